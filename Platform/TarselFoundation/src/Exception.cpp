@@ -1,0 +1,45 @@
+#include "Tarsel/Exception.h"
+
+#include <boost/throw_exception.hpp>
+
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Tarsel {
+
+Exception::~Exception() noexcept = default;
+
+const char* Exception::what() const noexcept
+{
+    if (const std::string* description = boost::get_error_info<TagDescription>(*this))
+        return description->c_str();
+    return "Tarsel::Exception";
+}
+
+std::string GetCallStack()
+{
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    std::string text;
+    if (!symbols)
+        return text;
+    // Frame 0 is this function.
+    for (int i = 1; i < count; ++i) {
+        text += symbols.get()[i];
+        text += '\n';
+    }
+    return text;
+}
+
+void ThrowException(std::string description, const boost::source_location& location)
+{
+    Exception exception;
+    exception << TagDescription(std::move(description));
+    exception << TagCallStack(GetCallStack());
+    boost::throw_exception(exception, location);
+}
+
+} // namespace Tarsel

@@ -1,0 +1,142 @@
+#include "EffectSettings.h"
+
+#include "Proc/ImplNames.h"
+#include "Tarsel/Exception.h"
+
+namespace PhotoCore {
+
+EffectSettings::EffectSettings()
+    : m_implName(Proc::ImplNames::DEFAULT)
+{
+}
+
+EffectSettings::EffectSettings(const EffectSettings& other) = default;
+
+EffectSettings::EffectSettings(EffectSettings&& other)
+    : IEffectSettings(std::move(other))
+    , m_implName(std::move(other.m_implName))
+    , m_helperSettings(std::move(other.m_helperSettings))
+{
+    other.m_implName.clear();
+}
+
+EffectSettings& EffectSettings::operator=(const EffectSettings& other)
+{
+    if (this != &other) {
+        m_implName = other.m_implName;
+        m_helperSettings = other.m_helperSettings;
+    }
+    return *this;
+}
+
+EffectSettings& EffectSettings::operator=(EffectSettings&& other)
+{
+    if (this != &other) {
+        m_implName = std::move(other.m_implName);
+        other.m_implName.clear();
+        m_helperSettings = std::move(other.m_helperSettings);
+    }
+    return *this;
+}
+
+EffectSettings::~EffectSettings() = default;
+
+void EffectSettings::Serialize(PropertyTree& tree) const
+{
+    WriteFields(*this, tree, WriteOptions{true, true});
+    PropertyTree::Map& map = tree.getMap();
+    if (m_helperSettings == DefaultRecord<HelperSettings>())
+        map.erase("helperSettings");
+    if (m_implName == Proc::ImplNames::DEFAULT)
+        map.erase("implName");
+}
+
+void EffectSettings::Deserialize(const PropertyTree& tree)
+{
+    ReadFields(*this, tree.getMap(), ReadOptions{true});
+}
+
+const std::string& EffectSettings::GetImplName() const
+{
+    return m_implName;
+}
+
+const HelperSettings& EffectSettings::GetHelperSettings() const
+{
+    return m_helperSettings;
+}
+
+HelperSettings& EffectSettings::HelperSetting()
+{
+    return m_helperSettings;
+}
+
+bool EffectSettings::IsAdditive() const
+{
+    return false;
+}
+
+bool EffectSettings::IsEmpty() const
+{
+    return false;
+}
+
+void EffectSettings::SerializePtr(PropertyTree& tree, const std::shared_ptr<const IEffectSettings>& effect)
+{
+    if (!effect) {
+        tree = PropertyTree();
+        return;
+    }
+    effect->Serialize(tree);
+    // Written last: Serialize empties the tree first.
+    tree["name"] = PropertyTree(PropertyTreeScalar(effect->GetClassId()));
+}
+
+namespace {
+
+// Nested packages load recursively; a crafted tree must not exhaust the stack.
+class NestingGuard
+{
+public:
+    NestingGuard()
+    {
+        if (s_depth >= EffectSettings::kMaxNesting)
+            TARSEL_THROW("Effect settings nested deeper than " + std::to_string(EffectSettings::kMaxNesting)
+                         + " levels");
+        ++s_depth;
+    }
+    ~NestingGuard() { --s_depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    static thread_local int s_depth;
+};
+
+thread_local int NestingGuard::s_depth = 0;
+
+} // namespace
+
+void EffectSettings::DeserializePtr(const PropertyTree& tree, std::shared_ptr<IEffectSettings>& effect)
+{
+    if (tree.isNull()) {
+        effect.reset();
+        return;
+    }
+    NestingGuard guard;
+    const std::string classId = tree.getMap().at("name").getScalar().toString();
+    effect = CreateEffectSettings(classId);
+    effect->Deserialize(tree);
+}
+
+void WriteEffectTree(PropertyTree& tree, const std::shared_ptr<const IEffectSettings>& effect)
+{
+    EffectSettings::SerializePtr(tree, effect);
+}
+
+void ReadEffectTree(const PropertyTree& tree, std::shared_ptr<IEffectSettings>& effect)
+{
+    EffectSettings::DeserializePtr(tree, effect);
+}
+
+} // namespace PhotoCore
