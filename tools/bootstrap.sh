@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the project and builds it.
+#   tools/bootstrap.sh run    install what is missing, build, start the program
+#   tools/bootstrap.sh test   install what is missing, build with sanitizers, run every test
+set -euo pipefail
+
+mode="${1:-}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    libboost-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ "${#missing[@]}" -eq 0 ] && return
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+case "$mode" in
+run)
+    install_missing
+    cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DKALEON_BUILD_TESTS=OFF -DKALEON_BUILD_BENCHMARKS=ON
+    cmake --build "$root/build/release" -j "$jobs"
+    # The editor does not exist yet: run the settings benchmark, the one program there is.
+    "$root/build/release/bin/EffectSettingsBench"
+    ;;
+test)
+    install_missing
+    cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON
+    cmake --build "$root/build/test" -j "$jobs"
+    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
