@@ -3,6 +3,7 @@
 
 #include "AcidSettings.h"
 #include "EffectSettingsSimple.h"
+#include "EffectsPackageWithBrushSettings.h"
 #include "EmptySettings.h"
 #include "IEffectSettings.h"
 #include "Tarsel/Exception.h"
@@ -32,6 +33,7 @@ void InitEffectSettingsRegistry()
     const std::vector<std::pair<std::string, IEffectSettings::Creator>> initial = {
         {Proc::SettingsEffectAcid::CLASS_ID, &AcidSettings::CreateBase},
         {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
+        {SettingsEffectMaskBlender::CLASS_ID, &EffectsPackageWithBrushSettings::CreateBase},
         {EffectSettingsSimple::CLASS_ID, &EffectSettingsSimple::CreateBase},
     };
     Registry& registry = TheRegistry();

@@ -294,6 +294,19 @@ void WriteFieldsInto(const R& record, PropertyTree::Map& map, const WriteOptions
                FieldTable<R>::kEntries);
 }
 
+// Reads only the entry of R's table whose key is key; false when the table has none.
+template <class R>
+bool ReadField(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
+{
+    bool found = false;
+    std::apply(
+        [&](const auto&... entry) {
+            ((entry.key == key ? (detail::ReadEntry(record, entry, map, options), found = true) : false), ...);
+        },
+        FieldTable<R>::kEntries);
+    return found;
+}
+
 // ---------------------------------------------------------------------------------------
 // Value kinds
 

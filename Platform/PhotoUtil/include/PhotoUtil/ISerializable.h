@@ -48,7 +48,9 @@ protected:
 class PHOTOUTIL_EXPORT ISerializable : public ISerializableBase
 {
 public:
-    // Two serialisables of the same class id are equal at this level; subclasses compare more.
+    // "ISerializable", for classes that have no class id of their own.
+    const std::string& GetClassId() const override;
+    // Two serialisables of the same dynamic type are equal at this level; subclasses compare more.
     virtual bool operator==(const ISerializable& other) const;
     ~ISerializable() override;
 
