@@ -1,0 +1,7 @@
+#include "BaseSettingsModelFile.h"
+
+namespace Proc {
+
+BaseSettingsModelFile::~BaseSettingsModelFile() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "BaseSettingsNeural.h"
+
+namespace Proc {
+
+BaseSettingsNeural::~BaseSettingsNeural() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectCharcoal.h"
+
+namespace Proc {
+
+SettingsEffectCharcoal::~SettingsEffectCharcoal() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectFaceDetection.h"
+
+namespace Proc {
+
+SettingsEffectFaceDetection::~SettingsEffectFaceDetection() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectGradient.h"
+
+namespace Proc {
+
+SettingsEffectGradient::~SettingsEffectGradient() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectGradientPosterize.h"
+
+namespace Proc {
+
+SettingsEffectGradientPosterize::~SettingsEffectGradientPosterize() = default;
+
+} // namespace Proc

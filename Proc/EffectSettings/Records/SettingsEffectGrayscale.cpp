@@ -1,0 +1,12 @@
+#include "SettingsEffectGrayscale.h"
+
+namespace Proc {
+
+SettingsEffectGrayscale::SettingsEffectGrayscale(Method method)
+    : m_method(method)
+{
+}
+
+SettingsEffectGrayscale::~SettingsEffectGrayscale() = default;
+
+} // namespace Proc

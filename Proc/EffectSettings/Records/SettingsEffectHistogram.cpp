@@ -1,0 +1,7 @@
+#include "SettingsEffectHistogram.h"
+
+namespace Proc {
+
+SettingsEffectHistogram::~SettingsEffectHistogram() = default;
+
+} // namespace Proc

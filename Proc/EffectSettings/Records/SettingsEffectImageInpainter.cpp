@@ -1,0 +1,12 @@
+#include "SettingsEffectImageInpainter.h"
+
+namespace Proc {
+
+SettingsEffectImageInpainter::SettingsEffectImageInpainter()
+{
+    SetNeuralValue(1);
+}
+
+SettingsEffectImageInpainter::~SettingsEffectImageInpainter() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectRemoveBackground.h"
+
+namespace Proc {
+
+SettingsEffectRemoveBackground::~SettingsEffectRemoveBackground() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectSepia.h"
+
+namespace Proc {
+
+SettingsEffectSepia::~SettingsEffectSepia() = default;
+
+} // namespace Proc

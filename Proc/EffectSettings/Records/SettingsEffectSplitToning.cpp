@@ -1,0 +1,7 @@
+#include "SettingsEffectSplitToning.h"
+
+namespace Proc {
+
+SettingsEffectSplitToning::~SettingsEffectSplitToning() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectTintTemperature.h"
+
+namespace Proc {
+
+SettingsEffectTintTemperature::~SettingsEffectTintTemperature() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectWhiteBalance.h"
+
+namespace Proc {
+
+SettingsEffectWhiteBalance::~SettingsEffectWhiteBalance() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "TileSettingsStub.h"
+
+namespace PhotoCore {
+
+TileSettingsStub::~TileSettingsStub() = default;
+
+} // namespace PhotoCore
