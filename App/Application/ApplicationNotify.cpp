@@ -1,0 +1,81 @@
+#include "Application.h"
+
+#include "Core/TrackCurrentException.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+
+#include <boost/exception/diagnostic_information.hpp>
+
+#include <glog/logging.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+namespace App {
+
+namespace {
+
+// Shared by every receiver: the mouse is down, and it has moved since.
+bool s_mouseButtonDown = false;
+bool s_mouseDragging = false;
+
+const char* const kWebEngineSharedTimer = "WebCore::SharedTimerQt";
+
+std::string ReadableName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                            std::free);
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string EventTypeKey(QEvent::Type type)
+{
+    const QMetaObject& meta = QEvent::staticMetaObject;
+    const QMetaEnum types = meta.enumerator(meta.indexOfEnumerator("Type"));
+    const char* key = types.valueToKey(type);
+    // Application-defined types have no key: their number stands in.
+    return key != nullptr ? key : std::to_string(static_cast<int>(type));
+}
+
+} // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        s_mouseButtonDown = true;
+    } else if (type == QEvent::MouseButtonRelease) {
+        s_mouseDragging = false;
+        s_mouseButtonDown = false;
+    } else if (type == QEvent::MouseMove) {
+        if (s_mouseButtonDown)
+            s_mouseDragging = true;
+    } else if (type == QEvent::Timer) {
+        // The web engine's shared timer starves the drag when it runs while dragging.
+        if (s_mouseDragging && receiver != nullptr
+            && std::strcmp(receiver->metaObject()->className(), kWebEngineSharedTimer) == 0)
+            return false;
+    }
+
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        std::ostringstream message;
+        message << "Exception has been caught in event processing\n"
+                << "\tReceiver: " << (receiver != nullptr ? ReadableName(typeid(*receiver)) : "<NULL>") << "\n"
+                << "\tEvent class: " << ReadableName(typeid(*event)) << ". Event type: QEvent::" << EventTypeKey(type)
+                << "\n"
+                << "\tException details: " << boost::diagnostic_information(exception, true);
+        LOG(ERROR) << message.str();
+        Core::TrackCurrentException();
+        throw;
+    }
+}
+
+} // namespace App

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Application.h"
+#include "ISplash.h"
+#include "LifetimeManager.h"
+
+#include "App/ICustomizationManager.h"
+
+#include <glog/logging.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// The process's one application object, built by the test main without the mutex.
+inline App::Application& TheApplication() { return *static_cast<App::Application*>(QCoreApplication::instance()); }
+
+// The lifetime manager the application object was built with (its start runs only once).
+std::shared_ptr<App::LifetimeManager> OriginalLifetime();
+
+// Exit code of the mutex probe for a name: 0 took it, 1 busy, other values failed.
+int RunMutexProbe(const std::string& name);
+
+// Processes events until pred holds or about five seconds have passed; returns pred().
+inline bool WaitUntil(const std::function<bool()>& pred)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return pred();
+}
+
+// Collects the log messages written while it lives.
+class LogCapture : public google::LogSink
+{
+public:
+    LogCapture() { google::AddLogSink(this); }
+    ~LogCapture() override { google::RemoveLogSink(this); }
+
+    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
+              const char* message, size_t length) override
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_messages.push_back({severity, std::string(message, length)});
+    }
+
+    std::vector<std::string> Messages(google::LogSeverity severity) const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> texts;
+        for (const auto& message : m_messages) {
+            if (message.first == severity)
+                texts.push_back(message.second);
+        }
+        return texts;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<google::LogSeverity, std::string>> m_messages;
+};
+
+class FakeCustomization : public App::ICustomizationManager
+{
+public:
+    FakeCustomization(std::string product, std::string organization, std::string partner, Core::Version version)
+        : m_product(std::move(product)), m_organization(std::move(organization)), m_partner(std::move(partner)),
+          m_version(version)
+    {
+    }
+    std::string GetProductName() const override { return m_product; }
+    std::string GetOrganizationName() const override { return m_organization; }
+    std::string GetPartnerName() const override { return m_partner; }
+    Core::Version GetProductVersion() const override { return m_version; }
+
+private:
+    std::string m_product;
+    std::string m_organization;
+    std::string m_partner;
+    Core::Version m_version;
+};
+
+// Counts the calls of Hide.
+struct FakeSplash : App::ISplash
+{
+    void Show() override {}
+    void Hide() override { ++hides; }
+    void SetText(std::string) override {}
+    void SetTextColor(const QColor&) override {}
+    void SetTextFont(const QFont&) override {}
+    int hides = 0;
+};
+
+} // namespace TestSupport

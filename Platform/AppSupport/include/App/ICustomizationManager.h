@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AppSupportExport.h"
+
+#include "Core/Version.h"
+
+#include <string>
+
+namespace App {
+
+// The product's customisation: its names, version and partner. Texts are UTF-8.
+class APP_SUPPORT_EXPORT ICustomizationManager
+{
+public:
+    virtual ~ICustomizationManager();
+    virtual std::string GetProductName() const = 0;
+    virtual std::string GetOrganizationName() const = 0;
+    virtual std::string GetPartnerName() const = 0;
+    virtual Core::Version GetProductVersion() const = 0;
+};
+
+} // namespace App

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "App/IApplicationSettingsManager.h"
+#include "App/IInstallerSettingsManager.h"
+#include "App/IMailSettingsManager.h"
+#include "App/IProductSettingsManager.h"
+#include "App/IUserSettingsManager.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace App {
+
+// Settings kept in an INI file through QSettings; one object can serve as any of the five
+// settings managers of the context. Not for use from two threads at once.
+class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
+                                           public IProductSettingsManager,
+                                           public IMailSettingsManager,
+                                           public IInstallerSettingsManager,
+                                           public IUserSettingsManager
+{
+public:
+    // The INI file need not exist yet; it is written when values change.
+    explicit SettingsManager(const QString& iniFile);
+    ~SettingsManager() override;
+
+    bool Contains(const std::string& key) const override;
+    bool GetBool(const std::string& key, bool defaultValue) const override;
+    int GetInt(const std::string& key, int defaultValue) const override;
+    std::int64_t GetInt64(const std::string& key, std::int64_t defaultValue) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+    void SetBool(const std::string& key, bool value) override;
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void Remove(const std::string& key) override;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace App

@@ -1,0 +1,22 @@
+#include "App/IApplicationSettingsManager.h"
+#include "App/ICustomizationManager.h"
+#include "App/IInstallerSettingsManager.h"
+#include "App/IInternetConnectionChecker.h"
+#include "App/ILaunchTypeProcessor.h"
+#include "App/IMailSettingsManager.h"
+#include "App/IProductSettingsManager.h"
+#include "App/IUserSettingsManager.h"
+
+namespace App {
+
+ICustomizationManager::~ICustomizationManager() = default;
+ISettingsManager::~ISettingsManager() = default;
+IApplicationSettingsManager::~IApplicationSettingsManager() = default;
+IProductSettingsManager::~IProductSettingsManager() = default;
+IMailSettingsManager::~IMailSettingsManager() = default;
+IInstallerSettingsManager::~IInstallerSettingsManager() = default;
+IUserSettingsManager::~IUserSettingsManager() = default;
+ILaunchTypeProcessor::~ILaunchTypeProcessor() = default;
+IInternetConnectionChecker::~IInternetConnectionChecker() = default;
+
+} // namespace App

@@ -1,0 +1,64 @@
+#include "App/SettingsManager.h"
+
+#include <QSettings>
+
+namespace App {
+
+namespace {
+
+QString Key(const std::string& key) { return QString::fromStdString(key); }
+
+} // namespace
+
+SettingsManager::SettingsManager(const QString& iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+SettingsManager::~SettingsManager() = default;
+
+bool SettingsManager::Contains(const std::string& key) const { return m_settings->contains(Key(key)); }
+
+bool SettingsManager::GetBool(const std::string& key, bool defaultValue) const
+{
+    const QVariant value = m_settings->value(Key(key));
+    return value.canConvert<bool>() ? value.toBool() : defaultValue;
+}
+
+int SettingsManager::GetInt(const std::string& key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = m_settings->value(Key(key)).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+std::int64_t SettingsManager::GetInt64(const std::string& key, std::int64_t defaultValue) const
+{
+    bool ok = false;
+    const qlonglong value = m_settings->value(Key(key)).toLongLong(&ok);
+    return ok ? static_cast<std::int64_t>(value) : defaultValue;
+}
+
+std::string SettingsManager::GetString(const std::string& key, const std::string& defaultValue) const
+{
+    const QVariant value = m_settings->value(Key(key));
+    return value.canConvert<QString>() ? value.toString().toStdString() : defaultValue;
+}
+
+void SettingsManager::SetBool(const std::string& key, bool value) { m_settings->setValue(Key(key), value); }
+
+void SettingsManager::SetInt(const std::string& key, int value) { m_settings->setValue(Key(key), value); }
+
+void SettingsManager::SetString(const std::string& key, const std::string& value)
+{
+    m_settings->setValue(Key(key), QString::fromStdString(value));
+}
+
+void SettingsManager::Remove(const std::string& key)
+{
+    // QSettings reads an empty key as "everything".
+    if (!key.empty())
+        m_settings->remove(Key(key));
+}
+
+} // namespace App

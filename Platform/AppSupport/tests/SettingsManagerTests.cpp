@@ -1,0 +1,92 @@
+#include "App/SettingsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class SettingsManagerTest : public ::testing::Test
+{
+protected:
+    QString File() const { return m_folder.filePath("settings.ini"); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SettingsManagerTest, ValuesSurviveANewManagerOnTheSameFile)
+{
+    {
+        App::SettingsManager settings(File());
+        settings.SetBool("sendStatistics", true);
+        settings.SetInt("confirm/quit_answer", 1024);
+        settings.SetString("PartnerName", "Ünïcode partner");
+        settings.SetString("DateOfFirstStart", "7258118400");
+    }
+    const App::SettingsManager settings(File());
+    EXPECT_TRUE(settings.GetBool("sendStatistics", false));
+    EXPECT_EQ(1024, settings.GetInt("confirm/quit_answer", 0));
+    EXPECT_EQ("Ünïcode partner", settings.GetString("PartnerName", ""));
+    EXPECT_EQ(7258118400, settings.GetInt64("DateOfFirstStart", 0)) << "64-bit values are not truncated";
+    EXPECT_TRUE(settings.Contains("PartnerName"));
+}
+
+TEST_F(SettingsManagerTest, GettersFallBackToTheDefault)
+{
+    App::SettingsManager settings(File());
+    settings.SetString("text", "not a number");
+
+    EXPECT_FALSE(settings.Contains("missing"));
+    EXPECT_TRUE(settings.GetBool("missing", true));
+    EXPECT_EQ(7, settings.GetInt("missing", 7));
+    EXPECT_EQ(7, settings.GetInt("text", 7));
+    EXPECT_EQ(-5, settings.GetInt64("text", -5));
+    EXPECT_EQ("default", settings.GetString("missing", "default"));
+}
+
+TEST_F(SettingsManagerTest, RemoveTakesTheWholeGroup)
+{
+    struct Case {
+        const char* fault;
+        const char* removed;
+    };
+    const Case cases[] = {
+        {"group_removal_leaves_sub_keys", "Tarsel::App::ColorDialogHelper"},
+        {"trailing_slash_not_read_as_the_group", "Tarsel::App::ColorDialogHelper/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        App::SettingsManager settings(File());
+        settings.SetInt("Tarsel::App::ColorDialogHelper/ColorsCount", 2);
+        settings.SetString("Tarsel::App::ColorDialogHelper/Color0", "#ff0000");
+        settings.SetString("Tarsel::App::ColorDialogHelperX", "sibling");
+        settings.SetString("PartnerName.OVERRIDE", "once");
+
+        settings.Remove(c.removed);
+        EXPECT_FALSE(settings.Contains("Tarsel::App::ColorDialogHelper/ColorsCount"));
+        EXPECT_FALSE(settings.Contains("Tarsel::App::ColorDialogHelper/Color0"));
+        EXPECT_TRUE(settings.Contains("Tarsel::App::ColorDialogHelperX"));
+        EXPECT_TRUE(settings.Contains("PartnerName.OVERRIDE"));
+    }
+}
+
+TEST_F(SettingsManagerTest, RemovingAnEmptyKeyKeepsEverything)
+{
+    App::SettingsManager settings(File());
+    settings.SetString("PartnerName", "kept");
+    settings.Remove("");
+    EXPECT_EQ("kept", settings.GetString("PartnerName", ""));
+}
+
+TEST_F(SettingsManagerTest, OneObjectServesAsEveryManagerKind)
+{
+    const auto settings = std::make_shared<App::SettingsManager>(File());
+    const std::shared_ptr<App::IProductSettingsManager> product = settings;
+    const std::shared_ptr<App::IUserSettingsManager> user = settings;
+    product->SetString("PartnerName", "shared");
+    EXPECT_EQ("shared", user->GetString("PartnerName", ""));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "ExternalStimulus/IGateway.h"
+
+namespace ExternalStimulus {
+
+IGateway::~IGateway() = default;
+
+} // namespace ExternalStimulus

@@ -1,0 +1,7 @@
+#include "Networking/IHttpClient.h"
+
+namespace Networking {
+
+IHttpClient::~IHttpClient() = default;
+
+} // namespace Networking

@@ -1,0 +1,147 @@
+#include "Util/AppMutexLocker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string MakeTempFolder()
+{
+    char pattern[] = "/tmp/kaleon-locker-test-XXXXXX";
+    const char* folder = ::mkdtemp(pattern);
+    return folder != nullptr ? folder : "";
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Every test gets its own runtime folder, so nothing touches the user's real one.
+class AppMutexLockerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_runtime = MakeTempFolder();
+        ASSERT_FALSE(m_runtime.empty());
+        ::setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
+        m_oldUmask = ::umask(0);
+    }
+    void TearDown() override
+    {
+        ::umask(m_oldUmask);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        std::system(("rm -rf '" + m_runtime + "'").c_str());
+    }
+
+    std::string m_runtime;
+    mode_t m_oldUmask = 0;
+};
+
+TEST_F(AppMutexLockerTest, SecondLockerOfTheNameIsRefusedUntilTheFirstLetsGo)
+{
+    Util::AppMutexLocker first("{7D3598FD-C06F-4B00-8130-67BEA8671931}");
+    Util::AppMutexLocker second("{7D3598FD-C06F-4B00-8130-67BEA8671931}");
+    Util::AppMutexLocker other("{D77D6BBA-867A-4AF4-B888-3B0BA21A6B81}");
+
+    ASSERT_TRUE(first.TryLockAppMutex());
+    EXPECT_TRUE(first.TryLockAppMutex()) << "a holder asking again still holds it";
+    EXPECT_FALSE(second.TryLockAppMutex());
+    EXPECT_TRUE(other.TryLockAppMutex()) << "names are independent";
+
+    first.UnlockAppMutex();
+    EXPECT_TRUE(second.TryLockAppMutex());
+    EXPECT_FALSE(first.TryLockAppMutex());
+}
+
+TEST_F(AppMutexLockerTest, DestructionReleases)
+{
+    Util::AppMutexLocker later("name");
+    {
+        Util::AppMutexLocker holder("name");
+        ASSERT_TRUE(holder.TryLockAppMutex());
+        EXPECT_FALSE(later.TryLockAppMutex());
+    }
+    EXPECT_TRUE(later.TryLockAppMutex());
+}
+
+TEST_F(AppMutexLockerTest, FolderAndFileArePrivateEvenWithAnOpenUmask)
+{
+    Util::AppMutexLocker locker("{7D3598FD-C06F-4B00-8130-67BEA8671931}");
+    ASSERT_TRUE(locker.TryLockAppMutex());
+
+    const std::string path = Util::AppMutexLocker::LockFilePath("{7D3598FD-C06F-4B00-8130-67BEA8671931}");
+    EXPECT_EQ(m_runtime + "/kaleon/kaleon-{7D3598FD-C06F-4B00-8130-67BEA8671931}.lock", path);
+    EXPECT_EQ(0700u, ModeOf(m_runtime + "/kaleon"));
+    EXPECT_EQ(0600u, ModeOf(path));
+}
+
+TEST_F(AppMutexLockerTest, AnOpenLockFolderOfOursIsMadePrivate)
+{
+    ASSERT_EQ(0, ::mkdir((m_runtime + "/kaleon").c_str(), 0777));
+    Util::AppMutexLocker locker("name");
+    ASSERT_TRUE(locker.TryLockAppMutex());
+    EXPECT_EQ(0700u, ModeOf(m_runtime + "/kaleon"));
+}
+
+TEST_F(AppMutexLockerTest, SymbolicLinksAreNotFollowed)
+{
+    struct Case {
+        const char* fault;
+        bool linkFolder;
+    };
+    const Case cases[] = {
+        {"lock_file_planted_as_link_to_a_victim_file", false},
+        {"lock_folder_planted_as_link_to_another_folder", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string elsewhere = MakeTempFolder();
+        const std::string victim = elsewhere + "/victim";
+        { std::ofstream(victim) << "keep"; }
+        std::system(("rm -rf '" + m_runtime + "/kaleon'").c_str());
+        if (c.linkFolder) {
+            ASSERT_EQ(0, ::symlink(elsewhere.c_str(), (m_runtime + "/kaleon").c_str()));
+        } else {
+            ASSERT_EQ(0, ::mkdir((m_runtime + "/kaleon").c_str(), 0700));
+            ASSERT_EQ(0, ::symlink(victim.c_str(), Util::AppMutexLocker::LockFilePath("name").c_str()));
+        }
+
+        Util::AppMutexLocker locker("name");
+        EXPECT_FALSE(locker.TryLockAppMutex());
+        std::string content;
+        std::ifstream(victim) >> content;
+        EXPECT_EQ("keep", content);
+        EXPECT_NE(0, ::access((elsewhere + "/kaleon-name.lock").c_str(), F_OK)) << "nothing created through the link";
+        std::system(("rm -rf '" + elsewhere + "'").c_str());
+    }
+}
+
+TEST_F(AppMutexLockerTest, NamesCannotLeaveTheLockFolder)
+{
+    const std::string path = Util::AppMutexLocker::LockFilePath("../../etc/x y");
+    EXPECT_EQ(m_runtime + "/kaleon/kaleon-.._.._etc_x_y.lock", path);
+}
+
+TEST_F(AppMutexLockerTest, WithoutRuntimeFolderTheCacheFolderServes)
+{
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::string cache = m_runtime + "/cache";
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+
+    Util::AppMutexLocker locker("name");
+    EXPECT_TRUE(locker.TryLockAppMutex());
+    EXPECT_EQ(cache + "/kaleon/kaleon-name.lock", Util::AppMutexLocker::LockFilePath("name"));
+    EXPECT_EQ(0, ::access(Util::AppMutexLocker::LockFilePath("name").c_str(), F_OK));
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
+} // namespace
