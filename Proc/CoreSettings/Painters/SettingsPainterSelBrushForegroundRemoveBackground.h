@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CoreSettingsGlobal.h"
+#include "Painters/RegisteredPainter.h"
+#include "Painters/SettingsPainterSelCommonRemoveBackground.h"
+
+#include <string>
+
+namespace PhotoCore {
+
+// The foreground brush of the background-removal tool.
+class CORE_SETTINGS_EXPORT SettingsPainterSelBrushForegroundRemoveBackground
+    : public RegisteredPainter<SettingsPainterSelBrushForegroundRemoveBackground,
+                               SettingsPainterSelCommonRemoveBackground>
+{
+public:
+    // "typePaintSelBrushForeground".
+    static const std::string CLASS_ID;
+
+    const std::string& GetClassId() const override;
+};
+
+} // namespace PhotoCore
