@@ -1,0 +1,131 @@
+#include "ShapeInfo/ShapeCreatorTable_p.h"
+
+#include "ShapeInfo/ArrowInfo.h"
+#include "ShapeInfo/BackgroundInfo.h"
+#include "ShapeInfo/BalloonInfo.h"
+#include "ShapeInfo/BorderInfo.h"
+#include "ShapeInfo/CollageInfo.h"
+#include "ShapeInfo/EllipseInfo.h"
+#include "ShapeInfo/ForegroundInfo.h"
+#include "ShapeInfo/GroupInfo.h"
+#include "ShapeInfo/LassoInfo.h"
+#include "ShapeInfo/LineInfo.h"
+#include "ShapeInfo/MarkerInfo.h"
+#include "ShapeInfo/PixmapInfo.h"
+#include "ShapeInfo/RectangleInfo.h"
+#include "ShapeInfo/ShapeConstants.h"
+#include "ShapeInfo/ShapedArrowInfo.h"
+#include "ShapeInfo/TextInfo.h"
+#include "ShapeInfo/TranscalableImageInfo.h"
+#include "Tarsel/Exception.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace PhotoCore {
+
+namespace {
+
+using CreatorTable = std::vector<ShapeInfoBase::CreatorItem>;
+
+// Alphabetical by class id but for "BackgroundInfo", which comes last; the shaped arrow's
+// class id has no "Info".
+CreatorTable BuildCreatorTable()
+{
+    const CreatorTable table{
+        {ShapeType::Arrow, "ArrowInfo", &ArrowInfo::Create},
+        {ShapeType::Balloon, "BalloonInfo", &BalloonInfo::Create},
+        {ShapeType::Border, "BorderInfo", &BorderInfo::Create},
+        {ShapeType::Collage, "CollageInfo", &CollageInfo::Create},
+        {ShapeType::Ellipse, "EllipseInfo", &EllipseInfo::Create},
+        {ShapeType::Foreground, "ForegroundInfo", &ForegroundInfo::Create},
+        {ShapeType::Group, "GroupInfo", &GroupInfo::Create},
+        {ShapeType::Lasso, "LassoInfo", &LassoInfo::Create},
+        {ShapeType::Line, "LineInfo", &LineInfo::Create},
+        {ShapeType::Marker, "MarkerInfo", &MarkerInfo::Create},
+        {ShapeType::Pixmap, "PixmapInfo", &PixmapInfo::Create},
+        {ShapeType::Rectangle, "RectangleInfo", &RectangleInfo::Create},
+        {ShapeType::ShapedArrow, "ShapedArrow", &ShapedArrowInfo::Create},
+        {ShapeType::Text, "TextInfo", &TextInfo::Create},
+        {ShapeType::TranscalableImage, "TranscalableImageInfo", &TranscalableImageInfo::Create},
+        {ShapeType::Background, "BackgroundInfo", &BackgroundInfo::Create},
+    };
+    std::set<std::string> names;
+    std::set<ShapeType> types;
+    for (const ShapeInfoBase::CreatorItem& item : table) {
+        if (!names.insert(item.name).second || !types.insert(item.type).second)
+            throw std::logic_error("The shape creator table holds " + item.name + " twice");
+    }
+    return table;
+}
+
+// Fills the table while the library loads.
+[[maybe_unused]] const bool s_creatorTableBuilt = !ShapeCreatorTable().empty();
+
+} // namespace
+
+const CreatorTable& ShapeCreatorTable()
+{
+    static const CreatorTable table = BuildCreatorTable();
+    return table;
+}
+
+const ShapeInfoBase::CreatorItem& ShapeInfoBase::GetCreatorItem(const std::string& name)
+{
+    for (const CreatorItem& item : ShapeCreatorTable()) {
+        if (item.name == name)
+            return item;
+    }
+    TARSEL_THROW("Unknown Shape type (" + name + ")!");
+}
+
+const ShapeInfoBase::CreatorItem& ShapeInfoBase::GetCreatorItem(ShapeType type)
+{
+    for (const CreatorItem& item : ShapeCreatorTable()) {
+        if (item.type == type)
+            return item;
+    }
+    TARSEL_THROW("Unknown Shape type (" + std::to_string(static_cast<std::uint32_t>(type)) + ")!");
+}
+
+std::vector<std::string> ShapeInfoBase::GetSerializableClassIdList()
+{
+    std::vector<std::string> names;
+    for (const CreatorItem& item : ShapeCreatorTable())
+        names.push_back(item.name);
+    return names;
+}
+
+void ShapeInfoBase::SerializePtr(PropertyTree& tree, const std::shared_ptr<const ShapeInfoBase>& shape)
+{
+    SerializePtr(tree, shape.get());
+}
+
+void ShapeInfoBase::SerializePtr(PropertyTree& tree, const ShapeInfoBase* shape)
+{
+    if (shape == nullptr) {
+        tree = PropertyTree();
+        return;
+    }
+    shape->Serialize(tree);
+    tree[SHAPE_CLASS_ID_KEY] = PropertyTree(PropertyTreeScalar(shape->GetClassId()));
+}
+
+void ShapeInfoBase::DeserializePtr(const PropertyTree& tree, std::shared_ptr<ShapeInfoBase>& out)
+{
+    if (tree.isNull()) {
+        out.reset();
+        return;
+    }
+    std::string name;
+    tree.getMap().at(SHAPE_CLASS_ID_KEY).getScalar().convertTo(name);
+    const CreatorItem& item = GetCreatorItem(name);
+    if (!item.create)
+        throw std::bad_function_call();
+    out = item.create(IToolsId::NONE);
+    out->Deserialize(tree);
+}
+
+} // namespace PhotoCore
