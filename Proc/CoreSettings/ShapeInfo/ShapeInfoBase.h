@@ -155,8 +155,10 @@ struct CORE_SETTINGS_EXPORT ShapeInfoBase : ToolsId, InfoTypeBase
     // A null tree empties out. Otherwise creates the kind named by "name" for tool NONE, stores
     // it in out and reads it. A missing "name" (std::out_of_range) or an unknown class id
     // (Tarsel::Exception) leaves out untouched; an error while reading leaves out holding the
-    // partly read shape.
+    // partly read shape. Shapes nested deeper than kMaxNesting throw Tarsel::Exception.
     static void DeserializePtr(const PropertyTree& tree, std::shared_ptr<ShapeInfoBase>& out);
+
+    static constexpr int kMaxNesting = 256;
 };
 
 } // namespace PhotoCore

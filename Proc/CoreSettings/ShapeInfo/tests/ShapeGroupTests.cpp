@@ -246,3 +246,19 @@ TEST(GroupGeometry, CropAndResizeReachEveryMember)
     group.Resize(Frame(1000, 1000), Frame(500, 1000));
     EXPECT_EQ(croppedRectangle.m_rendering.m_lineBase.m_thickness, 2u);
 }
+
+TEST(GroupSerialize, NestingIsBounded)
+{
+    // A group that holds a group ... depth levels deep, as a stored document would.
+    const auto nested = [](int depth) {
+        PropertyTree tree = Saved(GroupInfo(IToolsId::NONE));
+        for (int i = 1; i < depth; ++i) {
+            PropertyTree outer = Saved(GroupInfo(IToolsId::NONE));
+            outer["items"] = List({tree});
+            tree = std::move(outer);
+        }
+        return tree;
+    };
+    EXPECT_NO_THROW(Loaded(nested(ShapeInfoBase::kMaxNesting)));
+    EXPECT_THROW(Loaded(nested(ShapeInfoBase::kMaxNesting + 1)), Tarsel::Exception);
+}
