@@ -1,7 +1,7 @@
 #include "EffectSettings.h"
 
+#include "NestingGuard.h"
 #include "Proc/ImplNames.h"
-#include "Tarsel/Exception.h"
 
 namespace PhotoCore {
 
@@ -92,38 +92,14 @@ void EffectSettings::SerializePtr(PropertyTree& tree, const std::shared_ptr<cons
     tree["name"] = PropertyTree(PropertyTreeScalar(effect->GetClassId()));
 }
 
-namespace {
-
-// Nested packages load recursively; a crafted tree must not exhaust the stack.
-class NestingGuard
-{
-public:
-    NestingGuard()
-    {
-        if (s_depth >= EffectSettings::kMaxNesting)
-            TARSEL_THROW("Effect settings nested deeper than " + std::to_string(EffectSettings::kMaxNesting)
-                         + " levels");
-        ++s_depth;
-    }
-    ~NestingGuard() { --s_depth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    static thread_local int s_depth;
-};
-
-thread_local int NestingGuard::s_depth = 0;
-
-} // namespace
-
 void EffectSettings::DeserializePtr(const PropertyTree& tree, std::shared_ptr<IEffectSettings>& effect)
 {
     if (tree.isNull()) {
         effect.reset();
         return;
     }
-    NestingGuard guard;
+    // Packages load their nested effects recursively.
+    const NestingGuard<EffectSettings, EffectSettings::kMaxNesting> guard("Effect settings");
     const std::string classId = tree.getMap().at("name").getScalar().toString();
     effect = CreateEffectSettings(classId);
     effect->Deserialize(tree);

@@ -1,5 +1,6 @@
 #include "ShapeInfo/ShapeCreatorTable_p.h"
 
+#include "NestingGuard.h"
 #include "ShapeInfo/ArrowInfo.h"
 #include "ShapeInfo/BackgroundInfo.h"
 #include "ShapeInfo/BalloonInfo.h"
@@ -113,37 +114,14 @@ void ShapeInfoBase::SerializePtr(PropertyTree& tree, const ShapeInfoBase* shape)
     tree[SHAPE_CLASS_ID_KEY] = PropertyTree(PropertyTreeScalar(shape->GetClassId()));
 }
 
-namespace {
-
-// Groups load their members recursively; a crafted document must not exhaust the stack.
-class NestingGuard
-{
-public:
-    NestingGuard()
-    {
-        if (s_depth >= ShapeInfoBase::kMaxNesting)
-            TARSEL_THROW("Shapes nested deeper than " + std::to_string(ShapeInfoBase::kMaxNesting) + " levels");
-        ++s_depth;
-    }
-    ~NestingGuard() { --s_depth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    static thread_local int s_depth;
-};
-
-thread_local int NestingGuard::s_depth = 0;
-
-} // namespace
-
 void ShapeInfoBase::DeserializePtr(const PropertyTree& tree, std::shared_ptr<ShapeInfoBase>& out)
 {
     if (tree.isNull()) {
         out.reset();
         return;
     }
-    NestingGuard guard;
+    // Groups load their members recursively.
+    const NestingGuard<ShapeInfoBase, ShapeInfoBase::kMaxNesting> guard("Shapes");
     std::string name;
     tree.getMap().at(SHAPE_CLASS_ID_KEY).getScalar().convertTo(name);
     const CreatorItem& item = GetCreatorItem(name);
