@@ -148,7 +148,7 @@ bool PropertyTreeScalar::operator==(const PropertyTreeScalar& other) const
     case Kind::Int:
         return m_int == other.m_int;
     case Kind::Double:
-        // Bit-equal doubles are the same value here, so a NaN scalar equals its copy.
+        // NaN equals NaN here, so that a tree always equals its own copy.
         return m_double == other.m_double || (std::isnan(m_double) && std::isnan(other.m_double));
     case Kind::String:
         return m_text == other.m_text;
