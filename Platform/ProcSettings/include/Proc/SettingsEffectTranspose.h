@@ -27,8 +27,9 @@ public:
     Angle GetAngle() const { return m_angle; }
     // Stores the angle modulo 4; the remainder keeps the sign of the value given.
     void SetAngle(Angle angle) { m_angle = static_cast<Angle>(static_cast<std::int32_t>(angle) % 4); }
-    // One quarter turn further.
-    void AddAngle90() { SetAngle(static_cast<Angle>(static_cast<std::int32_t>(m_angle) + 1)); }
+    // One quarter turn further, always onto one of the four enumerators: a negative angle
+    // left by SetAngle counts as its positive equivalent (-3 is Angle_90, so it turns to Angle_180).
+    void AddAngle90() { m_angle = static_cast<Angle>((static_cast<std::int32_t>(m_angle) % 4 + 5) % 4); }
 
 private:
     Angle m_angle = NoRotation;

@@ -640,6 +640,10 @@ TEST(StandInTranspose, AngleStaysWithinQuarterTurns)
         {"full_turn_is_none", 4, 0, Proc::SettingsEffectTranspose::NoRotation},
         {"quarter_turn_after_270_wraps", 3, 1, Proc::SettingsEffectTranspose::NoRotation},
         {"two_quarter_turns", 1, 2, Proc::SettingsEffectTranspose::Angle_270},
+        {"negative_angle_keeps_its_sign", -5, 0, static_cast<Proc::SettingsEffectTranspose::Angle>(-1)},
+        {"quarter_turn_after_minus_one_is_none", -1, 1, Proc::SettingsEffectTranspose::NoRotation},
+        {"quarter_turn_after_minus_three_lands_on_180", -3, 1, Proc::SettingsEffectTranspose::Angle_180},
+        {"quarter_turn_after_minus_two_lands_on_270", -2, 1, Proc::SettingsEffectTranspose::Angle_270},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
