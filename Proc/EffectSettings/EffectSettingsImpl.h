@@ -14,6 +14,8 @@ namespace PhotoCore {
 
 // The record-specific half of every effect class X over its parameter record P, which it
 // holds by value right after the EffectSettings part.
+// Note: every X declares its copy constructor and copy assignment, so that moving an X copies
+// it; only the few classes whose moves empty the base part declare move operations too.
 template <class P, class X>
 class EFFECT_SETTINGS_EXPORT EffectSettingsImpl : public EffectSettings
 {
