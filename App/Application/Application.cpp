@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace App {
 
@@ -237,8 +238,12 @@ int Application::GetDaysPassed() const
         LOG(ERROR) << "Days since the first start: no product settings";
         return 0;
     }
-    // The stored time is a 64-bit count of seconds; it is not cut to 32 bits.
-    const std::int64_t first = product->GetInt64(DATE_OF_FIRST_START_KEY, now.toSecsSinceEpoch());
+    // The stored time is a 64-bit count of seconds; it is not cut to 32 bits. Qt turns it into
+    // milliseconds without an overflow check, so a stored value beyond any real date is first
+    // brought into a range that leaves room for that and for a time-zone offset.
+    constexpr std::int64_t kFarthest = std::numeric_limits<std::int64_t>::max() / 2000;
+    const std::int64_t first =
+        std::clamp(product->GetInt64(DATE_OF_FIRST_START_KEY, now.toSecsSinceEpoch()), -kFarthest, kFarthest);
     const qint64 days = QDateTime::fromSecsSinceEpoch(first).daysTo(now);
     return static_cast<int>(std::clamp<qint64>(days, INT_MIN, INT_MAX));
 }

@@ -70,7 +70,8 @@ public:
     // The address of a link, through GetLinksManager (so it may throw as that does).
     virtual QString GetUrl(const URLKeys& key);
     // Calendar days (local time) since the product settings' "DateOfFirstStart"; 0 when it is
-    // absent, negative for a time in the future.
+    // absent, negative for a time in the future; a stored time beyond any real date gives the
+    // end of the int range on its side.
     int GetDaysPassed() const;
 
 protected:

@@ -9,6 +9,7 @@
 
 #include <glog/logging.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
@@ -20,9 +21,10 @@ namespace App {
 
 namespace {
 
-// Shared by every receiver: the mouse is down, and it has moved since.
-bool s_mouseButtonDown = false;
-bool s_mouseDragging = false;
+// Shared by every receiver: the mouse is down, and it has moved since. Atomic because notify
+// also runs on worker threads, whose timer events read them while the GUI thread writes them.
+std::atomic<bool> s_mouseButtonDown{false};
+std::atomic<bool> s_mouseDragging{false};
 
 const char* const kWebEngineSharedTimer = "WebCore::SharedTimerQt";
 
@@ -48,17 +50,18 @@ std::string EventTypeKey(QEvent::Type type)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    constexpr auto relaxed = std::memory_order_relaxed;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        s_mouseButtonDown = true;
+        s_mouseButtonDown.store(true, relaxed);
     } else if (type == QEvent::MouseButtonRelease) {
-        s_mouseDragging = false;
-        s_mouseButtonDown = false;
+        s_mouseDragging.store(false, relaxed);
+        s_mouseButtonDown.store(false, relaxed);
     } else if (type == QEvent::MouseMove) {
-        if (s_mouseButtonDown)
-            s_mouseDragging = true;
+        if (s_mouseButtonDown.load(relaxed))
+            s_mouseDragging.store(true, relaxed);
     } else if (type == QEvent::Timer) {
         // The web engine's shared timer starves the drag when it runs while dragging.
-        if (s_mouseDragging && receiver != nullptr
+        if (s_mouseDragging.load(relaxed) && receiver != nullptr
             && std::strcmp(receiver->metaObject()->className(), kWebEngineSharedTimer) == 0)
             return false;
     }

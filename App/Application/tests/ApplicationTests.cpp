@@ -16,6 +16,8 @@
 #include <QMovie>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -227,6 +229,8 @@ TEST_F(ApplicationTest, DaysPassedCountsLocalCalendarDaysSinceTheFirstStart)
         {"yesterday_not_one_day", yesterdayNoon.toSecsSinceEpoch(), 1},
         {"future_first_start_not_negative", tomorrowNoon.toSecsSinceEpoch(), -1},
         {"time_after_2106_cut_to_32_bits", beyond32Bits.toSecsSinceEpoch(), now.date().daysTo(QDate(2200, 1, 1)) * -1},
+        {"largest_stored_time_overflows_into_the_past", std::numeric_limits<qint64>::max(), INT_MIN},
+        {"smallest_stored_time_overflows_into_the_future", std::numeric_limits<qint64>::min(), INT_MAX},
     };
     App::Application& app = TheApplication();
     for (const Case& c : cases) {

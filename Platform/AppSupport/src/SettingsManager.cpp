@@ -22,7 +22,18 @@ bool SettingsManager::Contains(const std::string& key) const { return m_settings
 bool SettingsManager::GetBool(const std::string& key, bool defaultValue) const
 {
     const QVariant value = m_settings->value(Key(key));
-    return value.canConvert<bool>() ? value.toBool() : defaultValue;
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    // An INI file gives text back, and Qt reads any text but "", "0" and "false" as true: only
+    // a boolean word or a number counts here.
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    return ok ? number != 0 : defaultValue;
 }
 
 int SettingsManager::GetInt(const std::string& key, int defaultValue) const

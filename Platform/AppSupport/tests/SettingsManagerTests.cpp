@@ -21,12 +21,14 @@ TEST_F(SettingsManagerTest, ValuesSurviveANewManagerOnTheSameFile)
     {
         App::SettingsManager settings(File());
         settings.SetBool("sendStatistics", true);
+        settings.SetBool("is_first_show_appstore_statistic", false);
         settings.SetInt("confirm/quit_answer", 1024);
         settings.SetString("PartnerName", "Ünïcode partner");
         settings.SetString("DateOfFirstStart", "7258118400");
     }
     const App::SettingsManager settings(File());
     EXPECT_TRUE(settings.GetBool("sendStatistics", false));
+    EXPECT_FALSE(settings.GetBool("is_first_show_appstore_statistic", true));
     EXPECT_EQ(1024, settings.GetInt("confirm/quit_answer", 0));
     EXPECT_EQ("Ünïcode partner", settings.GetString("PartnerName", ""));
     EXPECT_EQ(7258118400, settings.GetInt64("DateOfFirstStart", 0)) << "64-bit values are not truncated";
@@ -40,6 +42,7 @@ TEST_F(SettingsManagerTest, GettersFallBackToTheDefault)
 
     EXPECT_FALSE(settings.Contains("missing"));
     EXPECT_TRUE(settings.GetBool("missing", true));
+    EXPECT_FALSE(settings.GetBool("text", false)) << "text that is no boolean read as true";
     EXPECT_EQ(7, settings.GetInt("missing", 7));
     EXPECT_EQ(7, settings.GetInt("text", 7));
     EXPECT_EQ(-5, settings.GetInt64("text", -5));

@@ -18,8 +18,10 @@ std::string ProcessorModel()
     while (std::getline(cpuinfo, line)) {
         if (line.rfind("model name", 0) == 0) {
             const auto colon = line.find(':');
-            if (colon != std::string::npos)
-                return line.substr(line.find_first_not_of(" \t", colon + 1));
+            const auto model = colon == std::string::npos ? colon : line.find_first_not_of(" \t", colon + 1);
+            // A line with nothing after the colon names no model (and substr(npos) would throw).
+            if (model != std::string::npos)
+                return line.substr(model);
         }
     }
     return "unknown processor";
