@@ -24,9 +24,14 @@ struct ShapeListCodec : CodecBase
     }
 };
 
-ShapeInfo CloneOf(const ShapeInfo& member)
+// A handle of its own for every member (an empty one stays empty).
+std::vector<ShapeInfo> ClonesOf(const std::vector<ShapeInfo>& members)
 {
-    return member ? ShapeInfo(member.GetImpl()) : ShapeInfo();
+    std::vector<ShapeInfo> clones;
+    clones.reserve(members.size());
+    for (const ShapeInfo& member : members)
+        clones.push_back(member ? ShapeInfo(member.GetImpl()) : ShapeInfo());
+    return clones;
 }
 
 // Puts a member's angle back when its transpose ends, also by an exception.
@@ -64,22 +69,19 @@ namespace PhotoCore {
 namespace GroupInfoDetails {
 
 RenderingType::RenderingType(const RenderingType& other)
-    : RenderingTypeBase(other)
+    : RenderingTypeBase(other), m_items(ClonesOf(other.m_items))
 {
-    m_items.reserve(other.m_items.size());
-    for (const ShapeInfo& member : other.m_items)
-        m_items.push_back(CloneOf(member));
 }
 
 RenderingType& RenderingType::operator=(const RenderingType& other)
 {
     if (this == &other)
         return *this;
+    // Cloned before the old members are released: other may live inside one of them (a group
+    // assigned its own nested group).
+    std::vector<ShapeInfo> items = ClonesOf(other.m_items);
     RenderingTypeBase::operator=(other);
-    m_items.clear();
-    m_items.reserve(other.m_items.size());
-    for (const ShapeInfo& member : other.m_items)
-        m_items.push_back(CloneOf(member));
+    m_items.swap(items);
     return *this;
 }
 

@@ -141,6 +141,32 @@ TEST(GroupCopy, ClonesAreDeepAndOrderMatters)
     EXPECT_FALSE(static_cast<const ShapeInfoBase&>(reversed) == group);
 }
 
+TEST(GroupCopy, AssigningAGroupItsOwnNestedGroupCopiesBeforeReleasingIt)
+{
+    // The nested group lives only in the outer group's list, which the assignment replaces.
+    struct Case
+    {
+        const char* name;
+        std::function<void(GroupInfo& outer, const GroupInfo& inner)> assign;
+    };
+    const Case cases[] = {
+        {"kind_assignment", [](GroupInfo& outer, const GroupInfo& inner) { outer = inner; }},
+        {"through_the_base", [](GroupInfo& outer, const GroupInfo& inner) {
+             static_cast<ShapeInfoBase&>(outer) = inner;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupInfo outer = GroupAt(0.5, 0.5, {ShapeInfo(GroupAt(0.3, 0.4, {LineAt(0.1, 0.2), LineAt(0.7, 0.8)}))});
+        const GroupInfo& inner = outer.m_rendering.m_items[0].GetImpl().ToGroupInfo();
+        c.assign(outer, inner);
+        EXPECT_EQ(outer.m_position.m_x, 0.3);
+        ASSERT_EQ(outer.m_rendering.m_items.size(), 2u);
+        EXPECT_EQ(PositionOf(outer, 0).m_x, 0.1);
+        EXPECT_EQ(PositionOf(outer, 1).m_y, 0.8);
+    }
+}
+
 TEST(GroupIn, MatchesThroughItsDirectMembers)
 {
     const GroupInfo lineAndText =
