@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using Proc::IImageMetadata;
 using Proc::ImageMetadata;
 
@@ -122,9 +124,10 @@ TEST(ImageMetadata, CopyIsIndependent)
 
 TEST(ImageMetadata, CreateFromAFile)
 {
-    const std::string dir = testing::TempDir();
-    const std::string streamFile = dir + "metadata_stream.bin";
-    const std::string imageFile = dir + "metadata_plain.jpg";
+    // Named per process: other runs of this test may share the temporary folder.
+    const std::string dir = testing::TempDir() + "image_metadata_" + std::to_string(::getpid()) + "_";
+    const std::string streamFile = dir + "stream.bin";
+    const std::string imageFile = dir + "plain.jpg";
     std::ofstream(streamFile, std::ios::binary) << Stream(*Sample());
     std::ofstream(imageFile, std::ios::binary) << "\xff\xd8 not a stream";
 

@@ -8,8 +8,23 @@ template <>
 struct FieldTable<SettingsPainter>
 {
     using R = SettingsPainter;
-    static constexpr auto kEntries =
-        std::make_tuple(MakeRequiredField<R, &R::m_drawingTool>("drawingTool"), KALEON_FIELD(R, m_coreMode));
+
+    // The mode is cleared before a present key is read, so a "coreMode" that is no text
+    // fails with the mode already empty.
+    static void ReadMode(R& painter, const PropertyTree::Map& map, std::string_view key, const ReadOptions&)
+    {
+        painter.m_coreMode.clear();
+        if (const auto it = map.find(key); it != map.end())
+            it->second.getScalar().convertTo(painter.m_coreMode);
+    }
+    static void WriteMode(const R& painter, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
+    {
+        if (!painter.m_coreMode.empty())
+            map[std::string(key)] = PropertyTree(PropertyTreeScalar(painter.m_coreMode));
+    }
+
+    static constexpr auto kEntries = std::make_tuple(MakeRequiredField<R, &R::m_drawingTool>("drawingTool"),
+                                                     MakeCustom<R>("coreMode", &ReadMode, &WriteMode));
 };
 
 std::shared_ptr<ISettingsPainter> SettingsPainter::Create()

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace PhotoCore;
 using namespace CoreTest;
 using Proc::IImageMetadata;
@@ -195,7 +197,9 @@ TEST(MetadataSettings, ClearMetadataClearsSixSectionsInOrder)
 
 TEST(MetadataSettings, CreateMetadataReadsTheFile)
 {
-    const std::string file = testing::TempDir() + "metadata_settings_source.bin";
+    // Named per process: other runs of this test may share the temporary folder.
+    const std::string file =
+        testing::TempDir() + "metadata_settings_source_" + std::to_string(::getpid()) + ".bin";
     {
         std::string bytes;
         SampleMetadata()->Write(Core::DataOutputString::Create(&bytes));

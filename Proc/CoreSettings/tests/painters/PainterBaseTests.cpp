@@ -56,11 +56,17 @@ TEST(SettingsPainter, RequiredKeysFailAfterWhatWasReadBefore)
     {
         const char* fault;
         PropertyTree tree;
+        const char* message;
         const char* drawingToolAfter;
+        const char* modeAfter;
     };
     const Case cases[] = {
-        {"drawing_tool_is_required", Map({{"ToolName", Value("TEXT")}, {"coreMode", Value("m")}}), "old"},
-        {"tool_name_is_required", Map({{"drawingTool", Value("pen")}}), "pen"},
+        {"drawing_tool_is_required", Map({{"ToolName", Value("TEXT")}, {"coreMode", Value("m")}}),
+         "invalid map<K, T> key", "old", "old"},
+        {"tool_name_is_required", Map({{"drawingTool", Value("pen")}}), "invalid map<K, T> key", "pen", ""},
+        {"unreadable_mode_is_cleared_before_it_fails",
+         Map({{"drawingTool", Value("pen")}, {"coreMode", Map({})}, {"ToolName", Value("TEXT")}}),
+         "PropertyTree: not a scalar", "pen", ""},
     };
     for (const Case& c : cases) {
         SettingsPainter painter;
@@ -69,10 +75,12 @@ TEST(SettingsPainter, RequiredKeysFailAfterWhatWasReadBefore)
         try {
             painter.Deserialize(c.tree);
             ADD_FAILURE() << c.fault;
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), "invalid map<K, T> key") << c.fault;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.fault;
         }
         EXPECT_EQ(painter.GetDrawingToolName(), c.drawingToolAfter) << c.fault;
+        EXPECT_EQ(painter.GetModeName(), c.modeAfter) << c.fault;
+        EXPECT_EQ(painter.GetCurrentToolID(), IToolsId::NONE) << c.fault << ": the tool keys come last";
     }
 }
 
