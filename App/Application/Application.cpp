@@ -9,15 +9,9 @@
 #include "TopManagerObserver.h"
 
 #include "App/ICustomizationManager.h"
-#include "App/IApplicationSettingsManager.h"
-#include "App/IInstallerSettingsManager.h"
-#include "App/IInternetConnectionChecker.h"
 #include "App/ILaunchTypeProcessor.h"
-#include "App/IMailSettingsManager.h"
 #include "App/IProductSettingsManager.h"
-#include "App/IUserSettingsManager.h"
 #include "App/LinksManager.h"
-#include "Networking/IHttpClient.h"
 #include "Util/AppMutexLocker.h"
 #include "Util/VersionInfo.h"
 

@@ -5,15 +5,13 @@
 #include <QEvent>
 #include <QMetaEnum>
 
+#include <boost/core/demangle.hpp>
 #include <boost/exception/diagnostic_information.hpp>
 
 #include <glog/logging.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <cxxabi.h>
-#include <memory>
 #include <sstream>
 #include <typeinfo>
 
@@ -28,19 +26,9 @@ std::atomic<bool> s_mouseDragging{false};
 
 const char* const kWebEngineSharedTimer = "WebCore::SharedTimerQt";
 
-std::string ReadableName(const std::type_info& type)
-{
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                            std::free);
-    return status == 0 && demangled ? demangled.get() : type.name();
-}
-
 std::string EventTypeKey(QEvent::Type type)
 {
-    const QMetaObject& meta = QEvent::staticMetaObject;
-    const QMetaEnum types = meta.enumerator(meta.indexOfEnumerator("Type"));
-    const char* key = types.valueToKey(type);
+    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
     // Application-defined types have no key: their number stands in.
     return key != nullptr ? key : std::to_string(static_cast<int>(type));
 }
@@ -71,9 +59,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& exception) {
         std::ostringstream message;
         message << "Exception has been caught in event processing\n"
-                << "\tReceiver: " << (receiver != nullptr ? ReadableName(typeid(*receiver)) : "<NULL>") << "\n"
-                << "\tEvent class: " << ReadableName(typeid(*event)) << ". Event type: QEvent::" << EventTypeKey(type)
+                << "\tReceiver: " << (receiver != nullptr ? boost::core::demangle(typeid(*receiver).name()) : "<NULL>")
                 << "\n"
+                << "\tEvent class: " << boost::core::demangle(typeid(*event).name())
+                << ". Event type: QEvent::" << EventTypeKey(type) << "\n"
                 << "\tException details: " << boost::diagnostic_information(exception, true);
         LOG(ERROR) << message.str();
         Core::TrackCurrentException();

@@ -13,7 +13,8 @@ namespace App {
 // QProcess::startDetached; tests put a recorder in its place so nothing is launched.
 using DetachedLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-// Installs launcher (an empty one restores the default); returns the one it replaces.
+// Installs launcher (an empty one restores the default); returns the one it replaces. GUI
+// thread only, like the restart that uses it.
 APPLICATION_EXPORT DetachedLauncher SetDetachedLauncher(DetachedLauncher launcher);
 
 } // namespace App

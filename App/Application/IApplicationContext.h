@@ -7,6 +7,7 @@
 
 #include <boost/any.hpp>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <type_traits>
@@ -75,11 +76,8 @@ private:
     template <class I>
     static typename std::list<boost::any>::const_iterator Find(const std::list<boost::any>& components)
     {
-        for (auto it = components.begin(); it != components.end(); ++it) {
-            if (!it->empty() && it->type() == typeid(std::shared_ptr<I>))
-                return it;
-        }
-        return components.end();
+        return std::find_if(components.begin(), components.end(),
+                            [](const boost::any& component) { return component.type() == typeid(std::shared_ptr<I>); });
     }
 
     std::list<boost::any> m_components;

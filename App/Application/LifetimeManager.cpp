@@ -14,18 +14,11 @@
 #include <glog/logging.h>
 
 #include <list>
-#include <mutex>
 #include <utility>
 
 namespace App {
 
 namespace {
-
-std::mutex& LauncherMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
 
 DetachedLauncher& Launcher()
 {
@@ -35,11 +28,8 @@ DetachedLauncher& Launcher()
 
 bool Launch(const QString& program, const QStringList& arguments)
 {
-    DetachedLauncher launcher;
-    {
-        const std::lock_guard<std::mutex> lock(LauncherMutex());
-        launcher = Launcher();
-    }
+    // A copy runs, so that a launcher may replace itself.
+    const DetachedLauncher launcher = Launcher();
     return launcher ? launcher(program, arguments) : QProcess::startDetached(program, arguments);
 }
 
@@ -59,11 +49,7 @@ bool UserAgreesToRestart(const std::string& iconPath)
 
 } // namespace
 
-DetachedLauncher SetDetachedLauncher(DetachedLauncher launcher)
-{
-    const std::lock_guard<std::mutex> lock(LauncherMutex());
-    return std::exchange(Launcher(), std::move(launcher));
-}
+DetachedLauncher SetDetachedLauncher(DetachedLauncher launcher) { return std::exchange(Launcher(), std::move(launcher)); }
 
 ILifetimeObserver::~ILifetimeObserver() = default;
 LifetimeObserver::~LifetimeObserver() = default;

@@ -25,7 +25,9 @@ if(KALEON_BUILD_TESTS)
     )
     # Linked against the shared library only: the registry is filled while it loads.
     target_link_libraries(PainterSettingsTests PRIVATE KaleonCoreSettings)
-    target_include_directories(PainterSettingsTests PRIVATE ${PROJECT_SOURCE_DIR}/Proc/EffectSettings/tests)
+    target_include_directories(PainterSettingsTests PRIVATE
+        ${CMAKE_CURRENT_LIST_DIR}/tests
+        ${PROJECT_SOURCE_DIR}/Proc/EffectSettings/tests)
 endif()
 
 if(KALEON_BUILD_BENCHMARKS)

@@ -165,6 +165,13 @@ constexpr auto MakeCustom(std::string_view key, decltype(CustomEntry<R>::read) r
     return CustomEntry<R>{key, read, write};
 }
 
+// A custom entry read and written by F's static Read and Write.
+template <class R, class F>
+constexpr CustomEntry<R> MakeCustomOf(std::string_view key)
+{
+    return MakeCustom<R>(key, &F::Read, &F::Write);
+}
+
 // A field whose key is its member name without "m_"; the kind follows the member's type.
 #define KALEON_FIELD(R, member) ::PhotoCore::MakeField<R>(::PhotoCore::detail::KeyOfMember(#member), &R::member)
 // The same with an explicit value kind (codec).
@@ -306,6 +313,28 @@ bool ReadField(R& record, const PropertyTree::Map& map, std::string_view key, co
         FieldTable<R>::kEntries);
     return found;
 }
+
+// A field that is always written, whatever the options say, and required on reading:
+// an absent key throws std::out_of_range("invalid map<K, T> key").
+template <class R, auto Member, class C = Codec<typename detail::MemberPointer<decltype(Member)>::Value>>
+struct RequiredField
+{
+    static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
+    {
+        C::Read(map.at(key), record.*Member, options);
+    }
+    static void Write(const R& record, PropertyTree::Map& map, std::string_view key, const WriteOptions& options)
+    {
+        C::Write(detail::Slot(map, key), record.*Member, options);
+    }
+};
+
+#define KALEON_REQUIRED_FIELD(R, member) \
+    ::PhotoCore::MakeCustomOf<R, ::PhotoCore::RequiredField<R, &R::member>>(::PhotoCore::detail::KeyOfMember(#member))
+// The same with an explicit value kind (codec).
+#define KALEON_REQUIRED_FIELD_AS(R, member, C)                                   \
+    ::PhotoCore::MakeCustomOf<R, ::PhotoCore::RequiredField<R, &R::member, C>>( \
+        ::PhotoCore::detail::KeyOfMember(#member))
 
 // ---------------------------------------------------------------------------------------
 // Value kinds

@@ -28,21 +28,8 @@ SettingsEffectMaskBlender::SettingsEffectMaskBlender()
 
 SettingsEffectMaskBlender::SettingsEffectMaskBlender(const SettingsEffectMaskBlender& other) = default;
 
-SettingsEffectMaskBlender& SettingsEffectMaskBlender::operator=(const SettingsEffectMaskBlender& other)
-{
-    Settings::operator=(other);
-    if (this != &other) {
-        m_foregroundEffects = other.m_foregroundEffects;
-        m_backgroundEffects = other.m_backgroundEffects;
-    }
-    m_optimizationMode = other.m_optimizationMode;
-    m_alpha = other.m_alpha;
-    m_useExternalMask = other.m_useExternalMask;
-    m_blendingStrength = other.m_blendingStrength;
-    m_swapFramesIfMaskFound = other.m_swapFramesIfMaskFound;
-    m_backgroundIndex = other.m_backgroundIndex;
-    return *this;
-}
+// Member by member; a vector assigned to itself keeps its entries.
+SettingsEffectMaskBlender& SettingsEffectMaskBlender::operator=(const SettingsEffectMaskBlender& other) = default;
 
 SettingsEffectMaskBlender::~SettingsEffectMaskBlender() = default;
 

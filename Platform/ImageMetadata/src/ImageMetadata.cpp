@@ -148,12 +148,6 @@ private:
 
 } // namespace
 
-ImageMetadata::ImageMetadata(const ImageMetadata& other)
-    : IImageMetadata(other)
-    , m_root(other.m_root)
-{
-}
-
 ImageMetadata::~ImageMetadata() = default;
 
 boost::intrusive_ptr<IImageMetadata> ImageMetadata::Create()

@@ -5,6 +5,7 @@
 #include "Painters/SettingsPainterOneInputEffectRectangle.h"
 #include "Painters/SettingsPainterOneInputEffectStub.h"
 #include "Painters/SettingsPainterOneInputEffectWand.h"
+#include "Util/KeptFields.h"
 
 namespace PhotoCore {
 
@@ -47,14 +48,13 @@ const std::string& SettingsPainterOneInputEffectRectangle::GetClassId() const
 void SettingsPainterOneInputEffectRectangle::Serialize(PropertyTree& tree) const
 {
     RegisteredPainter::Serialize(tree);
-    // Always written, and an absent key keeps the radius.
-    WriteFields(*this, tree, WriteOptions{false, false});
+    WriteAllFields(*this, tree);
 }
 
 void SettingsPainterOneInputEffectRectangle::Deserialize(const PropertyTree& tree)
 {
     RegisteredPainter::Deserialize(tree);
-    ReadFields(*this, tree.getMap(), ReadOptions{false});
+    ReadPresentFields(*this, tree);
 }
 
 const std::string& SettingsPainterOneInputEffectStub::GetClassId() const

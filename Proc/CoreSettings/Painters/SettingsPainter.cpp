@@ -23,7 +23,7 @@ struct FieldTable<SettingsPainter>
             map[std::string(key)] = PropertyTree(PropertyTreeScalar(painter.m_coreMode));
     }
 
-    static constexpr auto kEntries = std::make_tuple(MakeRequiredField<R, &R::m_drawingTool>("drawingTool"),
+    static constexpr auto kEntries = std::make_tuple(KALEON_REQUIRED_FIELD(R, m_drawingTool),
                                                      MakeCustom<R>("coreMode", &ReadMode, &WriteMode));
 };
 

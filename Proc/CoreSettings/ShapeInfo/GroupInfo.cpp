@@ -51,8 +51,6 @@ private:
     double m_kept;
 };
 
-constexpr double kPi = 3.141592653589793;
-
 } // namespace
 
 } // namespace PhotoCore
@@ -137,7 +135,7 @@ void GroupInfo::Transpose(const Conf::FrameInfo& frame, const Proc::SettingsEffe
     // Deliberately crossed: the anchor in the transposed frame, whose width is the old height.
     const double anchorX = height * m_position.m_x;
     const double anchorY = width * m_position.m_y;
-    const double theta = ShapeFields::TransposeType(transpose) * -90.0 * kPi / 180.0;
+    const double theta = ShapeFields::TransposeType(transpose) * -90.0 * ShapeFields::kPi / 180.0;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
     for (ShapeInfo& member : m_rendering.m_items) {

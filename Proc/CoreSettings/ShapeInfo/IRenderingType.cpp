@@ -8,12 +8,6 @@
 
 namespace PhotoCore {
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-} // namespace
-
 IRenderingType::~IRenderingType() = default;
 
 void IRenderingType::CropImpl(const Conf::FrameInfo& frame, const ROI& roi, double& width, double& height)
@@ -30,7 +24,7 @@ void IRenderingType::ResizeImpl(const Conf::FrameInfo& oldFrame, const Conf::Fra
     const double w1 = newFrame.width;
     const double h1 = newFrame.height;
 
-    const double a = position.m_angle * kPi / 180.0;
+    const double a = position.m_angle * ShapeFields::kPi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
     const double sx = w1 / w0;
@@ -53,9 +47,9 @@ void IRenderingType::ResizeImpl(const Conf::FrameInfo& oldFrame, const Conf::Fra
         height = sy * ph * (sx / kx) / h1;
         angle = std::acos((sx / kx) * c);
     }
-    position.m_angle = std::copysign(angle * 180.0 / kPi, position.m_angle);
+    position.m_angle = std::copysign(angle * 180.0 / ShapeFields::kPi, position.m_angle);
 
-    const double turned = position.m_angle * kPi / 180.0;
+    const double turned = position.m_angle * ShapeFields::kPi / 180.0;
     const double c1 = std::cos(turned);
     const double s1 = std::sin(turned);
     const double f = heightKept ? std::sqrt((s1 * sy) * (s1 * sy) + (c1 * sx) * (c1 * sx))

@@ -7,7 +7,7 @@
 #include "Proc/SettingsEffectTranspose.h"
 #include "PropertyTree.h"
 
-#include <string>
+#include <array>
 #include <string_view>
 
 template <>
@@ -19,12 +19,28 @@ struct PhotoCore::FieldTable<Proc::Geometry::Point<double>>
 
 namespace PhotoCore::ShapeFields {
 
+inline constexpr double kPi = 3.141592653589793;
+
 // The transpose type as 0..3: the stored angle keeps its sign modulo 4, so -1 is a
 // three-quarter turn, for the position, the sizes and the group alike.
 inline int TransposeType(const Proc::SettingsEffectTranspose& transpose)
 {
     const int angle = static_cast<int>(transpose.GetAngle());
     return ((angle % 4) + 4) % 4;
+}
+
+// The name table of a dash style: the stroke's LineStyle and the text outline's OutlineStyle
+// share their five enumerators and names.
+template <class E>
+constexpr std::array<EnumName<E>, 5> DashStyleNames()
+{
+    return {{
+        {E::Solid, "Solid"},
+        {E::Dash, "Dash"},
+        {E::Dot, "Dot"},
+        {E::DashDot, "DashDot"},
+        {E::DashDotDot, "DashDotDot"},
+    }};
 }
 
 // A shape record writes into the map its shape already holds (nothing is emptied) and skips
@@ -70,40 +86,9 @@ struct InlineRecord
     }
 };
 
-#define KALEON_INLINE_FIELDS(R, member)                                                   \
-    ::PhotoCore::MakeCustom<R>(::PhotoCore::detail::KeyOfMember(#member),                 \
-                               &::PhotoCore::ShapeFields::InlineRecord<R, &R::member>::Read, \
-                               &::PhotoCore::ShapeFields::InlineRecord<R, &R::member>::Write)
-
-// A value that is always written and required on reading: an absent key throws
-// std::out_of_range("invalid map<K, T> key") from the map's checked lookup.
-template <class R, auto Member, class C>
-struct RequiredField
-{
-    static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
-    {
-        C::Read(map.at(key), record.*Member, options);
-    }
-    static void Write(const R& record, PropertyTree::Map& map, std::string_view key, const WriteOptions& options)
-    {
-        C::Write(detail::Slot(map, key), record.*Member, options);
-    }
-};
-
-template <class R, class T, T R::*Member, class C = Codec<T>>
-constexpr CustomEntry<R> MakeRequired(std::string_view key)
-{
-    using F = RequiredField<R, Member, C>;
-    return MakeCustom<R>(key, &F::Read, &F::Write);
-}
-
-#define KALEON_REQUIRED_FIELD(R, member)                                                                  \
-    ::PhotoCore::ShapeFields::MakeRequired<R, std::remove_reference_t<decltype(std::declval<R&>().member)>, \
-                                           &R::member>(::PhotoCore::detail::KeyOfMember(#member))
-// The same with an explicit value kind (codec).
-#define KALEON_REQUIRED_FIELD_AS(R, member, C)                                                            \
-    ::PhotoCore::ShapeFields::MakeRequired<R, std::remove_reference_t<decltype(std::declval<R&>().member)>, \
-                                           &R::member, C>(::PhotoCore::detail::KeyOfMember(#member))
+#define KALEON_INLINE_FIELDS(R, member) \
+    ::PhotoCore::MakeCustomOf<R, ::PhotoCore::ShapeFields::InlineRecord<R, &R::member>>( \
+        ::PhotoCore::detail::KeyOfMember(#member))
 
 // A point saved as a sub-map {x, y} whose coordinates are skipped, and restored, against the
 // outer record's default point (so a scale (1, 3) is written as {"y": 3} and {"y": 3}
@@ -157,9 +142,8 @@ struct PointField
     }
 };
 
-#define KALEON_POINT_FIELD(R, member)                                                                 \
-    ::PhotoCore::MakeCustom<R>(::PhotoCore::detail::KeyOfMember(#member),                             \
-                               &::PhotoCore::ShapeFields::PointField<R, &R::member>::Read, \
-                               &::PhotoCore::ShapeFields::PointField<R, &R::member>::Write)
+#define KALEON_POINT_FIELD(R, member) \
+    ::PhotoCore::MakeCustomOf<R, ::PhotoCore::ShapeFields::PointField<R, &R::member>>( \
+        ::PhotoCore::detail::KeyOfMember(#member))
 
 } // namespace PhotoCore::ShapeFields

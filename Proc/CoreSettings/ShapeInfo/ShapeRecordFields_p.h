@@ -11,13 +11,7 @@ template <>
 struct PhotoCore::EnumNames<PhotoCore::LineInfoBaseDetails::LineStyle>
 {
     using E = LineInfoBaseDetails::LineStyle;
-    static constexpr std::array<EnumName<E>, 5> kTable{{
-        {E::Solid, "Solid"},
-        {E::Dash, "Dash"},
-        {E::Dot, "Dot"},
-        {E::DashDot, "DashDot"},
-        {E::DashDotDot, "DashDotDot"},
-    }};
+    static constexpr std::array<EnumName<E>, 5> kTable = ShapeFields::DashStyleNames<E>();
     static constexpr E kFallback = E::Solid;
 };
 

@@ -11,13 +11,7 @@ template <>
 struct PhotoCore::EnumNames<PhotoCore::TextInfoDetails::OutlineStyle>
 {
     using E = TextInfoDetails::OutlineStyle;
-    static constexpr std::array<EnumName<E>, 5> kTable{{
-        {E::Solid, "Solid"},
-        {E::Dash, "Dash"},
-        {E::Dot, "Dot"},
-        {E::DashDot, "DashDot"},
-        {E::DashDotDot, "DashDotDot"},
-    }};
+    static constexpr std::array<EnumName<E>, 5> kTable = ShapeFields::DashStyleNames<E>();
     static constexpr E kFallback = E::Solid;
 };
 
@@ -79,6 +73,16 @@ namespace {
 
 constexpr std::int32_t kMinFontSize = 10;
 
+// Every own field that decides the rendered block's size.
+bool SameSizeGroup(const RenderingType& a, const RenderingType& b)
+{
+    return a.m_text == b.m_text && a.m_textAlignment == b.m_textAlignment && a.m_fontName == b.m_fontName
+        && a.m_fontSize == b.m_fontSize && a.m_fontEffects == b.m_fontEffects && a.m_outlineSize == b.m_outlineSize
+        && a.m_outlineStyle == b.m_outlineStyle && a.m_outlineDashPattern == b.m_outlineDashPattern
+        && a.m_borderSize == b.m_borderSize && a.m_direction == b.m_direction && a.m_deformation == b.m_deformation
+        && a.m_deformationStrength == b.m_deformationStrength;
+}
+
 } // namespace
 
 bool FontEffects::operator==(const FontEffects& other) const
@@ -88,19 +92,14 @@ bool FontEffects::operator==(const FontEffects& other) const
 
 bool RenderingType::operator==(const RenderingType& other) const
 {
-    return RenderingTypeBase::operator==(other) && IsEqualSize(other) && m_borderColor == other.m_borderColor
+    // The base's comparison already holds the base's IsEqualSize.
+    return RenderingTypeBase::operator==(other) && SameSizeGroup(*this, other) && m_borderColor == other.m_borderColor
         && m_backgroundColor == other.m_backgroundColor && m_width == other.m_width && m_height == other.m_height;
 }
 
 bool RenderingType::IsEqualSize(const RenderingType& other) const
 {
-    return RenderingTypeBase::IsEqualSize(other) && m_text == other.m_text
-        && m_textAlignment == other.m_textAlignment && m_fontName == other.m_fontName
-        && m_fontSize == other.m_fontSize && m_fontEffects == other.m_fontEffects
-        && m_outlineSize == other.m_outlineSize && m_outlineStyle == other.m_outlineStyle
-        && m_outlineDashPattern == other.m_outlineDashPattern && m_borderSize == other.m_borderSize
-        && m_direction == other.m_direction && m_deformation == other.m_deformation
-        && m_deformationStrength == other.m_deformationStrength;
+    return RenderingTypeBase::IsEqualSize(other) && SameSizeGroup(*this, other);
 }
 
 KALEON_DEFINE_RENDERING_FIELDS(RenderingType, RenderingTypeBase)

@@ -5,8 +5,9 @@
 
 namespace PhotoCore {
 
-// The manner of the small hand-kept records (pass-through, general frame): writing adds
-// every key to the tree without emptying it, reading changes only what the tree holds.
+// The manner of the small hand-kept records (pass-through, general frame, the rectangle
+// painter's radius): writing adds every key to the tree without emptying it, reading changes
+// only what the tree holds.
 
 // Makes the tree a map, keeping its keys, and writes every field of R, defaults included.
 template <class R>

@@ -13,8 +13,7 @@ namespace PhotoCore {
 // reading hands it the sub-tree and throws std::out_of_range("invalid map<K, T> key") when
 // the key is absent.
 //
-//   MakeCustom<R>("key", &SerializableMember<R, &R::m_member>::Read,
-//                        &SerializableMember<R, &R::m_member>::Write)
+//   MakeSerializableMember<R, &R::m_member>("key")
 template <class R, auto Member>
 struct SerializableMember
 {
@@ -31,7 +30,7 @@ struct SerializableMember
 template <class R, auto Member>
 constexpr CustomEntry<R> MakeSerializableMember(std::string_view key)
 {
-    return MakeCustom<R>(key, &SerializableMember<R, Member>::Read, &SerializableMember<R, Member>::Write);
+    return MakeCustomOf<R, SerializableMember<R, Member>>(key);
 }
 
 } // namespace PhotoCore

@@ -52,13 +52,8 @@ SettingsEffectFacePackage::SettingsEffectFacePackage(std::size_t currentFaceInde
 {
 }
 
-SettingsEffectFacePackage& SettingsEffectFacePackage::operator=(const SettingsEffectFacePackage& other)
-{
-    Proc::SettingsRecord<SettingsEffectFacePackage>::operator=(other);
-    m_currentFaceIndex = other.m_currentFaceIndex;
-    SetFaces(other.m_facesEffects);
-    return *this;
-}
+// Member by member: the list's assignment clones through FaceItem and leaves itself alone.
+SettingsEffectFacePackage& SettingsEffectFacePackage::operator=(const SettingsEffectFacePackage& other) = default;
 
 SettingsEffectFacePackage::~SettingsEffectFacePackage() = default;
 

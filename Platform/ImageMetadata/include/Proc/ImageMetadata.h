@@ -35,7 +35,7 @@ public:
 
 private:
     ImageMetadata() = default;
-    ImageMetadata(const ImageMetadata& other);
+    ImageMetadata(const ImageMetadata&) = default;
 
     Core::Property m_root;
 };

@@ -19,7 +19,6 @@
 
 using namespace PhotoCore;
 using ShapeTest::ExpectThrowWith;
-using ShapeTest::KeysOf;
 using ShapeTest::Make;
 using ShapeTest::Saved;
 using TestTrees::Map;

@@ -21,7 +21,6 @@ using ShapeTest::Region;
 using ShapeTest::Saved;
 using ShapeTest::Turn;
 using TestTrees::List;
-using TestTrees::Map;
 using TestTrees::Value;
 
 namespace {

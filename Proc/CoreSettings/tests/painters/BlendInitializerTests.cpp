@@ -1,3 +1,4 @@
+#include "CoreTestHelpers.h"
 #include "Interfaces/IBlender.h"
 #include "Interfaces/IBlenderSettingsProvider.h"
 #include "TreeBuilders.h"
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+using CoreTest::Saved;
 using PhotoCore::Blender::IBlender;
 using PhotoCore::Blender::IBlenderSettingsProvider;
 using TestTrees::List;
@@ -18,12 +20,6 @@ namespace {
 using Initializer = IBlender::Initializer;
 
 const Proc::Color kBlue(0x1F, 0x84, 0xCC, 0x78);
-
-PropertyTree Saved(const Initializer& initializer, PropertyTree tree = {})
-{
-    initializer.Serialize(tree);
-    return tree;
-}
 
 Initializer Loaded(const PropertyTree& tree)
 {

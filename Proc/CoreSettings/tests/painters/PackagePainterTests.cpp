@@ -1,9 +1,7 @@
-#include "AcidSettings.h"
 #include "EffectSettings.h"
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmptySettings.h"
 #include "Interfaces/ISettingsPainter.h"
-#include "Painters/FaceFields.h"
 #include "Painters/SettingsPainterEdgeRemove.h"
 #include "Painters/SettingsPainterEffectBlenderWithBrush.h"
 #include "Painters/SettingsPainterEffectBlenderWithErase.h"
@@ -32,13 +30,6 @@ using TestTrees::Map;
 using TestTrees::Value;
 
 namespace {
-
-std::shared_ptr<IEffectSettings> Acid(int radius)
-{
-    Proc::SettingsEffectAcid record;
-    record.SetRadius(radius);
-    return AcidSettings::Create(record);
-}
 
 PropertyTree PackageTree(PropertyTree packageInfo,
                          std::initializer_list<std::pair<std::string, PropertyTree>> more = {})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreTestHelpers.h"
 #include "Interfaces/ISettingsPainter.h"
 #include "PropertyTree.h"
 #include "TreeBuilders.h"
@@ -12,13 +13,8 @@
 // Helpers shared by the painter tests.
 namespace PainterTests {
 
-// What a painter writes into a fresh tree.
-inline PropertyTree Saved(const PhotoCore::ISettingsPainter& painter)
-{
-    PropertyTree tree;
-    painter.Serialize(tree);
-    return tree;
-}
+using CoreTest::Acid;
+using CoreTest::Saved;
 
 // The two keys every default painter writes, plus the given ones.
 inline PropertyTree BaseTree(std::initializer_list<std::pair<std::string, PropertyTree>> more = {})
