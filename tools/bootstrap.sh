@@ -7,6 +7,9 @@ set -euo pipefail
 mode="${1:-}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+# A compiler cache, where one is installed, makes repeated builds cheap; nothing needs it.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 packages=(
     cmake ninja-build g++ pkg-config
@@ -31,7 +34,7 @@ case "$mode" in
 run)
     install_missing
     cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKALEON_BUILD_TESTS=OFF -DKALEON_BUILD_BENCHMARKS=ON
+        -DKALEON_BUILD_TESTS=OFF -DKALEON_BUILD_BENCHMARKS=ON "${launcher[@]}"
     cmake --build "$root/build/release" -j "$jobs"
     # The editor does not exist yet: run the settings benchmark, the one program there is.
     "$root/build/release/bin/EffectSettingsBench"
@@ -39,7 +42,7 @@ run)
 test)
     install_missing
     cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON
+        -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON "${launcher[@]}"
     cmake --build "$root/build/test" -j "$jobs"
     export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
