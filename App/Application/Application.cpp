@@ -33,6 +33,7 @@ ITopManager::~ITopManager() = default;
 TopManagerObserver::TopManagerObserver() = default;
 TopManagerObserver::~TopManagerObserver() = default;
 ILookAndFeelManager::~ILookAndFeelManager() = default;
+ILookAndFeelObserver::~ILookAndFeelObserver() = default;
 ISplash::~ISplash() = default;
 
 struct Application::Impl : TopManagerObserver

@@ -27,9 +27,7 @@ namespace {
 using TestSupport::FakeCustomization;
 using TestSupport::TheApplication;
 
-struct FakeLookAndFeel : App::ILookAndFeelManager
-{
-};
+using TestSupport::FakeLookAndFeel;
 
 struct FakeLaunchType : App::ILaunchTypeProcessor
 {

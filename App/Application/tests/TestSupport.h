@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application.h"
+#include "ILookAndFeelManager.h"
 #include "ISplash.h"
 #include "LifetimeManager.h"
 
@@ -12,12 +13,34 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace TestSupport {
+
+// A look-and-feel manager that only remembers what it was told.
+struct FakeLookAndFeel : App::ILookAndFeelManager
+{
+    void Initialize(const std::string& l, const std::string& t) override { SetLocale(l), SetTheme(t); }
+    const std::string& GetCurrentLocale() const override { return locale; }
+    const std::list<std::string>& GetLocales() const override { return locales; }
+    const std::list<std::string>& GetThemes() const override { return themes; }
+    void SetLocale(const std::string& l) override { locale = l; }
+    void SetTheme(const std::string& t) override { theme = t; }
+    const std::string& GetCurrentTheme() const override { return theme; }
+    std::string GetLocalizedThemeName(const std::string& t) const override { return t; }
+    void ApplyTheme(const ThemeDescription&) override {}
+    std::string GetUnitedStylesheet() override { return {}; }
+    std::string GetDefaultLocale() const override { return "unknown"; }
+    void RegisterObserver(App::ILookAndFeelObserver*) override {}
+    void UnregisterObserver(App::ILookAndFeelObserver*) override {}
+
+    std::string locale, theme;
+    std::list<std::string> locales, themes;
+};
 
 // The process's one application object, built by the test main without the mutex.
 inline App::Application& TheApplication() { return *static_cast<App::Application*>(QCoreApplication::instance()); }
