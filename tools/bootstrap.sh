@@ -16,6 +16,7 @@ packages=(
     libboost-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev libgoogle-glog-dev
+    libxcb1-dev xvfb xauth
 )
 
 install_missing() {

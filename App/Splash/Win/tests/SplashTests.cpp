@@ -1,0 +1,177 @@
+// The splash on Qt's own painting path (the offscreen platform): window, frames, state machine.
+
+#include "AnimatedSplash.h"
+#include "SplashTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QScreen>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using SplashTest::DecodedFrames;
+using SplashTest::FindWindow;
+using SplashTest::WaitUntil;
+
+QImage Grab(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+int FrameIndexOf(const QImage& image, const std::vector<QImage>& frames)
+{
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (frames[i] == image)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST(AnimatedSplash, ShowsTheFirstFrameCentredOnThePrimaryScreen)
+{
+    const std::vector<QImage> frames = DecodedFrames();
+    ASSERT_FALSE(frames.empty());
+    QElapsedTimer construction;
+    construction.start();
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    const QImage grabbed = Grab(FindWindow());
+    const qint64 elapsed = construction.elapsed();
+
+    QWidget* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), frames.front().size());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window->pos(), QPoint(screen.width() / 2 - 400, screen.height() / 2 - 100));
+    // Frame 0 until its delay has passed; a slow machine may already show a later frame.
+    if (elapsed < 100)
+        EXPECT_EQ(FrameIndexOf(grabbed, frames), 0);
+    else
+        EXPECT_GE(FrameIndexOf(grabbed, frames), 0);
+}
+
+TEST(AnimatedSplash, AnimatesAndRestartsAtTheFirstFrameAfterHide)
+{
+    const std::vector<QImage> frames = DecodedFrames();
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    App::SplashWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return FrameIndexOf(Grab(window), frames) > 0; })) << "the animation moves";
+
+    const std::uint64_t runs = window->Runs();
+    splash.Show();
+    EXPECT_EQ(window->Runs(), runs) << "Show while showing does nothing";
+
+    splash.Hide();
+    splash.Hide();
+    EXPECT_FALSE(window->isVisible());
+
+    splash.Show();
+    EXPECT_EQ(window->Runs(), runs + 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return window->FirstIndexOfRun() >= 0; }));
+    EXPECT_EQ(window->FirstIndexOfRun(), 0);
+}
+
+TEST(AnimatedSplash, HideFromAnotherThreadIsQueuedToTheWindowsThread)
+{
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    QWidget* window = FindWindow();
+    std::thread([&] { splash.Hide(); }).join();
+    EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+}
+
+TEST(AnimatedSplash, TextIsDrawnInsideItsRectangleOnly)
+{
+    const std::vector<QImage> frames = DecodedFrames();
+    const QRect textRect(20, 10, 300, 60);
+    App::AnimatedSplash splash(textRect.left(), textRect.top(), textRect.left() + textRect.width(),
+                               textRect.top() + textRect.height());
+    splash.SetTextColor(QColor(255, 0, 0));
+    QFont font;
+    font.setPixelSize(40);
+    splash.SetTextFont(font);
+    splash.SetText("Loading \xC3\xA9");
+    QWidget* window = FindWindow();
+
+    // Some frame drawn after the text was set differs from its plain frame inside the rectangle.
+    bool textShown = WaitUntil([&] {
+        const QImage shown = Grab(window);
+        for (const QImage& frame : frames) {
+            bool outsideSame = true, insideDiffers = false;
+            for (int y = 0; y < frame.height() && outsideSame; ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const bool same = shown.pixel(x, y) == frame.pixel(x, y);
+                    if (textRect.contains(x, y))
+                        insideDiffers |= !same;
+                    else if (!same) {
+                        outsideSame = false;
+                        break;
+                    }
+                }
+            if (outsideSame && insideDiffers)
+                return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(textShown);
+}
+
+TEST(AnimatedSplash, AnEmptyTextRectangleClipsTheTextAway)
+{
+    const std::vector<QImage> frames = DecodedFrames();
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    splash.SetText("never seen");
+    App::SplashWindow* window = FindWindow();
+    const std::uint64_t runs = window->Runs();
+    splash.Hide();
+    splash.Show();
+    ASSERT_TRUE(WaitUntil([&] { return window->Runs() == runs + 1 && window->FirstIndexOfRun() == 0; }));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(FrameIndexOf(Grab(window), frames), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(AnimatedSplash, ASecondLiveSplashLogsAndShowsNothing)
+{
+    App::AnimatedSplash first(0, 0, 0, 0);
+    SplashTest::ErrorLog log;
+    {
+        App::AnimatedSplash second(0, 0, 0, 0);
+        second.SetText("ignored");
+        second.Hide();
+        int windows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += qobject_cast<App::SplashWindow*>(widget) != nullptr;
+        EXPECT_EQ(windows, 1);
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().front(), "Error in RegisterClassEx win32splash");
+    EXPECT_TRUE(FindWindow()->isVisible()) << "the first splash is untouched";
+}
+
+TEST(AnimatedSplash, DestroyingWhileShowingJoinsTheThreadAndRemovesTheWindow)
+{
+    {
+        App::AnimatedSplash splash(0, 0, 0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(FindWindow(), nullptr);
+    App::AnimatedSplash again(0, 0, 0, 0);
+    EXPECT_NE(FindWindow(), nullptr) << "the window kind is free again";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    FLAGS_logtostderr = true;
+    google::InitGoogleLogging(argv[0]);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    google::ShutdownGoogleLogging();
+    return result;
+}

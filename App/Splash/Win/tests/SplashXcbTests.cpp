@@ -1,0 +1,53 @@
+// The splash on a real X display: its own thread puts the frames into the window.
+
+#include "AnimatedSplash.h"
+#include "SplashTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TEST(AnimatedSplashOnX, AnimatesWhileTheGuiThreadIsBlocked)
+{
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    ASSERT_NE(SplashTest::FindWindow(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive)
+        << "an active application hides the splash at once";
+
+    QProcess probe;
+    probe.start(QStringLiteral(KALEON_SCREEN_PROBE), QStringList());
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    // The GUI thread runs no event while the probe grabs the screen twice.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitCode(), 0) << "the two grabs of a second process were the same";
+}
+
+TEST(AnimatedSplashOnX, HideAndDestroyEndTheDrawingCleanly)
+{
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    splash.Hide();
+    splash.Show();
+    splash.Hide();
+    EXPECT_TRUE(SplashTest::WaitUntil([] { return !SplashTest::FindWindow()->isVisible(); }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    FLAGS_logtostderr = true;
+    google::InitGoogleLogging(argv[0]);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    google::ShutdownGoogleLogging();
+    return result;
+}
