@@ -3,6 +3,8 @@
 #include "GestureConsumer.h"
 #include "GestureNativeApi_p.h"
 
+#include <QPointer>
+
 #include <array>
 
 namespace App {
@@ -21,6 +23,18 @@ struct Gesture::Producer::Data
     double rotateStartAngle = 0;
     QPoint panStart;
     Consumer* consumer = nullptr;
+    // Set when the consumer is a QObject: such a consumer may be deleted while its gesture runs.
+    QPointer<QObject> consumerObject;
+    bool consumerIsObject = false;
+
+    void SetConsumer(Consumer* current)
+    {
+        consumer = current;
+        consumerObject = dynamic_cast<QObject*>(current);
+        consumerIsObject = consumerObject != nullptr;
+    }
+
+    Consumer* CurrentConsumer() const { return consumerIsObject && consumerObject.isNull() ? nullptr : consumer; }
 };
 
 namespace {
@@ -64,6 +78,15 @@ std::uint32_t Low32(std::uint64_t a) { return static_cast<std::uint32_t>(a); }
 
 std::int16_t Word(std::uint64_t a, int shift) { return static_cast<std::int16_t>((a >> shift) & 0xFFFF); }
 
+// The value a gesture started with: taken on its begin message, kept until the next one.
+template <class T>
+T Started(T& start, const Gesture& gesture, const T& value)
+{
+    if (gesture.begin)
+        start = value;
+    return start;
+}
+
 double Angle(std::uint64_t a) { return static_cast<double>(a) / 65535.0 * 4.0 * 3.14159265 - 6.2831853; }
 
 } // namespace
@@ -79,7 +102,7 @@ bool Gesture::Producer::OnGestureNotify(void* window, void*, void* lParam)
     const auto* notify = static_cast<const N::Notify*>(lParam);
     const Gesture gesture = Located(window, notify->ptsLocation);
     Consumer* consumer = Route(gesture);
-    m_data->consumer = consumer;
+    m_data->SetConsumer(consumer);
     if (consumer == nullptr) {
         const N::Config blockAll{0, 0, N::GC_ALLGESTURES};
         N::CurrentApi().SetGestureConfig(window, 0, 1, &blockAll, sizeof(N::Config));
@@ -98,7 +121,7 @@ bool Gesture::Producer::OnGestureNotify(void* window, void*, void* lParam)
 
 bool Gesture::Producer::OnGesture(void* window, void*, void* lParam)
 {
-    Consumer* consumer = m_data->consumer;
+    Consumer* consumer = m_data->CurrentConsumer();
     if (consumer == nullptr)
         return false;
     N::Info info{};
@@ -112,19 +135,15 @@ bool Gesture::Producer::OnGesture(void* window, void*, void* lParam)
     const std::uint64_t a = info.ullArguments;
     switch (info.dwID) {
     case N::GID_ZOOM: {
-        if (gesture.begin)
-            m_data->zoomStartDistance = Low32(a);
         auto zoom = Extend<Zoom>(gesture);
-        zoom.startDistance = m_data->zoomStartDistance;
         zoom.distance = Low32(a);
+        zoom.startDistance = Started(m_data->zoomStartDistance, gesture, zoom.distance);
         consumer->OnGesture(zoom);
         break;
     }
     case N::GID_PAN: {
-        if (gesture.begin)
-            m_data->panStart = gesture.pos;
         auto pan = Extend<Pan>(gesture);
-        pan.startPos = m_data->panStart;
+        pan.startPos = Started(m_data->panStart, gesture, gesture.pos);
         pan.inertiaVector = QPoint(Word(a, 32), Word(a, 48));
         pan.inertia = (info.dwFlags & N::GF_INERTIA) != 0;
         pan.distance = Low32(a);
@@ -132,11 +151,9 @@ bool Gesture::Producer::OnGesture(void* window, void*, void* lParam)
         break;
     }
     case N::GID_ROTATE: {
-        if (gesture.begin)
-            m_data->rotateStartAngle = Angle(a);
         auto rotate = Extend<Rotate>(gesture);
-        rotate.startAngle = m_data->rotateStartAngle;
         rotate.angle = Angle(a);
+        rotate.startAngle = Started(m_data->rotateStartAngle, gesture, rotate.angle);
         consumer->OnGesture(rotate);
         break;
     }

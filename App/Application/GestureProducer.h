@@ -8,7 +8,8 @@ namespace App {
 
 // Decodes the two native gesture messages. At a gesture's notification it routes the touch point
 // to a consumer and tells the system which gestures that consumer wants; the consumer then gets
-// every gesture message until the next notification. Not copyable.
+// every gesture message until the next notification (or until it is deleted, when it is a
+// QObject). Not copyable.
 class APPLICATION_EXPORT Gesture::Producer
 {
 public:

@@ -301,6 +301,18 @@ TEST_F(Decoding, MessagesThatAreNotDecodedAreLeftToTheSystem)
     EXPECT_TRUE(received.pans.empty());
 }
 
+TEST_F(FakeApiTest, AConsumerDeletedDuringItsGestureGetsNoMoreMessages)
+{
+    auto* emitter = new Gesture::Emitter(nullptr);
+    FixedRouter router(emitter);
+    ASSERT_FALSE(Notify(router, QPoint(0, 0)));
+    delete emitter;
+    api->infos[reinterpret_cast<void*>(7)] = N::Info{56, N::GF_BEGIN, N::GID_PAN, WINDOW, {0, 0}, 0, 0, 0, 0};
+    long result = -1;
+    EXPECT_FALSE(Send(router, WINDOW, N::WM_GESTURE, 7, &result));
+    EXPECT_TRUE(api->closed.empty());
+}
+
 TEST_F(Decoding, AGestureForAChildWindowGoesToDefaultProcessing)
 {
     ASSERT_FALSE(Notify(router, QPoint(0, 0)));
