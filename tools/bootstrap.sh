@@ -15,7 +15,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libboost-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qtbase5-dev libgoogle-glog-dev
+    qtbase5-dev qttools5-dev libgoogle-glog-dev
     libxcb1-dev xvfb xauth
 )
 

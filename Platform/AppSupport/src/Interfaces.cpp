@@ -6,6 +6,7 @@
 #include "App/IMailSettingsManager.h"
 #include "App/IProductSettingsManager.h"
 #include "App/IUserSettingsManager.h"
+#include "IQssPreprocessor.h"
 
 namespace App {
 
@@ -20,3 +21,5 @@ ILaunchTypeProcessor::~ILaunchTypeProcessor() = default;
 IInternetConnectionChecker::~IInternetConnectionChecker() = default;
 
 } // namespace App
+
+IQssPreprocessor::~IQssPreprocessor() = default;

@@ -1,6 +1,7 @@
 #include "Core/DataInputString.h"
 #include "Core/DataOutputString.h"
 #include "Core/Property.h"
+#include "Core/PropertySerializer.h"
 #include "Core/Ratio.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,70 @@ TEST(DataString, BytesRoundTripIncludingNul)
 
     EXPECT_THROW(Core::DataOutputString::Create(nullptr), std::invalid_argument);
     EXPECT_THROW(Core::DataInputString::Create(nullptr), std::invalid_argument);
+}
+
+// "path=value" for every leaf, depth first, so a whole tree compares as one list.
+std::vector<std::string> Leaves(const Core::Property& property, const std::string& path = {})
+{
+    if (property.ChildCount() == 0)
+        return {path + "=" + property.GetString()};
+    std::vector<std::string> leaves;
+    for (const Core::Property& child : property) {
+        for (std::string& leaf : Leaves(child, path + "/" + child.Name()))
+            leaves.push_back(std::move(leaf));
+    }
+    return leaves;
+}
+
+Core::Property ReadJson(const std::string& text, Core::Property property = Core::Property("data"), bool clear = true)
+{
+    Core::PropertySerializer::Deserialize(property, Core::DataInputString::Create(&text), clear);
+    return property;
+}
+
+TEST(PropertySerializer, ReadsDocumentsIntoTheTree)
+{
+    struct Case
+    {
+        const char* fault;
+        std::string json;
+        std::vector<std::string> leaves;
+    };
+    const Case cases[] = {
+        {"members_keep_document_order", R"({"en_US":"Dark","de_DE":"Dunkel"})", {"/en_US=Dark", "/de_DE=Dunkel"}},
+        {"list_elements_numbered_in_order",
+         R"({"items":[{"name":"libraries","hash":"1A2B3C4D"},{"name":"textures","hash":"00000000"}]})",
+         {"/items/0/name=libraries", "/items/0/hash=1A2B3C4D", "/items/1/name=textures", "/items/1/hash=00000000"}},
+        {"scalars_become_text", R"({"n":12.5,"t":true,"z":null})", {"/n=12.5", "/t=true", "/z=null"}},
+        {"escapes_become_utf8", R"({"ru_RU":"\u0422\u0451\u043c\u043d\u0430\u044f","q":"a\"b"})",
+         {"/ru_RU=\xd0\xa2\xd1\x91\xd0\xbc\xd0\xbd\xd0\xb0\xd1\x8f", "/q=a\"b"}},
+        {"repeated_member_keeps_last_whole", R"({"a":{"x":"1"},"a":{"y":"2"}})", {"/a/y=2"}},
+        {"value_longer_than_one_read_block", "{\"long\":\"" + std::string(10000, 'x') + "\"}",
+         {"/long=" + std::string(10000, 'x')}},
+    };
+    for (const Case& c : cases) {
+        const Core::Property tree = ReadJson(c.json);
+        EXPECT_EQ(tree.Name(), "data") << c.fault;
+        EXPECT_EQ(Leaves(tree), c.leaves) << c.fault;
+    }
+}
+
+TEST(PropertySerializer, ClearReplacesAndMergeKeepsOtherChildren)
+{
+    Core::Property old("root");
+    old["kept"].SetString("1");
+    old["b"]["deep"].SetString("2");
+    EXPECT_EQ(Leaves(ReadJson(R"({"b":"3"})", old, true)), (std::vector<std::string>{"/b=3"}));
+    EXPECT_EQ(Leaves(ReadJson(R"({"b":"3"})", old, false)), (std::vector<std::string>{"/kept=1", "/b=3"}))
+        << "a merged member replaces the old subtree whole";
+}
+
+TEST(PropertySerializer, RejectsTextThatIsNotJson)
+{
+    for (const char* text : {"", "{", R"({"a":})", R"({"a":"1"} trailing)", "not json"})
+        EXPECT_THROW(ReadJson(text), std::runtime_error) << text;
+    Core::Property property;
+    EXPECT_THROW(Core::PropertySerializer::Deserialize(property, nullptr, true), std::invalid_argument);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "Core/PropertySerializer.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace Core {
+
+namespace {
+
+using boost::property_tree::ptree;
+
+std::string ReadAll(IDataInput& input)
+{
+    std::string text;
+    char block[4096];
+    for (std::size_t count; (count = input.Read(block, sizeof block)) > 0;)
+        text.append(block, count);
+    return text;
+}
+
+// The JSON reader gives array elements empty names; they are numbered instead, so that child
+// names stay unique and list elements keep their order.
+void Merge(Property& property, const ptree& node)
+{
+    if (node.empty()) {
+        property.SetString(node.data());
+        return;
+    }
+    std::size_t index = 0;
+    for (const auto& [name, child] : node) {
+        const std::string childName = name.empty() ? std::to_string(index) : name;
+        ++index;
+        Property& target = property[childName];
+        // A repeated member replaces the earlier one whole.
+        target = Property(childName);
+        Merge(target, child);
+    }
+}
+
+} // namespace
+
+void PropertySerializer::Deserialize(Property& property, const boost::intrusive_ptr<IDataInput>& input, bool clear)
+{
+    if (!input)
+        throw std::invalid_argument("PropertySerializer: no input");
+    std::istringstream stream(ReadAll(*input));
+    ptree document;
+    // Malformed text throws json_parser_error, a std::runtime_error.
+    boost::property_tree::read_json(stream, document);
+    if (clear)
+        property = Property(property.Name());
+    Merge(property, document);
+}
+
+} // namespace Core
