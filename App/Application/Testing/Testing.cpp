@@ -1,7 +1,7 @@
 #include "Testing/Testing.h"
 
-#include "LifetimeObserver.h"
 #include "ILifetimeManager.h"
+#include "LifetimeObserver.h"
 #include "Testing/CrashTest.h"
 #include "Testing/ITest.h"
 #include "Testing/SslTest.h"

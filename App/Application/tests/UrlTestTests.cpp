@@ -163,7 +163,6 @@ TEST_F(UrlTestTest, DumpsEveryLinkOfEveryChosenLocaleAndRestoresTheLocale)
 
     Run({"--test-dump-urls", "--test-custom-locales=de_DE,en_US,ja_JP"});
 
-    EXPECT_EQ(kTwoLocaleDump + "", Read(DumpPath()).left(kTwoLocaleDump.size())) << Read(DumpPath()).toStdString();
     EXPECT_EQ(kTwoLocaleDump, Read(DumpPath()));
     EXPECT_EQ((Events{"laf:en_US", "cust:en_US", "laf:de_DE", "cust:de_DE", "laf:ja_JP", "cust:ja_JP", "laf:fr_FR",
                       "cust:fr_FR"}),
