@@ -117,8 +117,10 @@ void UrlTest::Impl::testUrls(const ioPath& dumpPath, const std::list<std::string
                 else
                     queue.emplace_back(name, std::move(url));
             }
-            for (size_t i = first; i < queue.size(); ++i)
-                file.write((locale + ';' + queue[i].first + ';' + queue[i].second + ";\n").c_str());
+            for (size_t i = first; i < queue.size(); ++i) {
+                const std::string row = locale + ';' + queue[i].first + ';' + queue[i].second + ";\n";
+                file.write(row.data(), static_cast<qint64>(row.size()));
+            }
         }
         if (open)
             openUrls(queue, delay);
