@@ -103,6 +103,8 @@ public:
     std::string GetOrganizationName() const override { return m_organization; }
     std::string GetPartnerName() const override { return m_partner; }
     Core::Version GetProductVersion() const override { return m_version; }
+    std::string GetModuleName() const override { return m_product; }
+    void SetCurrentLocale(const std::string&) override {}
 
 private:
     std::string m_product;

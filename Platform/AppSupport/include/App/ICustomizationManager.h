@@ -17,6 +17,10 @@ public:
     virtual std::string GetOrganizationName() const = 0;
     virtual std::string GetPartnerName() const = 0;
     virtual Core::Version GetProductVersion() const = 0;
+    // The program's module name, as used in file names and messages.
+    virtual std::string GetModuleName() const = 0;
+    // Makes the customisation, and the links built from it, answer for locale.
+    virtual void SetCurrentLocale(const std::string& locale) = 0;
 };
 
 } // namespace App
