@@ -3,8 +3,7 @@
 namespace Corvel {
 
 CorvelProgressCircularPropertyHelper::CorvelProgressCircularPropertyHelper(QWidget* parent)
-    : PropertyProviderBase(parent)
-    , ProgressPropertyValues(2)
+    : CorvelProgressPropertyHelperBase(parent, 2)
 {
 }
 

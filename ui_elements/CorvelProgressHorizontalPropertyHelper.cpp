@@ -3,8 +3,7 @@
 namespace Corvel {
 
 CorvelProgressHorizontalPropertyHelper::CorvelProgressHorizontalPropertyHelper(QWidget* parent)
-    : PropertyProviderBase(parent)
-    , ProgressPropertyValues(6)
+    : CorvelProgressPropertyHelperBase(parent, 6)
 {
 }
 
