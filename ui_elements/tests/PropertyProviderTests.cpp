@@ -75,6 +75,12 @@ const Case kCases[] = {
      QStringLiteral("check.png")},
 };
 
+// Test names stay readable in the discovered test list.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PropertyProviderTest : public ::testing::TestWithParam<Case>
 {
 };

@@ -39,6 +39,12 @@ struct VisibilityCase
     bool end;   // bottom or right
 };
 
+// Test names stay readable in the discovered test list.
+void PrintTo(const VisibilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FadeVisibilityTest : public ::testing::TestWithParam<VisibilityCase>
 {
 };
