@@ -1,0 +1,12 @@
+#include "CorvelProgressCircularPropertyHelper.h"
+
+namespace Corvel {
+
+CorvelProgressCircularPropertyHelper::CorvelProgressCircularPropertyHelper(QWidget* parent)
+    : CorvelProgressPropertyHelperBase(parent, 2)
+{
+}
+
+CorvelProgressCircularPropertyHelper::~CorvelProgressCircularPropertyHelper() = default;
+
+} // namespace Corvel
