@@ -103,6 +103,13 @@ public:
     std::string GetOrganizationName() const override { return m_organization; }
     std::string GetPartnerName() const override { return m_partner; }
     Core::Version GetProductVersion() const override { return m_version; }
+    std::pair<std::string, std::string> GetUserAgent() const override { return userAgent; }
+    bool RegisterEmailOnFirstStart() const override { return registerEmail; }
+    std::string GetUrlOnFirstStart() const override { return urlOnFirstStart; }
+
+    std::pair<std::string, std::string> userAgent;
+    bool registerEmail = false;
+    std::string urlOnFirstStart;
 
 private:
     std::string m_product;
