@@ -9,10 +9,6 @@
 #include "App/IProductSettingsManager.h"
 #include "Util/BrowserRegistry.h"
 
-#include <QDesktopServices>
-#include <QProcess>
-#include <QUrl>
-
 namespace App {
 
 PreferredBrowser::PreferredBrowser(const std::shared_ptr<ILookAndFeelManager>& lookAndFeel,
@@ -44,26 +40,6 @@ QString PreferredBrowser::FindPath(const PreferredBrowserContext& context)
 {
     const auto processes = [] { return GetCurrentProcessMap([](const QString& name) { return !name.isEmpty(); }); };
     return FindBrowserExecutable(context.browser, processes, Util::SystemBrowserRegistry());
-}
-
-URLHandler::URLHandler(QObject* parent, PreferredBrowser& browser) : QObject(parent), m_browser(browser)
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "OpenURLWithPreferredBrowser");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenURLWithPreferredBrowser");
-}
-
-URLHandler::~URLHandler() = default;
-
-void URLHandler::OpenURLWithPreferredBrowser(const QUrl& url)
-{
-    // Only web addresses reach the browser; their text can never read as an option.
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return;
-    const QString path = m_browser.Path();
-    if (!path.isEmpty() && QProcess::startDetached(path, {url.toString()}))
-        return;
-    // Called from a handler, Qt skips the handlers and asks the system.
-    QDesktopServices::openUrl(url);
 }
 
 } // namespace App

@@ -363,6 +363,17 @@ TEST_F(UrlHandlerTest, OnlyWebAddressesReachTheBrowser)
     EXPECT_EQ((QStringList{"1", "https://example.test/last"}), RecordedArguments(script));
 }
 
+TEST_F(UrlHandlerTest, ABrowserBuiltAgainKeepsTheLinksWhenTheOldOneGoes)
+{
+    const QString script = Script("browser");
+    product.settings->SetString("PreferredBrowser", script.toStdString());
+    auto old = std::make_unique<App::PreferredBrowser>(laf, product.settings, installer.settings);
+    const App::PreferredBrowser replacement(laf, product.settings, installer.settings);
+    old.reset();
+    ASSERT_TRUE(QDesktopServices::openUrl(QUrl("https://example.test/again")));
+    EXPECT_EQ((QStringList{"1", "https://example.test/again"}), RecordedArguments(script));
+}
+
 TEST_F(UrlHandlerTest, TheHandlerIsWithdrawnWithTheBrowser)
 {
     {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QWidget>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -138,6 +138,20 @@ TEST_F(ThankYouPageTest, TheGatewayOpensThePageWhenItLikesAndNeverAfterTheExtens
     EXPECT_EQ(1u, links->opened.size());
 }
 
+TEST_F(ThankYouPageTest, AWaitingEndedByTheExtensionsDestructionReachesNothing)
+{
+    window.hide();
+    App::OpenWindowWaiter::setPollingForTesting(100000, 2ms);
+    const auto gateway = std::make_shared<TestSupport::HoldingGateway>();
+    auto page = Page(gateway);
+    page->onStart();
+    TestSupport::RunEventsFor(20);
+    page.reset();
+    TestSupport::RunEventsFor(50);
+    EXPECT_TRUE(gateway->actions.empty());
+    EXPECT_TRUE(links->opened.empty());
+}
+
 TEST_F(ThankYouPageTest, ACustomCheckerAloneDecidesEvenWhenSetLate)
 {
     const auto gateway = std::make_shared<TestSupport::HoldingGateway>();
@@ -184,26 +198,30 @@ TEST_F(OpenWindowWaiterTest, EndsOnceAWindowIsVisible)
 {
     App::OpenWindowWaiter::setPollingForTesting(100000, 2ms);
     App::OpenWindowWaiter waiter;
-    QSignalSpy finished(&waiter, &App::OpenWindowWaiter::Finished);
+    std::atomic<int> finished{0};
+    QObject::connect(&waiter, &App::OpenWindowWaiter::Finished, [&] { ++finished; });
     waiter.Start();
+    TestSupport::RunEventsFor(20);
+    EXPECT_EQ(0, finished) << "no window yet";
     QWidget window;
     window.show();
-    ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return finished == 1; }));
 }
 
 TEST_F(OpenWindowWaiterTest, EndsAfterItsLooksWhenNoWindowComes)
 {
     App::OpenWindowWaiter::setPollingForTesting(3, 1ms);
     App::OpenWindowWaiter waiter;
-    QSignalSpy finished(&waiter, &App::OpenWindowWaiter::Finished);
+    std::atomic<int> finished{0};
+    QObject::connect(&waiter, &App::OpenWindowWaiter::Finished, [&] { ++finished; });
     waiter.Start();
-    ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return finished == 1; }));
 }
 
 TEST_F(OpenWindowWaiterTest, DestroyingAWaitingWaiterEndsItOnce)
 {
     App::OpenWindowWaiter::setPollingForTesting(100000, 2ms);
-    int finished = 0;
+    std::atomic<int> finished{0};
     {
         App::OpenWindowWaiter waiter;
         QObject::connect(&waiter, &App::OpenWindowWaiter::Finished, [&] { ++finished; });
