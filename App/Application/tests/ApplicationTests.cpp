@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "DirectCallGateway.h"
 #include "ILookAndFeelManager.h"
+#include "ServicesSupport.h"
 #include "TestSupport.h"
 
 #include "App/IApplicationSettingsManager.h"
@@ -29,19 +30,9 @@ using TestSupport::TheApplication;
 
 using TestSupport::FakeLookAndFeel;
 
-struct FakeLaunchType : App::ILaunchTypeProcessor
-{
-    explicit FakeLaunchType(int type) : type(type) {}
-    App::LaunchType getProductLaunchType() const override { return static_cast<App::LaunchType>(type); }
-    int type;
-};
-
-// Settings in a temporary INI file; the context must let go of them before the folder goes.
-struct TemporarySettings
-{
-    QTemporaryDir folder;
-    std::shared_ptr<App::SettingsManager> settings = std::make_shared<App::SettingsManager>(folder.filePath("settings.ini"));
-};
+using TestSupport::FakeLaunchType;
+// The context must let go of these settings before their folder goes.
+using TestSupport::TemporarySettings;
 
 // Every test leaves the context as the constructor made it (the lifetime manager and the
 // gateway only), so that the tests do not depend on their order.

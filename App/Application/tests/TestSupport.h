@@ -105,6 +105,13 @@ public:
     Core::Version GetProductVersion() const override { return m_version; }
     std::string GetModuleName() const override { return m_product; }
     void SetCurrentLocale(const std::string&) override {}
+    std::pair<std::string, std::string> GetUserAgent() const override { return userAgent; }
+    bool RegisterEmailOnFirstStart() const override { return registerEmail; }
+    std::string GetUrlOnFirstStart() const override { return urlOnFirstStart; }
+
+    std::pair<std::string, std::string> userAgent;
+    bool registerEmail = false;
+    std::string urlOnFirstStart;
 
 private:
     std::string m_product;

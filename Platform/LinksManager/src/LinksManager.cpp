@@ -38,6 +38,14 @@ LinksManager::~LinksManager() = default;
 
 QString LinksManager::GetUrl(URLKeys) const { return {}; }
 
-void LinksManager::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void LinksManager::OpenUrl(const QString& url)
+{
+    // Links are web pages and mail; a local file or a program is never opened through them.
+    const QUrl link(url, QUrl::StrictMode);
+    const QString scheme = link.scheme();
+    if (link.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                           scheme == QLatin1String("mailto")))
+        QDesktopServices::openUrl(link);
+}
 
 } // namespace App

@@ -32,7 +32,8 @@ public:
     ~LinksManager() override;
 
     QString GetUrl(URLKeys key) const override;
-    // Opens the address with the desktop's handler for its scheme.
+    // Opens an http, https or mailto address with the handler of its scheme; other addresses
+    // are ignored.
     void OpenUrl(const QString& url) override;
 
 private:
