@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The adjuster: colour balances, vibrance, details, smart blur and fifteen tone values in one effect.
-class EFFECT_SETTINGS_EXPORT AdjusterSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectAdjuster, AdjusterSettings>
+class EFFECT_SETTINGS_EXPORT AdjusterSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectAdjuster, AdjusterSettings>
 {
 public:
     explicit AdjusterSettings(const Proc::SettingsEffectAdjuster& settings = Proc::SettingsEffectAdjuster());

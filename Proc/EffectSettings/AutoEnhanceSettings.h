@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The automatic enhancement.
-class EFFECT_SETTINGS_EXPORT AutoEnhanceSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectAutoEnhance, AutoEnhanceSettings>
+class EFFECT_SETTINGS_EXPORT AutoEnhanceSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectAutoEnhance, AutoEnhanceSettings>
 {
 public:
     explicit AutoEnhanceSettings(const Proc::SettingsEffectAutoEnhance& settings = Proc::SettingsEffectAutoEnhance());

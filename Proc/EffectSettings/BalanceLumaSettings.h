@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The luma balance.
-class EFFECT_SETTINGS_EXPORT BalanceLumaSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectBalanceLuma, BalanceLumaSettings>
+class EFFECT_SETTINGS_EXPORT BalanceLumaSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectBalanceLuma, BalanceLumaSettings>
 {
 public:
     explicit BalanceLumaSettings(const Proc::SettingsEffectBalanceLuma& settings = Proc::SettingsEffectBalanceLuma());

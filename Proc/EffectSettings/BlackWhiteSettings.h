@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The black-and-white effect.
-class EFFECT_SETTINGS_EXPORT BlackWhiteSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectBlackWhite, BlackWhiteSettings>
+class EFFECT_SETTINGS_EXPORT BlackWhiteSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectBlackWhite, BlackWhiteSettings>
 {
 public:
     explicit BlackWhiteSettings(const Proc::SettingsEffectBlackWhite& settings = Proc::SettingsEffectBlackWhite());

@@ -67,10 +67,12 @@ struct FieldTable<Proc::SettingsEffectBlur>
 };
 
 // The general blur; a default object blurs with the Gaussian algorithm.
-class EFFECT_SETTINGS_EXPORT BlurSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectBlur, BlurSettings>
+class EFFECT_SETTINGS_EXPORT BlurSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectBlur, BlurSettings>
 {
 public:
-    explicit BlurSettings(const Proc::SettingsEffectBlur& settings = Proc::SettingsEffectBlur(Proc::SettingsEffectBlur::Gaussian));
+    explicit BlurSettings(
+        const Proc::SettingsEffectBlur& settings = Proc::SettingsEffectBlur(Proc::SettingsEffectBlur::Gaussian));
     BlurSettings(const BlurSettings& other);
     BlurSettings& operator=(const BlurSettings& other);
     ~BlurSettings() override;

@@ -7,10 +7,12 @@
 namespace PhotoCore {
 
 // The automatic colour balance.
-class EFFECT_SETTINGS_EXPORT ColorBalanceAutoSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorBalanceAuto, ColorBalanceAutoSettings>
+class EFFECT_SETTINGS_EXPORT ColorBalanceAutoSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorBalanceAuto, ColorBalanceAutoSettings>
 {
 public:
-    explicit ColorBalanceAutoSettings(const Proc::SettingsEffectColorBalanceAuto& settings = Proc::SettingsEffectColorBalanceAuto());
+    explicit ColorBalanceAutoSettings(
+        const Proc::SettingsEffectColorBalanceAuto& settings = Proc::SettingsEffectColorBalanceAuto());
     ColorBalanceAutoSettings(const ColorBalanceAutoSettings& other);
     ColorBalanceAutoSettings& operator=(const ColorBalanceAutoSettings& other);
     ~ColorBalanceAutoSettings() override;

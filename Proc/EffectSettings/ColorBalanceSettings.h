@@ -7,10 +7,12 @@
 namespace PhotoCore {
 
 // The manual colour balance.
-class EFFECT_SETTINGS_EXPORT ColorBalanceSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorBalance, ColorBalanceSettings>
+class EFFECT_SETTINGS_EXPORT ColorBalanceSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorBalance, ColorBalanceSettings>
 {
 public:
-    explicit ColorBalanceSettings(const Proc::SettingsEffectColorBalance& settings = Proc::SettingsEffectColorBalance());
+    explicit ColorBalanceSettings(
+        const Proc::SettingsEffectColorBalance& settings = Proc::SettingsEffectColorBalance());
     ColorBalanceSettings(const ColorBalanceSettings& other);
     ColorBalanceSettings& operator=(const ColorBalanceSettings& other);
     ~ColorBalanceSettings() override;

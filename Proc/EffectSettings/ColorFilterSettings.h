@@ -73,7 +73,8 @@ struct FieldTable<Proc::SettingsEffectColorFilter>
 };
 
 // The colour filter.
-class EFFECT_SETTINGS_EXPORT ColorFilterSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorFilter, ColorFilterSettings>
+class EFFECT_SETTINGS_EXPORT ColorFilterSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorFilter, ColorFilterSettings>
 {
 public:
     explicit ColorFilterSettings(const Proc::SettingsEffectColorFilter& settings = Proc::SettingsEffectColorFilter());

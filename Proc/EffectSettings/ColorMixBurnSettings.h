@@ -15,10 +15,12 @@ struct FieldTable<Proc::SettingsEffectColorMixBurn>
 };
 
 // The colour mix burn.
-class EFFECT_SETTINGS_EXPORT ColorMixBurnSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorMixBurn, ColorMixBurnSettings>
+class EFFECT_SETTINGS_EXPORT ColorMixBurnSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorMixBurn, ColorMixBurnSettings>
 {
 public:
-    explicit ColorMixBurnSettings(const Proc::SettingsEffectColorMixBurn& settings = Proc::SettingsEffectColorMixBurn());
+    explicit ColorMixBurnSettings(
+        const Proc::SettingsEffectColorMixBurn& settings = Proc::SettingsEffectColorMixBurn());
     ColorMixBurnSettings(const ColorMixBurnSettings& other);
     ColorMixBurnSettings& operator=(const ColorMixBurnSettings& other);
     ~ColorMixBurnSettings() override;

@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The colour reduction.
-class EFFECT_SETTINGS_EXPORT ColorReduceSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorReduce, ColorReduceSettings>
+class EFFECT_SETTINGS_EXPORT ColorReduceSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectColorReduce, ColorReduceSettings>
 {
 public:
     explicit ColorReduceSettings(const Proc::SettingsEffectColorReduce& settings = Proc::SettingsEffectColorReduce());

@@ -86,10 +86,12 @@ struct FieldTable<Proc::SettingsColorspaceConverter>
 };
 
 // The colour-space conversion step.
-class EFFECT_SETTINGS_EXPORT ColorspaceConverterSettings : public EffectSettingsOneInputReflection<Proc::SettingsColorspaceConverter, ColorspaceConverterSettings>
+class EFFECT_SETTINGS_EXPORT ColorspaceConverterSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsColorspaceConverter, ColorspaceConverterSettings>
 {
 public:
-    explicit ColorspaceConverterSettings(const Proc::SettingsColorspaceConverter& settings = Proc::SettingsColorspaceConverter());
+    explicit ColorspaceConverterSettings(
+        const Proc::SettingsColorspaceConverter& settings = Proc::SettingsColorspaceConverter());
     ColorspaceConverterSettings(const ColorspaceConverterSettings& other);
     ColorspaceConverterSettings& operator=(const ColorspaceConverterSettings& other);
     ~ColorspaceConverterSettings() override;

@@ -7,10 +7,12 @@
 namespace PhotoCore {
 
 // The details enhancement.
-class EFFECT_SETTINGS_EXPORT DetailsEnhanceSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectDetailsEnhance, DetailsEnhanceSettings>
+class EFFECT_SETTINGS_EXPORT DetailsEnhanceSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectDetailsEnhance, DetailsEnhanceSettings>
 {
 public:
-    explicit DetailsEnhanceSettings(const Proc::SettingsEffectDetailsEnhance& settings = Proc::SettingsEffectDetailsEnhance());
+    explicit DetailsEnhanceSettings(
+        const Proc::SettingsEffectDetailsEnhance& settings = Proc::SettingsEffectDetailsEnhance());
     DetailsEnhanceSettings(const DetailsEnhanceSettings& other);
     DetailsEnhanceSettings& operator=(const DetailsEnhanceSettings& other);
     ~DetailsEnhanceSettings() override;

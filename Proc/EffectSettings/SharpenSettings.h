@@ -15,7 +15,8 @@ struct FieldTable<Proc::SettingsEffectSharpen>
 };
 
 // The sharpening filter.
-class EFFECT_SETTINGS_EXPORT SharpenSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectSharpen, SharpenSettings>
+class EFFECT_SETTINGS_EXPORT SharpenSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectSharpen, SharpenSettings>
 {
 public:
     explicit SharpenSettings(const Proc::SettingsEffectSharpen& settings = Proc::SettingsEffectSharpen());

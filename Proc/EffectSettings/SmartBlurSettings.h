@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The smart blur, separately for luma and chroma.
-class EFFECT_SETTINGS_EXPORT SmartBlurSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectSmartBlur, SmartBlurSettings>
+class EFFECT_SETTINGS_EXPORT SmartBlurSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectSmartBlur, SmartBlurSettings>
 {
 public:
     explicit SmartBlurSettings(const Proc::SettingsEffectSmartBlur& settings = Proc::SettingsEffectSmartBlur());

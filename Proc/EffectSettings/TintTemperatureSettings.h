@@ -7,10 +7,12 @@
 namespace PhotoCore {
 
 // The tint and colour-temperature correction.
-class EFFECT_SETTINGS_EXPORT TintTemperatureSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectTintTemperature, TintTemperatureSettings>
+class EFFECT_SETTINGS_EXPORT TintTemperatureSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectTintTemperature, TintTemperatureSettings>
 {
 public:
-    explicit TintTemperatureSettings(const Proc::SettingsEffectTintTemperature& settings = Proc::SettingsEffectTintTemperature());
+    explicit TintTemperatureSettings(
+        const Proc::SettingsEffectTintTemperature& settings = Proc::SettingsEffectTintTemperature());
     TintTemperatureSettings(const TintTemperatureSettings& other);
     TintTemperatureSettings& operator=(const TintTemperatureSettings& other);
     ~TintTemperatureSettings() override;

@@ -7,7 +7,8 @@
 namespace PhotoCore {
 
 // The vibrance effect.
-class EFFECT_SETTINGS_EXPORT VibranceSettings : public EffectSettingsOneInputReflection<Proc::SettingsEffectVibrance, VibranceSettings>
+class EFFECT_SETTINGS_EXPORT VibranceSettings
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectVibrance, VibranceSettings>
 {
 public:
     explicit VibranceSettings(const Proc::SettingsEffectVibrance& settings = Proc::SettingsEffectVibrance());

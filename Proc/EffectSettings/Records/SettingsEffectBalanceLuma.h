@@ -22,7 +22,8 @@ public:
 
     bool operator==(const SettingsEffectBalanceLuma& other) const
     {
-        return m_shadows == other.m_shadows && m_highlights == other.m_highlights && m_exposure == other.m_exposure && m_autoContrast == other.m_autoContrast;
+        return m_shadows == other.m_shadows && m_highlights == other.m_highlights && m_exposure == other.m_exposure
+            && m_autoContrast == other.m_autoContrast;
     }
     bool operator!=(const SettingsEffectBalanceLuma& other) const { return !(*this == other); }
 
@@ -52,5 +53,6 @@ template <>
 struct PhotoCore::FieldTable<Proc::SettingsEffectBalanceLuma>
 {
     using R = Proc::SettingsEffectBalanceLuma;
-    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_shadows), KALEON_FIELD(R, m_highlights), KALEON_FIELD(R, m_exposure), KALEON_FIELD(R, m_autoContrast));
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_shadows), KALEON_FIELD(R, m_highlights),
+                                                     KALEON_FIELD(R, m_exposure), KALEON_FIELD(R, m_autoContrast));
 };

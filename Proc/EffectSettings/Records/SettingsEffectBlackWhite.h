@@ -47,5 +47,6 @@ template <>
 struct PhotoCore::FieldTable<Proc::SettingsEffectBlackWhite>
 {
     using R = Proc::SettingsEffectBlackWhite;
-    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_threshold), KALEON_FIELD(R, m_black), KALEON_FIELD(R, m_white));
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_threshold), KALEON_FIELD(R, m_black), KALEON_FIELD(R, m_white));
 };

@@ -22,7 +22,8 @@ public:
 
     bool operator==(const SettingsEffectColorBalanceAuto& other) const
     {
-        return m_whiteBalance == other.m_whiteBalance && m_lightBalance == other.m_lightBalance && m_exposure == other.m_exposure;
+        return m_whiteBalance == other.m_whiteBalance && m_lightBalance == other.m_lightBalance
+            && m_exposure == other.m_exposure;
     }
     bool operator!=(const SettingsEffectColorBalanceAuto& other) const { return !(*this == other); }
 
