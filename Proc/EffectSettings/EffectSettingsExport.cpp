@@ -2,11 +2,30 @@
 // library loads and read-only afterwards.
 
 #include "AcidSettings.h"
+#include "AdjusterSettings.h"
+#include "AutoEnhanceSettings.h"
+#include "BalanceLumaSettings.h"
+#include "BiColorToningSettings.h"
+#include "BlackWhiteSettings.h"
+#include "BlurSettings.h"
+#include "ColorBalanceAutoSettings.h"
+#include "ColorBalanceSettings.h"
+#include "ColorChannelMixerSettings.h"
+#include "ColorFilterSettings.h"
+#include "ColorMixBurnSettings.h"
+#include "ColorReduceSettings.h"
+#include "ColorspaceConverterSettings.h"
+#include "DetailsEnhanceExSettings.h"
+#include "DetailsEnhanceSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmptySettings.h"
 #include "IEffectSettings.h"
+#include "SharpenSettings.h"
+#include "SmartBlurSettings.h"
 #include "Tarsel/Exception.h"
+#include "TintTemperatureSettings.h"
+#include "VibranceSettings.h"
 
 #include <map>
 #include <utility>
@@ -27,7 +46,7 @@ Registry& TheRegistry()
 } // namespace
 
 // Fills the registry from the initial list, in list order; the first of equal keys wins.
-// Each later group of effect classes adds its rows here, at its place in the list.
+// Each family of effect classes adds its rows under its own heading in the list.
 void InitEffectSettingsRegistry()
 {
     const std::vector<std::pair<std::string, IEffectSettings::Creator>> initial = {
@@ -35,6 +54,33 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsEffectEmpty::CLASS_ID, &EmptySettings::CreateBase},
         {SettingsEffectMaskBlender::CLASS_ID, &EffectsPackageWithBrushSettings::CreateBase},
         {EffectSettingsSimple::CLASS_ID, &EffectSettingsSimple::CreateBase},
+
+        // Colour and tone.
+        {Proc::SettingsEffectAdjuster::CLASS_ID, &AdjusterSettings::CreateBase},
+        {Proc::SettingsEffectAutoEnhance::CLASS_ID, &AutoEnhanceSettings::CreateBase},
+        {Proc::SettingsEffectBalanceLuma::CLASS_ID, &BalanceLumaSettings::CreateBase},
+        {Proc::SettingsEffectBiColorToning::CLASS_ID, &BiColorToningSettings::CreateBase},
+        {Proc::SettingsEffectBlackWhite::CLASS_ID, &BlackWhiteSettings::CreateBase},
+        {Proc::SettingsEffectColorBalanceAuto::CLASS_ID, &ColorBalanceAutoSettings::CreateBase},
+        {Proc::SettingsEffectColorBalance::CLASS_ID, &ColorBalanceSettings::CreateBase},
+        {Proc::SettingsEffectColorChannelMixer::CLASS_ID, &ColorChannelMixerSettings::CreateBase},
+        {Proc::SettingsEffectColorFilter::CLASS_ID, &ColorFilterSettings::CreateBase},
+        {Proc::SettingsEffectColorMixBurn::CLASS_ID, &ColorMixBurnSettings::CreateBase},
+        {Proc::SettingsEffectColorReduce::CLASS_ID, &ColorReduceSettings::CreateBase},
+        {Proc::SettingsColorspaceConverter::CLASS_ID, &ColorspaceConverterSettings::CreateBase},
+        {Proc::SettingsEffectTintTemperature::CLASS_ID, &TintTemperatureSettings::CreateBase},
+        {Proc::SettingsEffectVibrance::CLASS_ID, &VibranceSettings::CreateBase},
+
+        // Detail, blur and noise.
+        {Proc::SettingsEffectBlur::CLASS_ID, &BlurSettings::CreateBase},
+        {Proc::SettingsEffectDetailsEnhanceEx::CLASS_ID, &DetailsEnhanceExSettings::CreateBase},
+        {Proc::SettingsEffectDetailsEnhance::CLASS_ID, &DetailsEnhanceSettings::CreateBase},
+        {Proc::SettingsEffectSharpen::CLASS_ID, &SharpenSettings::CreateBase},
+        {Proc::SettingsEffectSmartBlur::CLASS_ID, &SmartBlurSettings::CreateBase},
+
+        // Stylise and geometry.
+
+        // Neural, face and mask.
     };
     Registry& registry = TheRegistry();
     for (const auto& [classId, creator] : initial)

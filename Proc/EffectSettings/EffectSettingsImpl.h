@@ -8,7 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+
+namespace Proc {
+class SettingsResizer;
+} // namespace Proc
 
 namespace PhotoCore {
 
@@ -102,13 +107,22 @@ private:
     IEffectSettings::InputType GetInputType() const override { return IEffectSettings::VarInput; }
 };
 
+// The records whose effect classes are never read or written by property name. Every other
+// record needs its field table visible wherever its class is compiled; without it the class
+// would save none of its values, so that is a compile error.
+template <class P>
+constexpr bool kWithoutPropertyAccess = std::is_same_v<P, Proc::SettingsResizer>;
+
 namespace detail {
 
 // Serialisation and property access through P's field table, shared by the three
-// reflection layers. A record without a table keeps the base's behaviour.
+// reflection layers.
 template <class Input, class P>
 class EFFECT_SETTINGS_EXPORT Reflection : public Input
 {
+    static_assert(HasFieldTable<P>::value || kWithoutPropertyAccess<P>,
+                  "an effect record needs a FieldTable specialisation visible here");
+
 public:
     // The base keys, then the record's keys that differ from its default.
     void Serialize(PropertyTree& tree) const override
@@ -128,18 +142,18 @@ public:
 
     std::unique_ptr<const PhotoUtil::ISerializableBase::IPropertyAccess> GetPropertyAccess() const override
     {
-        if constexpr (HasFieldTable<P>::value)
-            return std::make_unique<PropertyAccessImpl<P>>(const_cast<P*>(&this->GetTypedSettings()));
-        else
+        if constexpr (kWithoutPropertyAccess<P>)
             return {};
+        else
+            return std::make_unique<PropertyAccessImpl<P>>(const_cast<P*>(&this->GetTypedSettings()));
     }
 
     std::unique_ptr<PhotoUtil::ISerializableBase::IPropertyAccess> GetPropertyAccess() override
     {
-        if constexpr (HasFieldTable<P>::value)
-            return std::make_unique<PropertyAccessImpl<P>>(&this->GetTypedSettings());
-        else
+        if constexpr (kWithoutPropertyAccess<P>)
             return {};
+        else
+            return std::make_unique<PropertyAccessImpl<P>>(&this->GetTypedSettings());
     }
 
 protected:

@@ -41,3 +41,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectTintTemperature>
+{
+    using R = Proc::SettingsEffectTintTemperature;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_tint), KALEON_FIELD(R, m_temperature));
+};

@@ -2,6 +2,7 @@
 #include "EffectSettingsSimple.h"
 #include "EmptySettings.h"
 #include "NestEffect.h"
+#include "SweepCases.h"
 #include "Tarsel/Exception.h"
 #include "TreeBuilders.h"
 
@@ -70,25 +71,19 @@ std::shared_ptr<IEffectSettings> Loaded(const PropertyTree& tree)
 }
 
 // ---------------------------------------------------------------------------------------
-// The sweep: every registered class, whatever group of effects added it.
+// The sweep: every registered class, whatever group of effects added it, against its row.
 
-std::vector<std::string> SweptIds()
-{
-    std::vector<std::string> ids;
-    // The simple wrapper is never equal, by design.
-    std::copy_if(kLoadedIds.begin(), kLoadedIds.end(), std::back_inserter(ids),
-                 [](const std::string& id) { return id != EffectSettingsSimple::CLASS_ID; });
-    return ids;
-}
+// The classes that are never read or written by property name; every other class must be.
+const std::set<std::string> kWithoutPropertyAccess = {"Proc::SettingsResizer"};
 
-std::string TestName(const testing::TestParamInfo<std::string>& info)
+std::string TestName(const testing::TestParamInfo<Sweep::Case>& info)
 {
-    std::string name = info.param;
+    std::string name = info.param.classId;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
-class RegistrySweep : public testing::TestWithParam<std::string>
+class RegistrySweep : public testing::TestWithParam<Sweep::Case>
 {
 };
 
@@ -111,29 +106,55 @@ PropertyTree Bumped(const PropertyTree& value)
     return value;
 }
 
-TEST_P(RegistrySweep, CreatesClonesSavesLoadsAndAccessesByName)
+TEST(RegistrySweepTable, HasOneRowPerRegisteredClass)
 {
-    const std::string& id = GetParam();
-    const std::shared_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(id);
+    std::set<std::string> registered(kLoadedIds.begin(), kLoadedIds.end());
+    // The simple wrapper is never equal, by design, and has no record of its own.
+    registered.erase(EffectSettingsSimple::CLASS_ID);
+    std::set<std::string> rows;
+    for (const Sweep::Case& row : Sweep::AllCases())
+        EXPECT_TRUE(rows.insert(row.classId).second) << "two rows for " << row.classId;
+    EXPECT_EQ(rows, registered);
+}
+
+TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
+{
+    const Sweep::Case& row = GetParam();
+    const std::shared_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(row.classId);
     ASSERT_TRUE(effect);
-    EXPECT_EQ(effect->GetClassId(), id);
-    EXPECT_EQ(effect->GetEffectSettings().GetClassId(), id);
+    EXPECT_EQ(effect->GetClassId(), row.classId);
+    EXPECT_EQ(effect->GetEffectSettings().GetClassId(), row.classId);
 
     const auto clone = effect->Clone();
     EXPECT_TRUE(*clone == *effect);
     EXPECT_EQ(typeid(*clone), typeid(*effect));
 
-    const PropertyTree saved = SavedPtr(effect);
-    EXPECT_EQ(saved["name"], Value(id));
-    const auto loaded = Loaded(saved);
-    EXPECT_TRUE(*loaded == *effect) << saved;
+    PropertyTree saved;
+    effect->Serialize(saved);
+    EXPECT_EQ(saved, row.saved);
+    const PropertyTree savedPtr = SavedPtr(effect);
+    EXPECT_EQ(savedPtr["name"], Value(row.classId));
+    const auto loaded = Loaded(savedPtr);
+    EXPECT_TRUE(*loaded == *effect) << savedPtr;
     EXPECT_EQ(typeid(*loaded), typeid(*effect));
 
     const auto access = effect->GetPropertyAccess();
-    if (!access)
+    if (kWithoutPropertyAccess.count(row.classId) != 0) {
+        EXPECT_FALSE(access);
+        EXPECT_FALSE(row.properties);
         return;
+    }
+    ASSERT_TRUE(access) << "every class outside the named list is accessed by property name";
+    ASSERT_TRUE(row.properties);
+    std::vector<std::string> expectedNames;
+    for (const auto& [name, value] : row.properties->getMap()) {
+        expectedNames.push_back(name);
+        EXPECT_EQ(access->GetProperty(name), value) << name;
+    }
     const std::vector<std::string> names = access->GetPropertyNames();
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_TRUE(access->GetProperty("noSuchProperty").isNull());
+
     for (const std::string& name : names) {
         access->SetProperty(name, access->GetProperty(name));
         EXPECT_TRUE(*effect == *clone) << name;
@@ -148,9 +169,11 @@ TEST_P(RegistrySweep, CreatesClonesSavesLoadsAndAccessesByName)
     const auto reloadedAccess = std::as_const(*reloaded).GetPropertyAccess();
     for (const std::string& name : names)
         EXPECT_EQ(reloadedAccess->GetProperty(name), access->GetProperty(name)) << name;
+    // The clone taken at the start kept its own record.
+    EXPECT_TRUE(*clone == *IEffectSettings::CreateEffectSettings(row.classId));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, RegistrySweep, testing::ValuesIn(SweptIds()), TestName);
+INSTANTIATE_TEST_SUITE_P(Registered, RegistrySweep, testing::ValuesIn(Sweep::AllCases()), TestName);
 
 TEST(Registry, IsFilledAtLoadWithKnownIdsOnly)
 {

@@ -1,0 +1,7 @@
+#include "SettingsEffectAutoEnhance.h"
+
+namespace Proc {
+
+SettingsEffectAutoEnhance::~SettingsEffectAutoEnhance() = default;
+
+} // namespace Proc

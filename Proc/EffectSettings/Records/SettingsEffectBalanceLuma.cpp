@@ -1,0 +1,7 @@
+#include "SettingsEffectBalanceLuma.h"
+
+namespace Proc {
+
+SettingsEffectBalanceLuma::~SettingsEffectBalanceLuma() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectBiColorToning.h"
+
+namespace Proc {
+
+SettingsEffectBiColorToning::~SettingsEffectBiColorToning() = default;
+
+} // namespace Proc

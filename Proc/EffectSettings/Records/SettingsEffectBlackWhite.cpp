@@ -1,0 +1,7 @@
+#include "SettingsEffectBlackWhite.h"
+
+namespace Proc {
+
+SettingsEffectBlackWhite::~SettingsEffectBlackWhite() = default;
+
+} // namespace Proc

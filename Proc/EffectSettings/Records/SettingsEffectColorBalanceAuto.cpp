@@ -1,0 +1,7 @@
+#include "SettingsEffectColorBalanceAuto.h"
+
+namespace Proc {
+
+SettingsEffectColorBalanceAuto::~SettingsEffectColorBalanceAuto() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectColorReduce.h"
+
+namespace Proc {
+
+SettingsEffectColorReduce::~SettingsEffectColorReduce() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectDetailsEnhance.h"
+
+namespace Proc {
+
+SettingsEffectDetailsEnhance::~SettingsEffectDetailsEnhance() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectDetailsEnhanceEx.h"
+
+namespace Proc {
+
+SettingsEffectDetailsEnhanceEx::~SettingsEffectDetailsEnhanceEx() = default;
+
+} // namespace Proc

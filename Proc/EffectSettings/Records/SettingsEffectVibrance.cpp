@@ -1,0 +1,7 @@
+#include "SettingsEffectVibrance.h"
+
+namespace Proc {
+
+SettingsEffectVibrance::~SettingsEffectVibrance() = default;
+
+} // namespace Proc
