@@ -16,6 +16,7 @@ packages=(
     libboost-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev libgoogle-glog-dev
+    libquazip1-qt5-dev libisal-dev zlib1g-dev openssl unzip
 )
 
 install_missing() {
