@@ -120,7 +120,6 @@ private:
     std::deque<std::shared_ptr<Job>> m_mainQueue;
     std::map<const ResourceDescriptor*, std::shared_ptr<Job>> m_activeJobs;
     std::shared_ptr<Job> m_current;
-    bool m_currentIsInit = false;
     std::vector<std::unique_ptr<RemoteResource>> m_resources;
     std::vector<Delivery> m_deliveries;
     bool m_joinRequested = false;
