@@ -1,3 +1,5 @@
+// The libFuzzer entry, built once per target with KALEON_FUZZ_TARGET naming a function of Fuzz.
+
 #include "FuzzTargets.h"
 
 #include <glog/logging.h>
@@ -13,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!Fuzz::HashList(data, size))
+    if (!Fuzz::KALEON_FUZZ_TARGET(data, size))
         std::abort();
     return 0;
 }
