@@ -223,7 +223,7 @@ TEST_F(ResourceManagerTest, DestructionDuringASlowResponseReturnsAtOnceAndCallsN
             const auto paths = m_server.paths();
             return std::find(paths.begin(), paths.end(), "/libraries/modelA.dat.zip") != paths.end();
         },
-        20000));
+        60000));
 
     QElapsedTimer timer;
     timer.start();

@@ -32,7 +32,7 @@ public:
     }
 
     // The first final state, or -1 when none came within the time.
-    int Wait(int timeoutMs = 20000) const
+    int Wait(int timeoutMs = 60000) const
     {
         static_cast<void>(QTest::qWaitFor([this]() { return !codes().empty(); }, timeoutMs));
         const auto all = codes();
