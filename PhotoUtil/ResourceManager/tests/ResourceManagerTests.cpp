@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 
 namespace {
@@ -50,17 +52,17 @@ protected:
     {
         const QByteArray libraries = ItemsJson({{"modelA", TestSupport::Crc32Text(listed)}});
         const QByteArray empty = ItemsJson({});
-        m_server.setRoute("/configs/list.json",
-                          {200,
-                           ItemsJson({{"libraries", TestSupport::Crc32Text(libraries)},
-                                      {"backgrounds", TestSupport::Crc32Text(empty)},
-                                      {"textures", TestSupport::Crc32Text(empty)}}),
-                           0,
-                           {}});
-        m_server.setRoute("/configs/libraries.json", {200, libraries, 0, {}});
-        m_server.setRoute("/configs/backgrounds.json", {200, empty, 0, {}});
-        m_server.setRoute("/configs/textures.json", {200, empty, 0, {}});
-        m_server.setRoute("/libraries/modelA.dat.zip", {200, TestSupport::ZipBytes({{"modelA.dat", served}}), 0, {}});
+        m_files = {
+            {"/configs/list.json", ItemsJson({{"libraries", TestSupport::Crc32Text(libraries)},
+                                              {"backgrounds", TestSupport::Crc32Text(empty)},
+                                              {"textures", TestSupport::Crc32Text(empty)}})},
+            {"/configs/libraries.json", libraries},
+            {"/configs/backgrounds.json", empty},
+            {"/configs/textures.json", empty},
+            {"/libraries/modelA.dat.zip", TestSupport::ZipBytes({{"modelA.dat", served}})},
+        };
+        for (const auto& [path, bytes] : m_files)
+            m_server.setRoute(path, {200, bytes, 0, {}});
     }
 
     Kaleon::ResourceManager::Params Params() const
@@ -114,6 +116,7 @@ protected:
     QTemporaryDir m_folder;
     TestHttpServer m_server;
     QByteArray m_model = TestSupport::ModelBytes(200000, 3);
+    std::map<QByteArray, QByteArray> m_files; // what the server serves, by path
     std::map<std::string, std::string> m_headers;
     std::string m_emulationFile;
 };
@@ -197,6 +200,27 @@ TEST_F(ResourceManagerTest, CachedModelIsUsedWhenValidAndReplacedWhenNot)
             << c.fault;
         EXPECT_TRUE(ReadModel() == m_model) << c.fault;
     }
+}
+
+TEST_F(ResourceManagerTest, FileMockServesTheSameResourcesFromAFolder)
+{
+    const QString served = m_folder.path() + "/served";
+    for (const auto& [path, bytes] : m_files) {
+        QDir().mkpath(QFileInfo(served + path).path());
+        QFile file(served + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    Kaleon::ResourceManager::Params params = Params();
+    params.useFileMock = true;
+    params.fileMockFolder = served.toStdString();
+    params.aiModelsUrl = params.mediaContentUrl = params.resourcesUrl = "https://files.invalid/-KALEON_RESOURCE-";
+    {
+        Kaleon::ResourceManager manager(params);
+        EXPECT_EQ(RunForModel(manager), IRemoteResource::Ready);
+    }
+    EXPECT_TRUE(ReadModel() == m_model);
+    EXPECT_TRUE(m_server.requests().empty());
 }
 
 TEST_F(ResourceManagerTest, OfflineEmulationSendsNoRequest)
