@@ -17,6 +17,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qttools5-dev libgoogle-glog-dev
     libxcb1-dev xvfb xauth
+    libquazip1-qt5-dev libisal-dev zlib1g-dev openssl unzip
 )
 
 install_missing() {

@@ -38,6 +38,11 @@ const Property& Property::operator[](std::string_view name) const
     return *found;
 }
 
+Property& Property::AppendChild(std::string name)
+{
+    return m_children.emplace_back(std::move(name));
+}
+
 bool Property::RemoveChild(std::string_view name)
 {
     const auto found = Find(name);

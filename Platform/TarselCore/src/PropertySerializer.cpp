@@ -16,9 +16,12 @@ using boost::property_tree::ptree;
 std::string ReadAll(IDataInput& input)
 {
     std::string text;
-    char block[4096];
-    for (std::size_t count; (count = input.Read(block, sizeof block)) > 0;)
+    char block[64 * 1024];
+    for (std::size_t count; (count = input.Read(block, sizeof block)) > 0;) {
+        if (text.size() + count > PropertySerializer::kMaxInputSize)
+            throw std::runtime_error("PropertySerializer: the text is too large");
         text.append(block, count);
+    }
     return text;
 }
 
@@ -47,7 +50,12 @@ void PropertySerializer::Deserialize(Property& property, const boost::intrusive_
 {
     if (!input)
         throw std::invalid_argument("PropertySerializer: no input");
-    std::istringstream stream(ReadAll(*input));
+    const std::string text = ReadAll(*input);
+    // Both callers read a document, never a lone value.
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || (text[first] != '{' && text[first] != '['))
+        throw std::runtime_error("PropertySerializer: the text is no JSON object or array");
+    std::istringstream stream(text);
     ptree document;
     // Malformed text throws json_parser_error, a std::runtime_error.
     boost::property_tree::read_json(stream, document);

@@ -31,3 +31,28 @@ ioPath ioPath::operator/(const ioPath& other) const
     joined.m_path = m_path / other.m_path;
     return joined;
 }
+
+ioPath ioPath::operator+(const ioPath& other) const
+{
+    ioPath joined;
+    joined.m_path = m_path.native() + other.m_path.native();
+    return joined;
+}
+
+std::string ioPath::extension() const
+{
+    return m_path.extension().string();
+}
+
+bool ioPath::exists() const
+{
+    std::error_code error;
+    return std::filesystem::exists(m_path, error);
+}
+
+bool ioPath::create_directories(const ioPath& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder.m_path, error);
+    return !error && std::filesystem::is_directory(folder.m_path, error);
+}

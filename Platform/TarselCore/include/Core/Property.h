@@ -33,6 +33,9 @@ public:
     // Throws std::out_of_range("Property: no child <name>") for an absent child.
     const Property& operator[](std::string_view name) const;
 
+    // Appends a child without looking for a namesake (list elements).
+    Property& AppendChild(std::string name);
+
     // False when there is no child of that name.
     bool RemoveChild(std::string_view name);
 

@@ -6,6 +6,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstddef>
+
 namespace Core {
 
 // Reads JSON text into a Property tree. The document is the property itself: an object's
@@ -15,9 +17,13 @@ namespace Core {
 class TARSEL_CORE_EXPORT PropertySerializer
 {
 public:
+    // Texts larger than this are refused before they are parsed (lists come from the network).
+    static constexpr std::size_t kMaxInputSize = std::size_t{64} << 20;
+
     // Reads the input to its end. With clear the property's value and children are replaced;
     // without it the document's members are merged into the children it already has. Throws
-    // std::runtime_error for text that is not JSON and std::invalid_argument for a null input.
+    // std::runtime_error for text that is not JSON or is too large, and std::invalid_argument for a
+    // null input; the property is unchanged then.
     static void Deserialize(Property& property, const boost::intrusive_ptr<IDataInput>& input, bool clear);
 };
 

@@ -1,0 +1,126 @@
+#include "QtImpl/QuazipExtractor.h"
+
+#include "LogCapture.h"
+#include "ZipFixtures.h"
+
+#include "App/FileFunctions.h"
+#include "App/ResourceDescriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using TestSupport::ZipEntry;
+
+QByteArray FlipFirst(QByteArray archive, const QByteArray& content)
+{
+    const int at = archive.indexOf(content);
+    if (at >= 0)
+        archive[at + content.size() / 2] = static_cast<char>(archive[at + content.size() / 2] ^ 0x55);
+    return archive;
+}
+
+QByteArray FlipMiddle(QByteArray archive)
+{
+    // Well inside the first entry's compressed data of a large archive.
+    const int at = archive.size() / 3;
+    archive[at] = static_cast<char>(archive[at] ^ 0x55);
+    return archive;
+}
+
+TEST(QuazipExtractor, FirstEntryBecomesTheFinalFileOrNothingDoes)
+{
+    const QByteArray model = TestSupport::ModelBytes(3 * 1024 * 1024 + 5, 1);
+    const QByteArray stored = "stored content that is long enough";
+    struct Case
+    {
+        const char* fault;
+        std::function<QByteArray()> archive; // an empty result: no archive at all
+        const char* content; // nullptr: extraction fails; else the expected content ("@model": the model)
+        std::uint64_t cap;
+    };
+    const std::uint64_t big = Kaleon::QuazipExtractor::kDefaultMaxEntrySize;
+    const Case cases[] = {
+        {"deflated_over_several_blocks", [&] { return TestSupport::ZipBytes({{"x/model.dat", model}}); }, "@model", big},
+        {"only_the_first_of_several", [&] { return TestSupport::ZipBytes({{"a", "first"}, {"b", "second"}}); }, "first", big},
+        {"stored_entry", [&] { return TestSupport::ZipBytes({{"a", stored, false}}); }, stored.constData(), big},
+        {"empty_first_entry", [&] { return TestSupport::ZipBytes({{"a", ""}, {"b", "second"}}); }, "", big},
+        {"entry_name_climbing_out_is_only_a_name",
+         [&] { return TestSupport::ZipBytes({{"../../../escaped.txt", "inside"}}); }, "inside", big},
+        {"missing_archive", [] { return QByteArray(); }, nullptr, big},
+        {"not_an_archive", [] { return QByteArray("PK\x03\x04 garbage, not a zip at all"); }, nullptr, big},
+        {"archive_without_entries", [] { return TestSupport::ZipBytes({}); }, nullptr, big},
+        {"stored_entry_with_a_flipped_byte_fails_its_crc",
+         [&] { return FlipFirst(TestSupport::ZipBytes({{"a", stored, false}}), stored); }, nullptr, big},
+        {"deflated_entry_with_a_flipped_byte",
+         [&] { return FlipMiddle(TestSupport::ZipBytes({{"a", model}})); }, nullptr, big},
+        {"symbolic_link_entry", [&] { return TestSupport::ZipBytes({{"link", "/etc/passwd", false, true}}); }, nullptr, big},
+        {"folder_entry", [&] { return TestSupport::ZipBytes({{"dir/", ""}, {"dir/a", "x"}}); }, nullptr, big},
+        {"entry_over_the_cap", [&] { return TestSupport::ZipBytes({{"a", QByteArray(2000, 'z')}}); }, nullptr, 1000},
+        {"entry_at_the_cap", [&] { return TestSupport::ZipBytes({{"a", QByteArray(1000, 'z')}}); },
+         "zzzzzzzzzz", 1000},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        ASSERT_TRUE(dir.mkpath("cache/libraries")) << c.fault;
+        App::ResourceDescriptor descriptor;
+        descriptor.receivedPath = dir.filePath("cache/libraries/modelA.dat0.zip").toStdString();
+        descriptor.localPath = dir.filePath("cache/libraries/modelA.dat").toStdString();
+        const QByteArray archive = c.archive();
+        if (!archive.isEmpty()) {
+            QFile file(QString::fromStdString(descriptor.receivedPath.utf8string()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.fault;
+            file.write(archive);
+        }
+        // An older final file is replaced, or removed when extraction fails.
+        QFile old(QString::fromStdString(descriptor.localPath.utf8string()));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly)) << c.fault;
+        old.write("old");
+        old.close();
+
+        TestSupport::LogCapture log;
+        const Kaleon::QuazipExtractor extractor(c.cap);
+        const auto result = extractor.process(&descriptor);
+        EXPECT_FALSE(App::fileExists(descriptor.receivedPath)) << c.fault;
+        EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"cache"}) << c.fault;
+        const QStringList left = QDir(dir.filePath("cache/libraries")).entryList(QDir::Files | QDir::Hidden);
+        if (!c.content) {
+            EXPECT_EQ(result, App::IPostProcessor::Failed) << c.fault;
+            EXPECT_TRUE(left.isEmpty()) << c.fault << " left " << left.join(",").toStdString();
+            EXPECT_EQ(log.Count(google::GLOG_ERROR, "failed to extract zip archive=" + descriptor.localPath.utf8string()), 1)
+                << c.fault;
+            continue;
+        }
+        EXPECT_EQ(result, App::IPostProcessor::Done) << c.fault;
+        EXPECT_EQ(left, QStringList{"modelA.dat"}) << c.fault;
+        QFile extracted(QString::fromStdString(descriptor.localPath.utf8string()));
+        ASSERT_TRUE(extracted.open(QIODevice::ReadOnly)) << c.fault;
+        const QByteArray content = extracted.readAll();
+        if (std::string(c.content) == "@model")
+            EXPECT_TRUE(content == model) << c.fault;
+        else if (std::string(c.content) == "zzzzzzzzzz")
+            EXPECT_EQ(content, QByteArray(1000, 'z')) << c.fault;
+        else
+            EXPECT_EQ(content, QByteArray(c.content)) << c.fault;
+    }
+}
+
+TEST(QuazipExtractor, DestinationFolderMissing)
+{
+    QTemporaryDir folder;
+    App::ResourceDescriptor descriptor;
+    descriptor.receivedPath = (folder.path() + "/a.zip").toStdString();
+    descriptor.localPath = (folder.path() + "/missing/a.dat").toStdString();
+    ASSERT_TRUE(TestSupport::WriteZip(QString::fromStdString(descriptor.receivedPath.utf8string()), {{"a", "x"}}));
+    EXPECT_EQ(Kaleon::QuazipExtractor().process(&descriptor), App::IPostProcessor::Failed);
+    EXPECT_FALSE(App::fileExists(descriptor.receivedPath));
+}
+
+} // namespace
