@@ -3,6 +3,7 @@
 // Fakes and helpers of the application-service tests.
 
 #include "GlobalConstants.h"
+#include "ModalAnswer.h"
 
 #include "App/ILaunchTypeProcessor.h"
 #include "App/ILinksManager.h"
@@ -56,14 +57,6 @@ struct HoldingGateway : ExternalStimulus::IGateway
     bool IsBlockedActions(const std::string&) const override { return false; }
 
     std::vector<ExternalStimulus::Action> actions;
-};
-
-// Settings in an INI file of a temporary folder; one object serves as every settings manager.
-struct TemporarySettings
-{
-    QTemporaryDir folder;
-    std::shared_ptr<App::SettingsManager> settings =
-        std::make_shared<App::SettingsManager>(folder.filePath("settings.ini"));
 };
 
 // Sets an environment variable while it lives.

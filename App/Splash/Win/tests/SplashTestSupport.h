@@ -3,6 +3,7 @@
 #include "SplashWindow_p.h"
 
 #include <glog/logging.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,5 +69,18 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
+
+// The test programs' main: one widget application on the given platform, glog to stderr.
+inline int RunAll(int argc, char** argv, const char* platform)
+{
+    qputenv("QT_QPA_PLATFORM", platform);
+    FLAGS_logtostderr = true;
+    google::InitGoogleLogging(argv[0]);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    google::ShutdownGoogleLogging();
+    return result;
+}
 
 } // namespace SplashTest

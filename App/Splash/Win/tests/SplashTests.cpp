@@ -164,14 +164,4 @@ TEST(AnimatedSplash, DestroyingWhileShowingJoinsTheThreadAndRemovesTheWindow)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    FLAGS_logtostderr = true;
-    google::InitGoogleLogging(argv[0]);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    google::ShutdownGoogleLogging();
-    return result;
-}
+int main(int argc, char** argv) { return SplashTest::RunAll(argc, argv, "offscreen"); }
