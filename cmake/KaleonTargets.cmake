@@ -3,6 +3,9 @@
 # Our own code: warnings are errors; shared libraries export only what they mark.
 function(kaleon_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # Source locations in exceptions and log lines name the file relative to the repository,
+    # not the machine that built it.
+    target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY")
         set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
@@ -14,5 +17,7 @@ function(kaleon_add_test target)
     add_executable(${target} ${ARGN})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     kaleon_target_defaults(${target})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    # Parameterised cases are named by their name generator; without NO_PRETTY_VALUES CTest
+    # would append the parameter's printed bytes to every such name.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -49,6 +49,10 @@ test)
     export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
+    # Built, not run: the optimiser's own warnings (-O3) show only in a Release build.
+    cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DKALEON_BUILD_TESTS=ON -DKALEON_BUILD_BENCHMARKS=OFF "${launcher[@]}"
+    cmake --build "$root/build/release-tests" -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

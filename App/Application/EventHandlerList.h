@@ -51,17 +51,21 @@ public:
     template <class Call>
     void Notify(Call call)
     {
-        std::vector<O*> handlers;
-        {
-            const std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
-            handlers = m_handlers;
-        }
+        const std::vector<O*> handlers = Handlers();
         const std::lock_guard<std::recursive_mutex> pass(m_notifyMutex);
         for (O* observer : handlers)
             m_policy.Execute(std::function<void()>([&call, observer] { call(observer); }));
     }
 
 private:
+    // A copy made by construction: assigning into an empty vector makes g++ 12 at -O3 warn
+    // of a null memmove destination.
+    std::vector<O*> Handlers()
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
+        return m_handlers;
+    }
+
     std::vector<O*> m_handlers;
     std::recursive_mutex m_handlersMutex;
     std::recursive_mutex m_notifyMutex;

@@ -17,6 +17,9 @@ SplashController::SplashController(Application* application, const std::shared_p
     lifetime->addOnStartCallback([this] {
         if (m_splash)
             m_splash->Hide();
+        // The framework deletes the controller later, from the event loop; until then it has
+        // nothing left to watch for.
+        m_application->removeEventFilter(this);
     });
 }
 

@@ -522,6 +522,8 @@ struct SequenceCodec : CodecBase
         if (!node.isList())
             return;
         value.clear();
+        if constexpr (std::is_same_v<Container, std::vector<Element, typename Container::allocator_type>>)
+            value.reserve(node.getList().size());
         for (const PropertyTree& elementNode : node.getList()) {
             Element element{};
             ElementCodec::Read(elementNode, element, options);

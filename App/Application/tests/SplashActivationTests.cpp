@@ -49,6 +49,14 @@ TEST(SplashActivation, TurningActiveBeforeTheStartHidesTheSplash)
     app.Set<App::ILifetimeManager>(started);
     AnnounceStateChange();
     EXPECT_EQ(1, splash->hides) << "turning active after the start hid the splash";
+
+    // The start ends the filtering at once, not only when the event loop deletes the
+    // controller: a context whose lifetime manager reads as not started no longer reaches it.
+    lifetime->start();
+    ASSERT_EQ(2, splash->hides);
+    app.Set<App::ILifetimeManager>(std::make_shared<App::LifetimeManager>());
+    AnnounceStateChange();
+    EXPECT_EQ(2, splash->hides) << "the controller still filtered the application's events after the start";
 }
 
 } // namespace

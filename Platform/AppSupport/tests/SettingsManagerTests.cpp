@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,6 +48,29 @@ TEST_F(SettingsManagerTest, GettersFallBackToTheDefault)
     EXPECT_EQ(7, settings.GetInt("text", 7));
     EXPECT_EQ(-5, settings.GetInt64("text", -5));
     EXPECT_EQ("default", settings.GetString("missing", "default"));
+}
+
+// Values as a person or another program writes them into the file, not as SetBool and SetInt
+// store them.
+TEST_F(SettingsManagerTest, HandWrittenValuesReadAsStored)
+{
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("[General]\n"
+                   "negative=-42\n"
+                   "capitalTrue=True\n"
+                   "upperFalse=FALSE\n"
+                   "empty=\n");
+    }
+    const App::SettingsManager settings(File());
+    EXPECT_EQ(-42, settings.GetInt("negative", 7)) << "a negative integer read as the default";
+    EXPECT_EQ(-42, settings.GetInt64("negative", 7));
+    EXPECT_TRUE(settings.GetBool("negative", false)) << "a non-zero number is true";
+    EXPECT_TRUE(settings.GetBool("capitalTrue", false)) << "a capitalised boolean read as the default";
+    EXPECT_FALSE(settings.GetBool("upperFalse", true)) << "a capitalised boolean read as the default";
+    EXPECT_TRUE(settings.GetBool("empty", true)) << "an empty text read as false, not as the default";
+    EXPECT_FALSE(settings.GetBool("empty", false));
 }
 
 TEST_F(SettingsManagerTest, RemoveTakesTheWholeGroup)

@@ -5,6 +5,7 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace Tarsel {
@@ -34,12 +35,28 @@ std::string GetCallStack()
     return text;
 }
 
+namespace {
+
+// The build names a source absolutely (mapped to the repository by the compiler) or, from a
+// build folder inside the tree, as "../../Folder/File.cpp": either way the location keeps
+// only the repository-relative part.
+const char* RepositoryRelative(const char* file)
+{
+    while (std::strncmp(file, "../", 3) == 0)
+        file += 3;
+    return file;
+}
+
+} // namespace
+
 void ThrowException(std::string description, const boost::source_location& location)
 {
     Exception exception;
     exception << TagDescription(std::move(description));
     exception << TagCallStack(GetCallStack());
-    boost::throw_exception(exception, location);
+    boost::throw_exception(exception, boost::source_location(RepositoryRelative(location.file_name()),
+                                                             location.line(), location.function_name(),
+                                                             location.column()));
 }
 
 } // namespace Tarsel

@@ -126,4 +126,16 @@ TEST(TarselException, CarriesDescriptionAndCallStack)
     EXPECT_STREQ(Tarsel::Exception().what(), "Tarsel::Exception");
 }
 
+TEST(TarselException, ThrowLocationIsRelativeToTheRepository)
+{
+    try {
+        TARSEL_THROW("broken");
+        FAIL();
+    } catch (const Tarsel::Exception& e) {
+        const char* const* file = boost::get_error_info<boost::throw_file>(e);
+        ASSERT_NE(file, nullptr);
+        EXPECT_STREQ(*file, "Platform/TarselFoundation/tests/PropertyTreeTests.cpp");
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "ShapeInfo/ShapeInfo.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace PhotoCore {
 
@@ -17,6 +18,11 @@ ShapeInfo::ShapeInfo(const ShapeInfoBase& shape)
 
 ShapeInfo::ShapeInfo(const std::shared_ptr<const ShapeInfoBase>& shape)
     : m_impl(shape ? shape->Clone() : nullptr)
+{
+}
+
+ShapeInfo::ShapeInfo(AdoptTag, std::shared_ptr<ShapeInfoBase> shape)
+    : m_impl(std::move(shape))
 {
 }
 
@@ -54,8 +60,7 @@ ShapeInfo ShapeInfo::Changed(Change change) const
 {
     const std::shared_ptr<ShapeInfoBase> copy = Checked()->Clone();
     change(*copy);
-    // The handle clones the changed copy once more, as every handle built from a pointer does.
-    return ShapeInfo(std::shared_ptr<const ShapeInfoBase>(copy));
+    return ShapeInfo(AdoptTag{}, copy);
 }
 
 bool ShapeInfo::operator==(const ShapeInfo& other) const
@@ -98,6 +103,7 @@ void ShapeInfo::Deserialize(const PropertyTree& tree)
 void ShapeInfo::SerializeList(PropertyTree& tree, const std::vector<ShapeInfo>& shapes)
 {
     PropertyTree::List& list = tree.convertToList();
+    list.reserve(list.size() + shapes.size());
     for (const ShapeInfo& shape : shapes) {
         PropertyTree element;
         ShapeInfoBase::SerializePtr(element, shape.m_impl);
@@ -107,10 +113,12 @@ void ShapeInfo::SerializeList(PropertyTree& tree, const std::vector<ShapeInfo>& 
 
 void ShapeInfo::DeserializeList(const PropertyTree& tree, std::vector<ShapeInfo>& shapes)
 {
-    for (const PropertyTree& element : tree.getList()) {
+    const PropertyTree::List& list = tree.getList();
+    shapes.reserve(shapes.size() + list.size());
+    for (const PropertyTree& element : list) {
         std::shared_ptr<ShapeInfoBase> loaded;
         ShapeInfoBase::DeserializePtr(element, loaded);
-        shapes.push_back(ShapeInfo(std::shared_ptr<const ShapeInfoBase>(loaded)));
+        shapes.push_back(ShapeInfo(AdoptTag{}, std::move(loaded)));
     }
 }
 

@@ -65,6 +65,11 @@ public:
     static void DeserializeList(const PropertyTree& tree, std::vector<ShapeInfo>& shapes);
 
 private:
+    struct AdoptTag {};
+    // Holds shape itself: for shapes nobody else holds (freshly loaded or cloned), so that
+    // loading a nested group costs no copy of its subtree per level.
+    ShapeInfo(AdoptTag, std::shared_ptr<ShapeInfoBase> shape);
+
     const std::shared_ptr<ShapeInfoBase>& Checked() const;
     // A handle over a changed clone of the held shape.
     template <class Change>

@@ -131,6 +131,42 @@ void BM_SaveAndLoadDocument(benchmark::State& state)
 }
 BENCHMARK(BM_SaveAndLoadDocument)->Unit(benchmark::kMillisecond);
 
+// kChainShapes shapes, depth levels deep: every level holds its share of lines and, but the
+// deepest, a group holding the next level. Loading should cost the same per shape at any depth.
+constexpr std::size_t kChainShapes = 511;
+
+std::vector<ShapeInfo> Level(std::size_t level, std::size_t depth)
+{
+    const std::size_t allLines = kChainShapes - (depth - 1);
+    const std::size_t lines = allLines / depth + (level == 0 ? allLines % depth : 0);
+    std::vector<ShapeInfo> shapes;
+    for (std::size_t i = 0; i < lines; ++i) {
+        LineInfo line(IToolsId::NONE);
+        Fill(line, i);
+        shapes.push_back(ShapeInfo(line));
+    }
+    if (level + 1 < depth) {
+        GroupInfo group(IToolsId::NONE);
+        group.m_rendering.m_items = Level(level + 1, depth);
+        shapes.push_back(ShapeInfo(group));
+    }
+    return shapes;
+}
+
+void BM_LoadNestedChain(benchmark::State& state)
+{
+    const PropertyTree tree = Saved(Level(0, static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) {
+        std::vector<ShapeInfo> loaded;
+        ShapeInfo::DeserializeList(tree, loaded);
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["per_shape"] = benchmark::Counter(static_cast<double>(kChainShapes),
+                                                     benchmark::Counter::kIsIterationInvariantRate
+                                                         | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadNestedChain)->Arg(1)->Arg(8)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
