@@ -1,6 +1,7 @@
 #include "CustomizationManager.h"
 
 #include "App/ConfigFile.h"
+#include "Core/AppLocations.h"
 #include "Core/VersionUtil.h"
 
 #include <glog/logging.h>
@@ -18,10 +19,11 @@ CustomizationManager::CustomizationManager(const ioPath& testingFile,
     : m_impl(std::make_unique<Impl>())
 {
     m_impl->wrapped = std::move(wrapped);
+    const ioPath file = Core::InProgramFolder(testingFile);
     try {
-        m_impl->config = std::make_unique<App::ConfigFile>(testingFile);
+        m_impl->config = std::make_unique<App::ConfigFile>(file);
     } catch (const App::ConfigFile::OpenFileError&) {
-        LOG(ERROR) << "Cannot open testing customization config file: " << testingFile.utf8string();
+        LOG(ERROR) << "Cannot open testing customization config file: " << file.utf8string();
     }
 }
 

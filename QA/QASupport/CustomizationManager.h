@@ -12,7 +12,8 @@ namespace QA {
 // testing file (App::ConfigFile, version parts separated by "."), when the file has it, answers
 // for the product's; the user-agent header is "tarsel <product id> <major.minor.third>" from
 // this manager's answers. Every other query, and SetCurrentLocale, goes to the wrapped manager.
-// A testing file that cannot be opened is logged once; the manager then answers as the wrapped
+// A relative testing file is looked for in the program's folder. A testing file that cannot be
+// opened is logged once; the manager then answers as the wrapped
 // one does, but for the header.
 class CustomizationManager : public virtual App::ICustomizationManager
 {

@@ -2,6 +2,8 @@
 
 #include "Core/CoreManager.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <glog/logging.h>
@@ -12,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 namespace {
@@ -44,29 +45,6 @@ public:
     {
         return implementation == "soft" ? std::vector<std::string>{"aac"} : std::vector<std::string>{};
     }
-};
-
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (severity == google::GLOG_ERROR)
-            m_lines.emplace_back(message, length);
-    }
-    std::vector<std::string> Lines() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
 };
 
 std::string Read(const std::string& file)
@@ -117,14 +95,14 @@ TEST_F(CodecDumpTest, WritesEverySectionReplacingAnOldFile)
 TEST_F(CodecDumpTest, FailuresAreLoggedNotThrown)
 {
     const std::string unopenable = File("missing-folder/dump.txt");
-    const ErrorLines errors;
+    const TestSupport::LogCapture errors;
     EXPECT_NO_THROW(App::DumpCodecImplementations(unopenable));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(unopenable)));
 
     // A device that takes no data: the failure shows only when the stream is closed.
     App::DumpCodecImplementations("/dev/full");
     EXPECT_EQ((std::vector<std::string>{"Can't open file: " + unopenable, "Can't write file: /dev/full"}),
-              errors.Lines());
+              errors.Messages(google::GLOG_ERROR));
 }
 
 // The whole path: a program on the configurable layers, started with the option among others,

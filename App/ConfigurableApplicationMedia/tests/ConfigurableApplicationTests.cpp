@@ -25,6 +25,8 @@
 #include "Networking/HttpClients.h"
 #include "Tracking/Trackers.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <glog/logging.h>
@@ -35,7 +37,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -139,30 +140,6 @@ std::shared_ptr<I> Component()
 {
     return s_application->Get<I>();
 }
-
-// Keeps the error lines logged while it lives.
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (severity == google::GLOG_ERROR)
-            m_lines.emplace_back(message, length);
-    }
-    std::vector<std::string> Lines() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
 
 TEST(ConfigurableApplicationTest, HooksRunInTheFixedOrderThroughOverrides)
 {
@@ -300,9 +277,9 @@ TEST(ConfigurableApplicationTest, ZStartWithAnEmptyDumpOptionLogsAndKeepsRunning
 {
     EXPECT_TRUE(Core::CoreManager::Instance().IsInitialized());
     EXPECT_NE(nullptr, dynamic_cast<Tracking::CoreTracker*>(Core::CoreManager::Instance().GetTracker().get()));
-    const ErrorLines errors;
+    const TestSupport::LogCapture errors;
     Component<App::ILifetimeManager>()->start();
-    const std::vector<std::string> lines = errors.Lines();
+    const std::vector<std::string> lines = errors.Messages(google::GLOG_ERROR);
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "You need to specify file to dump codec info"));
     EXPECT_FALSE(Component<App::ILifetimeManager>()->isQuitting());
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <mutex>
 
 namespace Core {
@@ -26,6 +27,13 @@ ioPath ProgramFolder()
     // folder: the root stands in when even that fails.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return program.isEmpty() ? ioPath("/") : FromQt(QFileInfo(program).path());
+}
+
+ioPath InProgramFolder(const ioPath& file)
+{
+    if (std::filesystem::u8path(file.utf8string()).is_absolute())
+        return file;
+    return ProgramFolder() / file;
 }
 
 const AppLocations* AppLocations::GetLocations()

@@ -6,21 +6,10 @@
 
 #include <glog/logging.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace App {
 
-namespace {
-
-ioPath InProgramFolder(const ioPath& file)
-{
-    if (std::filesystem::u8path(file.utf8string()).is_absolute())
-        return file;
-    return Core::ProgramFolder() / file;
-}
-
-} // namespace
 
 struct CustomizationManager::Impl
 {
@@ -32,7 +21,7 @@ struct CustomizationManager::Impl
 CustomizationManager::CustomizationManager(const ioPath& file, ApplicationType)
     : m_impl(std::make_unique<Impl>())
 {
-    m_impl->file = InProgramFolder(file);
+    m_impl->file = Core::InProgramFolder(file);
     try {
         m_impl->config.emplace(m_impl->file);
     } catch (const ConfigFile::OpenFileError&) {

@@ -3,6 +3,9 @@
 #include "QASupport.h"
 
 #include "App/InternetConnectionChecker.h"
+#include "Core/AppLocations.h"
+
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <fstream>
-#include <mutex>
 
 namespace {
 
@@ -30,31 +34,6 @@ public:
     std::string GetProductSettingsId() const override { return "KaleonProduct"; }
     std::pair<std::string, std::string> GetUserAgent() const override { return {"User-Agent", "own agent"}; }
     std::string locale;
-};
-
-// Keeps the error lines logged while it lives.
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_ERROR)
-            return;
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.emplace_back(message, length);
-    }
-    std::vector<std::string> Lines() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
 };
 
 // The QA test as the registry sets it up: a parser over every option, then initialize.
@@ -131,7 +110,7 @@ TEST(QACustomizationManagerTest, FileWithoutTheKeyOrMissingFallsBackButKeepsTheH
     const std::string missing = QFile::encodeName(folder.filePath("missing.ini")).toStdString();
     const auto product = std::make_shared<FixedCustomization>();
     for (const std::string& file : {withoutKey, missing}) {
-        const ErrorLines errors;
+        const TestSupport::LogCapture errors;
         const QA::CustomizationManager customization(file, product);
         EXPECT_EQ((Core::Version{3, 1, 4}), customization.GetProductVersion()) << file;
         EXPECT_EQ("tarsel kaleon-id 3.1.4", customization.GetUserAgent().second) << file;
@@ -139,8 +118,26 @@ TEST(QACustomizationManagerTest, FileWithoutTheKeyOrMissingFallsBackButKeepsTheH
         const std::vector<std::string> expected =
             file == missing ? std::vector<std::string>{"Cannot open testing customization config file: " + missing}
                             : std::vector<std::string>{};
-        EXPECT_EQ(expected, errors.Lines()) << file;
+        EXPECT_EQ(expected, errors.Messages(google::GLOG_ERROR)) << file;
     }
+}
+
+TEST(QACustomizationManagerTest, RelativeTestingFileIsNotTakenFromTheWorkingFolder)
+{
+    const QTemporaryDir folder;
+    const std::string name = "RogueTesting_" + std::to_string(::getpid()) + ".ini";
+    std::ofstream(QFile::encodeName(folder.filePath(QString::fromStdString(name))).toStdString())
+        << "GetProductVersion=9.9.9\n";
+    char previous[4096];
+    ASSERT_NE(nullptr, ::getcwd(previous, sizeof previous));
+    ASSERT_EQ(0, ::chdir(QFile::encodeName(folder.path()).constData()));
+    const TestSupport::LogCapture errors;
+    const QA::CustomizationManager customization(name, std::make_shared<FixedCustomization>());
+    ASSERT_EQ(0, ::chdir(previous));
+    EXPECT_EQ((Core::Version{3, 1, 4}), customization.GetProductVersion());
+    EXPECT_EQ((std::vector<std::string>{"Cannot open testing customization config file: " +
+                                        (Core::ProgramFolder() / name).utf8string()}),
+              errors.Messages(google::GLOG_ERROR));
 }
 
 } // namespace

@@ -8,6 +8,9 @@ namespace Core {
 
 // The folder that holds the running program.
 APP_SUPPORT_EXPORT ioPath ProgramFolder();
+// file itself when absolute, else file inside ProgramFolder(): never the working folder, so that
+// a file dropped there cannot stand in for one of the program's.
+APP_SUPPORT_EXPORT ioPath InProgramFolder(const ioPath& file);
 
 // Where the program's installed files are.
 class APP_SUPPORT_EXPORT AppLocations

@@ -31,7 +31,7 @@ private:
     std::shared_ptr<IHttpClient> m_inner;
 };
 
-// Sends its requests through the proxy the system names for each address.
+// The layer that routes requests through the proxy the system names for each address.
 class NETWORKING_EXPORT SystemProxyAdapter : public HttpClientAdapter
 {
 public:
@@ -39,7 +39,7 @@ public:
     ~SystemProxyAdapter() override;
 };
 
-// Adds its headers to every request.
+// The layer that adds its headers to every request.
 class NETWORKING_EXPORT HeaderAdapter : public HttpClientAdapter
 {
 public:
