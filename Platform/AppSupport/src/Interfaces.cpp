@@ -8,9 +8,23 @@
 #include "App/IUserSettingsManager.h"
 #include "IQssPreprocessor.h"
 
+#include "Core/VersionUtil.h"
+
 namespace App {
 
 ICustomizationManager::~ICustomizationManager() = default;
+std::string ICustomizationManager::GetProductId() const { return {}; }
+std::string ICustomizationManager::GetProductNameWithOrganization() const { return {}; }
+std::string ICustomizationManager::GetApplicationBaseTitle() const { return {}; }
+std::string ICustomizationManager::GetUrlOnFirstStart() const { return {}; }
+bool ICustomizationManager::RegisterEmailOnFirstStart() const { return false; }
+std::pair<std::string, std::string> ICustomizationManager::GetUserAgent() const
+{
+    return {"User-Agent", GetProductName() + " " + Core::Util::VersionToString(GetProductVersion(), 3, ".")};
+}
+std::string ICustomizationManager::GetProductSettingsId() const { return {}; }
+std::string ICustomizationManager::GetApplicationSettingsId() const { return {}; }
+ICustomizationManager::StoreType ICustomizationManager::GetStoreType() const { return StoreType::None; }
 ISettingsManager::~ISettingsManager() = default;
 IApplicationSettingsManager::~IApplicationSettingsManager() = default;
 IProductSettingsManager::~IProductSettingsManager() = default;

@@ -4,15 +4,21 @@
 
 #include "Core/Version.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace App {
 
-// The product's customisation: its names, version and partner. Texts are UTF-8.
+// The product's customisation: its names, version, identifiers and partner. Texts are UTF-8.
 class APP_SUPPORT_EXPORT ICustomizationManager
 {
 public:
+    // Which program the customisation is for.
+    enum class ApplicationType : std::int32_t { Editor = 0 };
+    // How the product is distributed; None when not through a store.
+    enum class StoreType : std::int32_t { None = 0 };
+
     virtual ~ICustomizationManager();
     virtual std::string GetProductName() const = 0;
     virtual std::string GetOrganizationName() const = 0;
@@ -22,12 +28,23 @@ public:
     virtual std::string GetModuleName() const = 0;
     // Makes the customisation, and the links built from it, answer for locale.
     virtual void SetCurrentLocale(const std::string& locale) = 0;
-    // The user agent of the product's requests: its short form, then the full header value.
-    virtual std::pair<std::string, std::string> GetUserAgent() const = 0;
+
+    // Note: the operations below answer neutral values here (empty texts, no store, a header
+    // from the product name and version) so that a customisation written before they existed
+    // still works; every real customisation overrides them.
+    virtual std::string GetProductId() const;
+    virtual std::string GetProductNameWithOrganization() const;
+    virtual std::string GetApplicationBaseTitle() const;
+    // The address (or kind of page, "thankyou") to open on the first start; empty for none.
+    virtual std::string GetUrlOnFirstStart() const;
     // Whether the first start offers the user to register an e-mail address.
-    virtual bool RegisterEmailOnFirstStart() const = 0;
-    // The kind of web page opened after the first start ("thankyou"); empty for none.
-    virtual std::string GetUrlOnFirstStart() const = 0;
+    virtual bool RegisterEmailOnFirstStart() const;
+    // The request header that names the product: header name, header value.
+    virtual std::pair<std::string, std::string> GetUserAgent() const;
+    // The identifiers under which the product and the application settings are stored.
+    virtual std::string GetProductSettingsId() const;
+    virtual std::string GetApplicationSettingsId() const;
+    virtual StoreType GetStoreType() const;
 };
 
 } // namespace App

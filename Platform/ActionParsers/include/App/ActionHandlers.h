@@ -1,0 +1,90 @@
+#pragma once
+
+#include "App/ActionParser.h"
+
+#include <QKeySequence>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace App {
+
+class ILinksOpener;
+class ILookAndFeelManager;
+
+// Hides the actions that are not for this system: "platformTag" set to a list of platforms
+// ("win", "mac", "linux"; separated by "," "|" or spaces) without "linux", or "macSpecificTag" true.
+class ACTION_PARSERS_EXPORT PlatformActionHandler : public AbstractHandler
+{
+    Q_OBJECT
+
+public:
+    explicit PlatformActionHandler(QObject* parent);
+    ~PlatformActionHandler() override;
+    void handleAction(QAction* action) override;
+};
+
+// Fills the submenu of an action tagged "lafMenu" ("locale" or "theme") with the manager's
+// locales or themes, the current one checked; a choice goes to the manager. localeChanged
+// carries the locale the manager settled on.
+class ACTION_PARSERS_EXPORT LookAndFeelActionHandler : public AbstractHandler
+{
+    Q_OBJECT
+
+public:
+    LookAndFeelActionHandler(std::shared_ptr<ILookAndFeelManager> manager, QObject* parent);
+    ~LookAndFeelActionHandler() override;
+    void handleAction(QAction* action) override;
+    // Switches the manager's locale as a menu choice does.
+    void setLocale(const std::string& locale);
+
+signals:
+    void localeChanged(const std::string& locale);
+
+private:
+    std::shared_ptr<ILookAndFeelManager> m_manager;
+    QSet<QMenu*> m_menus;
+};
+
+// Gives the actions tagged "hotkeyTag" the key sequence of their tag: from setHotkeys, else
+// from the table ":/Common/configs/Hotkeys.json" (a JSON object of tag -> key text) when the
+// program carries it. A tag without a sequence leaves the action's shortcut alone.
+class ACTION_PARSERS_EXPORT HotkeyActionHandler : public AbstractHandler
+{
+    Q_OBJECT
+
+public:
+    explicit HotkeyActionHandler(QObject* parent);
+    ~HotkeyActionHandler() override;
+    void handleAction(QAction* action) override;
+    void setHotkeys(std::map<QString, QKeySequence> hotkeys);
+    const std::map<QString, QKeySequence>& hotkeys() const;
+
+private:
+    std::map<QString, QKeySequence> m_hotkeys;
+};
+
+// Opens the link of an action tagged "linkTag" when it is triggered: the resolver turns the tag
+// into an address, and a non-empty address goes to the opener. Without a resolver or an opener
+// a trigger does nothing.
+class ACTION_PARSERS_EXPORT LinksActionHandler : public AbstractHandler
+{
+    Q_OBJECT
+
+public:
+    LinksActionHandler(std::shared_ptr<ILinksOpener> opener, QObject* parent);
+    ~LinksActionHandler() override;
+    void handleAction(QAction* action) override;
+    void setLinkResolver(std::function<QString(const QString&)> resolver);
+
+private:
+    std::shared_ptr<ILinksOpener> m_opener;
+    std::function<QString(const QString&)> m_resolver;
+    QSet<QAction*> m_connected;
+};
+
+} // namespace App

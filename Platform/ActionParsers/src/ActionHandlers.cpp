@@ -1,0 +1,125 @@
+#include "App/ActionHandlers.h"
+
+#include "App/ILinksOpener.h"
+#include "ILookAndFeelManager.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace App {
+
+PlatformActionHandler::PlatformActionHandler(QObject* parent) : AbstractHandler(parent) {}
+PlatformActionHandler::~PlatformActionHandler() = default;
+
+void PlatformActionHandler::handleAction(QAction* action)
+{
+    const QVariant platforms = action->property("platformTag");
+    const bool otherPlatform =
+        platforms.isValid() && !platforms.toString()
+                                    .split(QRegularExpression(QStringLiteral("[,|\\s]+")), Qt::SkipEmptyParts)
+                                    .contains(QStringLiteral("linux"), Qt::CaseInsensitive);
+    if (otherPlatform || action->property("macSpecificTag").toBool())
+        action->setVisible(false);
+}
+
+LookAndFeelActionHandler::LookAndFeelActionHandler(std::shared_ptr<ILookAndFeelManager> manager, QObject* parent)
+    : AbstractHandler(parent), m_manager(std::move(manager))
+{
+}
+
+LookAndFeelActionHandler::~LookAndFeelActionHandler() = default;
+
+void LookAndFeelActionHandler::handleAction(QAction* action)
+{
+    QMenu* menu = action->menu();
+    const QString kind = action->property("lafMenu").toString();
+    if (m_manager == nullptr || menu == nullptr || m_menus.contains(menu))
+        return;
+    const bool locales = kind == QLatin1String("locale");
+    if (!locales && kind != QLatin1String("theme"))
+        return;
+    m_menus.insert(menu);
+    connect(menu, &QObject::destroyed, this, [this, menu] { m_menus.remove(menu); });
+
+    auto* group = new QActionGroup(menu);
+    const std::string current = locales ? m_manager->GetCurrentLocale() : m_manager->GetCurrentTheme();
+    for (const std::string& key : locales ? m_manager->GetLocales() : m_manager->GetThemes()) {
+        const QString label = QString::fromStdString(locales ? key : m_manager->GetLocalizedThemeName(key));
+        QAction* entry = menu->addAction(label);
+        entry->setCheckable(true);
+        entry->setChecked(key == current);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, key, locales] {
+            if (locales)
+                setLocale(key);
+            else
+                m_manager->SetTheme(key);
+        });
+    }
+}
+
+void LookAndFeelActionHandler::setLocale(const std::string& locale)
+{
+    if (m_manager == nullptr)
+        return;
+    m_manager->SetLocale(locale);
+    emit localeChanged(m_manager->GetCurrentLocale());
+}
+
+HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(parent)
+{
+    QFile table(QStringLiteral(":/Common/configs/Hotkeys.json"));
+    if (!table.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject keys = QJsonDocument::fromJson(table.readAll()).object();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        m_hotkeys[it.key()] = QKeySequence(it.value().toString(), QKeySequence::PortableText);
+}
+
+HotkeyActionHandler::~HotkeyActionHandler() = default;
+
+void HotkeyActionHandler::handleAction(QAction* action)
+{
+    const QString tag = action->property("hotkeyTag").toString();
+    const auto found = m_hotkeys.find(tag);
+    if (!tag.isEmpty() && found != m_hotkeys.end())
+        action->setShortcut(found->second);
+}
+
+void HotkeyActionHandler::setHotkeys(std::map<QString, QKeySequence> hotkeys) { m_hotkeys = std::move(hotkeys); }
+
+const std::map<QString, QKeySequence>& HotkeyActionHandler::hotkeys() const { return m_hotkeys; }
+
+LinksActionHandler::LinksActionHandler(std::shared_ptr<ILinksOpener> opener, QObject* parent)
+    : AbstractHandler(parent), m_opener(std::move(opener))
+{
+}
+
+LinksActionHandler::~LinksActionHandler() = default;
+
+void LinksActionHandler::handleAction(QAction* action)
+{
+    if (action->property("linkTag").toString().isEmpty() || m_connected.contains(action))
+        return;
+    m_connected.insert(action);
+    connect(action, &QObject::destroyed, this, [this, action] { m_connected.remove(action); });
+    connect(action, &QAction::triggered, this, [this, action] {
+        if (m_opener == nullptr || !m_resolver)
+            return;
+        const QString url = m_resolver(action->property("linkTag").toString());
+        if (!url.isEmpty())
+            m_opener->OpenUrl(url);
+    });
+}
+
+void LinksActionHandler::setLinkResolver(std::function<QString(const QString&)> resolver)
+{
+    m_resolver = std::move(resolver);
+}
+
+} // namespace App

@@ -1,0 +1,109 @@
+#include "App/ActionHandlers.h"
+#include "App/ActionParser.h"
+#include "App/ILinksOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace {
+
+struct RecordingOpener : App::ILinksOpener
+{
+    void OpenUrl(const QString& url) override { opened.append(url); }
+    QStringList opened;
+};
+
+TEST(PlatformActionHandlerTest, HidesActionsForOtherSystems)
+{
+    struct Case
+    {
+        const char* name;
+        QVariant platformTag;
+        QVariant macSpecificTag;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"untagged", {}, {}, true},
+        {"windows_only", "win", {}, false},
+        {"windows_and_linux", "win|linux", {}, true},
+        {"linux_in_a_comma_list", "mac, Linux", {}, true},
+        {"mac_specific", "linux", true, false},
+        {"mac_specific_false", {}, false, true},
+    };
+    App::PlatformActionHandler handler(nullptr);
+    for (const Case& c : cases) {
+        QAction action;
+        if (c.platformTag.isValid())
+            action.setProperty("platformTag", c.platformTag);
+        if (c.macSpecificTag.isValid())
+            action.setProperty("macSpecificTag", c.macSpecificTag);
+        handler.handleAction(&action);
+        EXPECT_EQ(c.visible, action.isVisible()) << c.name;
+    }
+}
+
+TEST(ActionParserTest, GivesNestedMenuActionsToHandlersInOrderAndAdoptsOrphans)
+{
+    QObject owner;
+    auto* parser = new App::ActionParser(&owner);
+    auto* links = new App::LinksActionHandler(std::make_shared<RecordingOpener>(), nullptr);
+    auto* hotkeys = new App::HotkeyActionHandler(&owner);
+    parser->addHandler(links);
+    parser->addHandler(hotkeys);
+    parser->addHandler(links);
+    parser->addHandler(nullptr);
+    EXPECT_EQ((QList<App::AbstractHandler*>{links, hotkeys}), parser->handlers());
+    EXPECT_EQ(parser, links->parent()) << "a handler without a parent belongs to the parser";
+    EXPECT_EQ(&owner, hotkeys->parent());
+
+    hotkeys->setHotkeys({{"open", QKeySequence(QStringLiteral("Ctrl+O"))}});
+    QMenuBar bar;
+    QMenu* file = bar.addMenu(QStringLiteral("File"));
+    QMenu* recent = file->addMenu(QStringLiteral("Recent"));
+    QAction* open = recent->addAction(QStringLiteral("Open"));
+    open->setProperty("hotkeyTag", "open");
+    QAction* other = file->addAction(QStringLiteral("Other"));
+    other->setProperty("hotkeyTag", "unknown");
+    other->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    parser->parseMenuBar(&bar);
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+O")), open->shortcut()) << "submenus are parsed too";
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+K")), other->shortcut()) << "an unknown tag leaves the shortcut";
+}
+
+TEST(LinksActionHandlerTest, TriggerOpensTheResolvedAddressOnce)
+{
+    auto opener = std::make_shared<RecordingOpener>();
+    App::LinksActionHandler handler(opener, nullptr);
+    QAction tagged;
+    tagged.setProperty("linkTag", "HELP");
+    QAction untagged;
+    handler.handleAction(&tagged);
+    handler.handleAction(&tagged);
+    handler.handleAction(&untagged);
+
+    tagged.trigger();
+    EXPECT_TRUE(opener->opened.isEmpty()) << "without a resolver nothing opens";
+    handler.setLinkResolver([](const QString& key) {
+        return key == QLatin1String("HELP") ? QStringLiteral("https://help.invalid/") : QString();
+    });
+    tagged.trigger();
+    untagged.trigger();
+    EXPECT_EQ(QStringList{QStringLiteral("https://help.invalid/")}, opener->opened)
+        << "handling an action twice must not open its link twice";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

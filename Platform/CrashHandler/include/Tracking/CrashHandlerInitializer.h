@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CrashHandlerExport.h"
+
+namespace Tracking {
+
+// Crash reporting for the life of the object. This stand-in uploads nothing: the first one
+// installs glog's handler of fatal signals, which writes the stack to the log and then lets
+// the signal end the process as it would have.
+class CRASH_HANDLER_EXPORT CrashHandlerInitializer
+{
+public:
+    explicit CrashHandlerInitializer(int applicationType);
+    ~CrashHandlerInitializer();
+    CrashHandlerInitializer(const CrashHandlerInitializer&) = delete;
+    CrashHandlerInitializer& operator=(const CrashHandlerInitializer&) = delete;
+};
+
+} // namespace Tracking
