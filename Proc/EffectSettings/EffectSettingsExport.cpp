@@ -7,6 +7,10 @@
 #include "BalanceLumaSettings.h"
 #include "BiColorToningSettings.h"
 #include "BlackWhiteSettings.h"
+#include "BlurAdaptiveSettings.h"
+#include "BlurBokehSettings.h"
+#include "BlurMotionSettings.h"
+#include "BlurRadialSettings.h"
 #include "BlurSettings.h"
 #include "ColorBalanceAutoSettings.h"
 #include "ColorBalanceSettings.h"
@@ -15,17 +19,26 @@
 #include "ColorMixBurnSettings.h"
 #include "ColorReduceSettings.h"
 #include "ColorspaceConverterSettings.h"
+#include "DenoiseChromaLumaSettings.h"
+#include "DenoiseDCTSettings.h"
+#include "DenoiseOvercompleteWaveletSettings.h"
 #include "DetailsEnhanceExSettings.h"
 #include "DetailsEnhanceSettings.h"
+#include "EdgeDetectSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EffectsPackageWithBrushSettings.h"
+#include "EmbossSettings.h"
 #include "EmptySettings.h"
 #include "IEffectSettings.h"
+#include "NoiseVideoSettings.h"
 #include "SharpenSettings.h"
 #include "SmartBlurSettings.h"
 #include "Tarsel/Exception.h"
+#include "TiltShiftSettings.h"
 #include "TintTemperatureSettings.h"
 #include "VibranceSettings.h"
+#include "VignetteFilterSettings.h"
+#include "VignetteSettings.h"
 
 #include <map>
 #include <utility>
@@ -77,6 +90,19 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsEffectDetailsEnhance::CLASS_ID, &DetailsEnhanceSettings::CreateBase},
         {Proc::SettingsEffectSharpen::CLASS_ID, &SharpenSettings::CreateBase},
         {Proc::SettingsEffectSmartBlur::CLASS_ID, &SmartBlurSettings::CreateBase},
+        {Proc::SettingsEffectBlurAdaptive::CLASS_ID, &BlurAdaptiveSettings::CreateBase},
+        {Proc::SettingsEffectBlurBokeh::CLASS_ID, &BlurBokehSettings::CreateBase},
+        {Proc::SettingsEffectBlurMotion::CLASS_ID, &BlurMotionSettings::CreateBase},
+        {Proc::SettingsEffectBlurRadial::CLASS_ID, &BlurRadialSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseChromaLuma::CLASS_ID, &DenoiseChromaLumaSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseDCT::CLASS_ID, &DenoiseDCTSettings::CreateBase},
+        {Proc::SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID, &DenoiseOvercompleteWaveletSettings::CreateBase},
+        {Proc::SettingsEffectEdgeDetect::CLASS_ID, &EdgeDetectSettings::CreateBase},
+        {Proc::SettingsEffectEmboss::CLASS_ID, &EmbossSettings::CreateBase},
+        {Proc::SettingsEffectNoiseVideo::CLASS_ID, &NoiseVideoSettings::CreateBase},
+        {Proc::SettingsEffectTiltShift::CLASS_ID, &TiltShiftSettings::CreateBase},
+        {Proc::SettingsEffectVignetteFilter::CLASS_ID, &VignetteFilterSettings::CreateBase},
+        {Proc::SettingsEffectVignette::CLASS_ID, &VignetteSettings::CreateBase},
 
         // Stylise and geometry.
 

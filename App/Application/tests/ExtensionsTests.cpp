@@ -83,7 +83,11 @@ TEST_F(AutoUpdateRequesterTest, OneRequestFollowsTheStartUnlessUpdatesAreOff)
         requester.setAutoUpdateRequestCallback([&] { ++calls; });
         requester.onStart();
         EXPECT_EQ(0, calls) << "never before the delay";
-        RunEvents();
+        // A loaded machine may fire the timer late: wait for an expected call, not a fixed time.
+        if (c.calls > 0)
+            TestSupport::WaitUntil([&] { return calls >= c.calls; });
+        else
+            RunEvents();
         EXPECT_EQ(c.calls, calls) << (c.stored ? c.stored : "absent");
     }
 }
@@ -95,7 +99,7 @@ TEST_F(AutoUpdateRequesterTest, TheCallbackInPlaceWhenTheRequestFallsDueIsCalled
     requester.setAutoUpdateRequestCallback([&] { ++first; });
     requester.onStart();
     requester.setAutoUpdateRequestCallback([&] { ++second; });
-    RunEvents();
+    TestSupport::WaitUntil([&] { return second > 0; });
     EXPECT_EQ(0, first);
     EXPECT_EQ(1, second);
 

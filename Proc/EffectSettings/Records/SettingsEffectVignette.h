@@ -5,6 +5,7 @@
 #include "Proc/Color.h"
 #include "Proc/Settings.h"
 #include "Proc/SettingsEffectShapeMask.h"
+#include "ShapeMaskFields.h"
 
 #include <string>
 
@@ -45,3 +46,12 @@ private:
 };
 
 } // namespace Proc
+
+// An absent "alpha" restores the vignette's own alpha; the keys inside a present one reset to
+// a default-constructed mask's.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectVignette>
+{
+    using R = Proc::SettingsEffectVignette;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_alpha), KALEON_FIELD(R, m_color));
+};

@@ -21,11 +21,13 @@ TEST(AnimatedSplashOnX, AnimatesWhileTheGuiThreadIsBlocked)
         << "an active application hides the splash at once";
 
     QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(QStringLiteral(KALEON_SCREEN_PROBE), QStringList());
-    ASSERT_TRUE(probe.waitForStarted(5000));
-    // The GUI thread runs no event while the probe grabs the screen twice.
+    // Waiting on the probe runs no event of this thread: the GUI thread stays blocked for at
+    // least a second and until both grabs are taken, however slowly the probe starts.
+    ASSERT_TRUE(probe.waitForStarted(30000));
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(probe.waitForFinished(10000));
+    ASSERT_TRUE(probe.waitForFinished(120000));
     EXPECT_EQ(probe.exitCode(), 0) << "the two grabs of a second process were the same";
 }
 

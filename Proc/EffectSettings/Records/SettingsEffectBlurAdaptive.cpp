@@ -1,0 +1,7 @@
+#include "SettingsEffectBlurAdaptive.h"
+
+namespace Proc {
+
+SettingsEffectBlurAdaptive::~SettingsEffectBlurAdaptive() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectBlurBokeh.h"
+
+namespace Proc {
+
+SettingsEffectBlurBokeh::~SettingsEffectBlurBokeh() = default;
+
+} // namespace Proc

@@ -1,0 +1,7 @@
+#include "SettingsEffectBlurMotion.h"
+
+namespace Proc {
+
+SettingsEffectBlurMotion::~SettingsEffectBlurMotion() = default;
+
+} // namespace Proc
