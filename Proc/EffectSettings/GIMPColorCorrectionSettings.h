@@ -11,8 +11,9 @@ template <>
 struct FieldTable<Proc::SettingsEffectGIMPColorCorrection>
 {
     using R = Proc::SettingsEffectGIMPColorCorrection;
-    static constexpr auto kEntries = std::make_tuple(MakeAccessor<R>("brightness", &R::SetBrightness, &R::GetBrightness),
-                                                     MakeAccessor<R>("contrast", &R::SetContrast, &R::GetContrast));
+    static constexpr auto kEntries =
+        std::make_tuple(MakeAccessor<R>("brightness", &R::SetBrightness, &R::GetBrightness),
+                        MakeAccessor<R>("contrast", &R::SetContrast, &R::GetContrast));
 };
 
 // The colour correction: a brightness and a contrast, each a float reached through the

@@ -8,7 +8,8 @@ GIMPColorTemperatureSettings::GIMPColorTemperatureSettings(const Proc::SettingsE
 }
 
 GIMPColorTemperatureSettings::GIMPColorTemperatureSettings(const GIMPColorTemperatureSettings& other) = default;
-GIMPColorTemperatureSettings& GIMPColorTemperatureSettings::operator=(const GIMPColorTemperatureSettings& other) = default;
+GIMPColorTemperatureSettings& GIMPColorTemperatureSettings::operator=(
+    const GIMPColorTemperatureSettings& other) = default;
 GIMPColorTemperatureSettings::~GIMPColorTemperatureSettings() = default;
 
 } // namespace PhotoCore

@@ -12,9 +12,11 @@ struct FieldTable<Proc::SettingsEffectGIMPColorize>
 {
     using R = Proc::SettingsEffectGIMPColorize;
     static constexpr auto kEntries = std::make_tuple(
-        MakeAccessor<R>("hue", &R::SetHue, &R::GetHue), MakeAccessor<R>("saturation", &R::SetSaturation, &R::GetSaturation),
-        MakeAccessor<R>("lightness", &R::SetLightness, &R::GetLightness), MakeAccessor<R>("red", &R::SetRed, &R::GetRed),
-        MakeAccessor<R>("green", &R::SetGreen, &R::GetGreen), MakeAccessor<R>("blue", &R::SetBlue, &R::GetBlue),
+        MakeAccessor<R>("hue", &R::SetHue, &R::GetHue),
+        MakeAccessor<R>("saturation", &R::SetSaturation, &R::GetSaturation),
+        MakeAccessor<R>("lightness", &R::SetLightness, &R::GetLightness),
+        MakeAccessor<R>("red", &R::SetRed, &R::GetRed), MakeAccessor<R>("green", &R::SetGreen, &R::GetGreen),
+        MakeAccessor<R>("blue", &R::SetBlue, &R::GetBlue),
         MakeAccessor<R>("intensity", &R::SetIntensity, &R::GetIntensity));
 };
 

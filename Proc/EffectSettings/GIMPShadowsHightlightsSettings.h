@@ -24,7 +24,8 @@ struct FieldTable<Proc::SettingsEffectGIMPShadowsHightlights>
 // Shadows and highlights with their colour corrections, a white point, a compression and an
 // intensity. Note: the class name keeps the record's spelling.
 class EFFECT_SETTINGS_EXPORT GIMPShadowsHightlightsSettings
-    : public EffectSettingsOneInputReflection<Proc::SettingsEffectGIMPShadowsHightlights, GIMPShadowsHightlightsSettings>
+    : public EffectSettingsOneInputReflection<Proc::SettingsEffectGIMPShadowsHightlights,
+                                              GIMPShadowsHightlightsSettings>
 {
 public:
     explicit GIMPShadowsHightlightsSettings(
