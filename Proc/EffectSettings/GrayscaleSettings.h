@@ -6,8 +6,8 @@
 
 namespace PhotoCore {
 
-// The conversion to gray by one of the named methods. Never empty itself, even where its record
-// is.
+// The conversion to gray by one of the named methods. Never empty itself, even where its
+// record is.
 class EFFECT_SETTINGS_EXPORT GrayscaleSettings
     : public EffectSettingsOneInputReflection<Proc::SettingsEffectGrayscale, GrayscaleSettings>
 {

@@ -6,8 +6,8 @@
 
 namespace PhotoCore {
 
-// The photo white balance against one reference colour. Never empty itself, even where its
-// record is.
+// The photo white balance against one reference colour. Never empty itself, even where
+// its record is.
 class EFFECT_SETTINGS_EXPORT WhiteBalanceSettings
     : public EffectSettingsOneInputReflection<Proc::SettingsEffectWhiteBalance, WhiteBalanceSettings>
 {
