@@ -29,16 +29,32 @@
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmbossSettings.h"
 #include "EmptySettings.h"
+#include "GIMPColorCorrectionSettings.h"
+#include "GIMPColorizeSettings.h"
+#include "GIMPColorTemperatureSettings.h"
+#include "GIMPHueSaturationSettings.h"
+#include "GIMPShadowsHightlightsSettings.h"
+#include "GradientPosterizeSettings.h"
+#include "GrayscaleSettings.h"
+#include "HistogramSettings.h"
 #include "IEffectSettings.h"
+#include "NegateVideoSettings.h"
 #include "NoiseVideoSettings.h"
+#include "PosterizeSettings.h"
+#include "ReduceLocalLumaSettings.h"
+#include "ReplaceChromaSettings.h"
+#include "RetroColorsSettings.h"
+#include "SepiaSettings.h"
 #include "SharpenSettings.h"
 #include "SmartBlurSettings.h"
+#include "SplitToningSettings.h"
 #include "Tarsel/Exception.h"
 #include "TiltShiftSettings.h"
 #include "TintTemperatureSettings.h"
 #include "VibranceSettings.h"
 #include "VignetteFilterSettings.h"
 #include "VignetteSettings.h"
+#include "WhiteBalanceSettings.h"
 
 #include <map>
 #include <utility>
@@ -83,6 +99,22 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsColorspaceConverter::CLASS_ID, &ColorspaceConverterSettings::CreateBase},
         {Proc::SettingsEffectTintTemperature::CLASS_ID, &TintTemperatureSettings::CreateBase},
         {Proc::SettingsEffectVibrance::CLASS_ID, &VibranceSettings::CreateBase},
+        {Proc::SettingsEffectGIMPColorCorrection::CLASS_ID, &GIMPColorCorrectionSettings::CreateBase},
+        {Proc::SettingsEffectGIMPColorTemperature::CLASS_ID, &GIMPColorTemperatureSettings::CreateBase},
+        {Proc::SettingsEffectGIMPColorize::CLASS_ID, &GIMPColorizeSettings::CreateBase},
+        {Proc::SettingsEffectGIMPHueSaturation::CLASS_ID, &GIMPHueSaturationSettings::CreateBase},
+        {Proc::SettingsEffectGIMPShadowsHightlights::CLASS_ID, &GIMPShadowsHightlightsSettings::CreateBase},
+        {Proc::SettingsEffectPosterize::CLASS_ID, &PosterizeSettings::CreateBase},
+        {Proc::SettingsEffectGradientPosterize::CLASS_ID, &GradientPosterizeSettings::CreateBase},
+        {Proc::SettingsEffectGrayscale::CLASS_ID, &GrayscaleSettings::CreateBase},
+        {Proc::SettingsEffectSepia::CLASS_ID, &SepiaSettings::CreateBase},
+        {Proc::SettingsEffectNegateVideo::CLASS_ID, &NegateVideoSettings::CreateBase},
+        {Proc::SettingsEffectRetroColors::CLASS_ID, &RetroColorsSettings::CreateBase},
+        {Proc::SettingsEffectHistogram::CLASS_ID, &HistogramSettings::CreateBase},
+        {Proc::SettingsEffectReduceLocalLuma::CLASS_ID, &ReduceLocalLumaSettings::CreateBase},
+        {Proc::SettingsEffectReplaceChroma::CLASS_ID, &ReplaceChromaSettings::CreateBase},
+        {Proc::SettingsEffectSplitToning::CLASS_ID, &SplitToningSettings::CreateBase},
+        {Proc::SettingsEffectWhiteBalance::CLASS_ID, &WhiteBalanceSettings::CreateBase},
 
         // Detail, blur and noise.
         {Proc::SettingsEffectBlur::CLASS_ID, &BlurSettings::CreateBase},

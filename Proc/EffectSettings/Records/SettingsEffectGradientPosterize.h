@@ -35,3 +35,9 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectGradientPosterize>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(Proc::SettingsEffectGradientPosterize, m_colorCount));
+};

@@ -71,3 +71,9 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectGrayscale::Method>
     }};
     static constexpr E kFallback = Proc::SettingsEffectGrayscale::Empty;
 };
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectGrayscale>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(Proc::SettingsEffectGrayscale, m_method));
+};

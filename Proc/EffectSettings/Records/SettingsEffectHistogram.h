@@ -2,6 +2,7 @@
 
 #include "EffectSettingsGlobal.h"
 #include "FieldTable.h"
+#include "PixFmtNames.h"
 #include "Proc/PixFmt.h"
 #include "Proc/Settings.h"
 
@@ -55,3 +56,14 @@ private:
 };
 
 } // namespace Proc
+
+// The pixel format by name; the unsigned fields are written zero-extended and the flags as
+// their 64-bit pattern, so all flags set is written -1.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectHistogram>
+{
+    using R = Proc::SettingsEffectHistogram;
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_width), KALEON_FIELD(R, m_heightLevel), KALEON_FIELD(R, m_heightScale),
+                        KALEON_FIELD(R, m_sharpen), KALEON_FIELD(R, m_pixFmt), KALEON_FIELD(R, m_flags));
+};

@@ -53,3 +53,12 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectReduceLocalLuma>
+{
+    using R = Proc::SettingsEffectReduceLocalLuma;
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_x), KALEON_FIELD(R, m_y), KALEON_FIELD(R, m_width),
+                        KALEON_FIELD(R, m_height), KALEON_FIELD(R, m_strength));
+};

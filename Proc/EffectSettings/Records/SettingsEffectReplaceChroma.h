@@ -73,3 +73,14 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectReplaceChroma>
+{
+    using R = Proc::SettingsEffectReplaceChroma;
+    static constexpr auto kEntries = std::make_tuple(
+        KALEON_FIELD(R, m_replaceColor), KALEON_FIELD(R, m_baseColor), KALEON_FIELD(R, m_strength),
+        KALEON_FIELD(R, m_maxValue), KALEON_FIELD(R, m_minValue), KALEON_FIELD(R, m_maxThreshold),
+        KALEON_FIELD(R, m_minThreshold), KALEON_FIELD(R, m_useBaseColor), KALEON_FIELD(R, m_keepLuma),
+        KALEON_FIELD(R, m_correctLuma), KALEON_FIELD(R, m_x), KALEON_FIELD(R, m_y));
+};

@@ -36,3 +36,9 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectSepia>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(Proc::SettingsEffectSepia, m_threshold));
+};

@@ -39,3 +39,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectSplitToning>
+{
+    using R = Proc::SettingsEffectSplitToning;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_colorFirst), KALEON_FIELD(R, m_colorSecond));
+};

@@ -37,3 +37,9 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectWhiteBalance>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(Proc::SettingsEffectWhiteBalance, m_color));
+};

@@ -1,5 +1,6 @@
 #include "AcidSettings.h"
 #include "EffectSettingsSimple.h"
+#include "EffectSettingsTestAccess.h"
 #include "EmptySettings.h"
 #include "Proc/ImplNames.h"
 #include "TreeBuilders.h"
@@ -8,14 +9,6 @@
 
 #include <stdexcept>
 #include <typeinfo>
-
-namespace PhotoCore {
-// Reaches the private input kind of the interface.
-struct EffectSettingsTestAccess
-{
-    static IEffectSettings::InputType InputType(const IEffectSettings& effect) { return effect.GetInputType(); }
-};
-} // namespace PhotoCore
 
 using namespace PhotoCore;
 using TestTrees::List;

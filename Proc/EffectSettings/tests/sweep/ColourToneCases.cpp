@@ -61,3 +61,42 @@ const bool kAdded = Sweep::AddCases({
 });
 
 } // namespace
+
+namespace {
+
+const bool kAddedToneAndColourOperations = Sweep::AddCases({
+    {"Proc::SettingsEffectGIMPColorCorrection", Map({}), Map({{"brightness", Value(0.0)}, {"contrast", Value(0.0)}})},
+    {"Proc::SettingsEffectGIMPColorTemperature", Map({}),
+     Map({{"originalTemperature", Value(6500.0)}, {"intendedTemperature", Value(6500.0)}, {"intensity", Value(1.0)}})},
+    {"Proc::SettingsEffectGIMPColorize", Map({}),
+     Map({{"hue", Value(180.0)}, {"saturation", Value(50.0)}, {"lightness", Value(0.0)}, {"red", Value(0.5)},
+          {"green", Value(0.5)}, {"blue", Value(0.5)}, {"intensity", Value(1.0)}})},
+    {"Proc::SettingsEffectGIMPHueSaturation", Map({}),
+     Map({{"hueMaster", Value(0.0)}, {"lightnessMaster", Value(0.0)}, {"saturationMaster", Value(0.0)},
+          {"intensity", Value(1.0)}, {"overlap", Value(0.0)}})},
+    {"Proc::SettingsEffectGIMPShadowsHightlights", Map({}),
+     Map({{"shadows", Value(50.0)}, {"shadowsColorCorrect", Value(100.0)}, {"highlights", Value(-50.0)},
+          {"highlightsColorCorrect", Value(50.0)}, {"whitepoint", Value(10.0)}, {"compress", Value(50.0)},
+          {"intensity", Value(1.0)}})},
+    {"Proc::SettingsEffectPosterize", Map({}),
+     Map({{"isPal", Value(false)}, {"seed", Value(1)}, {"colors", Value(8)}, {"intensity", Value(1.0)}})},
+    {"EFFECT_GRADIENT_POSTERIZE", Map({}), Map({{"colorCount", Value(0)}})},
+    {"EFFECT_GRAYSCALE", Map({}), Map({{"method", Value("Empty")}})},
+    {"EFFECT_SEPIA", Map({}), Map({{"threshold", Value(0.0)}})},
+    {"Proc::SettingsEffectNegateVideo", Map({}), Map({{"mode", List({Value("Red"), Value("Green"), Value("Blue")})}})},
+    {"Proc::SettingsEffectRetroColors", Map({}), Map({{"type", Value("enRetro")}, {"intensity", Value(1.0)}})},
+    {"EFFECT_HISTOGRAM", Map({}),
+     Map({{"width", Value(256)}, {"heightLevel", Value(50)}, {"heightScale", Value(12)}, {"sharpen", Value(-1)},
+          {"pixFmt", Value("RGB24")}, {"flags", Value(-1)}})},
+    {"EFFECT_REDUCE_LOCAL_LUMA", Map({}),
+     Map({{"x", Value(0)}, {"y", Value(0)}, {"width", Value(0)}, {"height", Value(0)}, {"strength", Value(1.0)}})},
+    {"EFFECT_REPLACE_CHROMA", Map({}),
+     Map({{"replaceColor", Value("ffffffff")}, {"baseColor", Value("000000ff")}, {"strength", Value(255)},
+          {"maxValue", Value(255)}, {"minValue", Value(0)}, {"maxThreshold", Value(0.0)}, {"minThreshold", Value(1.0)},
+          {"useBaseColor", Value(true)}, {"keepLuma", Value(true)}, {"correctLuma", Value(false)}, {"x", Value(0)},
+          {"y", Value(0)}})},
+    {"EFFECT_SPLIT_TONING", Map({}), Map({{"colorFirst", Value("000000ff")}, {"colorSecond", Value("ffffffff")}})},
+    {"EFFECT_WHITE_BALANCE_PHOTO", Map({}), Map({{"color", Value("000000ff")}})},
+});
+
+} // namespace
