@@ -11,6 +11,19 @@
 namespace App {
 
 ICustomizationManager::~ICustomizationManager() = default;
+
+std::string ICustomizationManager::GetProductNameWithOrganization() const
+{
+    const std::string organization = GetOrganizationName();
+    return organization.empty() ? GetProductName() : organization + ' ' + GetProductName();
+}
+
+std::string ICustomizationManager::GetProductId() const { return GetModuleName(); }
+
+bool ICustomizationManager::IsUpdatesDisabled() const { return false; }
+
+void ICustomizationManager::UpdateControls(QObject*) {}
+
 ISettingsManager::~ISettingsManager() = default;
 IApplicationSettingsManager::~IApplicationSettingsManager() = default;
 IProductSettingsManager::~IProductSettingsManager() = default;

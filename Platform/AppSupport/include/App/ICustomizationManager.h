@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QObject;
+
 namespace App {
 
 // The product's customisation: its names, version and partner. Texts are UTF-8.
@@ -21,6 +23,15 @@ public:
     virtual std::string GetModuleName() const = 0;
     // Makes the customisation, and the links built from it, answer for locale.
     virtual void SetCurrentLocale(const std::string& locale) = 0;
+
+    // The product's name with its maker's; by default the organisation, a space and the product.
+    virtual std::string GetProductNameWithOrganization() const;
+    // The product's identifier in folder names; by default the module name.
+    virtual std::string GetProductId() const;
+    // True when this build offers no automatic updates; false by default.
+    virtual bool IsUpdatesDisabled() const;
+    // Adjusts a dialog's controls to the product; by default nothing changes.
+    virtual void UpdateControls(QObject* dialog);
 };
 
 } // namespace App
