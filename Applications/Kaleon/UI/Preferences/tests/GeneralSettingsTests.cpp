@@ -44,6 +44,8 @@ TEST(GeneralSettings, ShowsTheStoredValuesAndTheirDefaults)
         EXPECT_EQ(Languages(page)->count(), 3);
         EXPECT_EQ(Languages(page)->currentIndex(), -1) << "no stored locale selects no language";
         EXPECT_FALSE(page.HasChanges());
+        Languages(page)->setCurrentIndex(0);
+        EXPECT_TRUE(page.HasChanges()) << "any choice is a change then";
     }
     {
         SCOPED_TRACE("stored values");

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -203,6 +204,29 @@ TEST(PreferencesDialog, ForwardsTheExtendedLogSwitch)
     fixture.Apply()->click();
     EXPECT_EQ(extendedLog.count(), 1);
     EXPECT_EQ(fixture.dialog->result(), QDialog::Accepted);
+}
+
+TEST(PreferencesDialog, IsDraggedByItsTopStripOnly)
+{
+    DialogFixture fixture;
+    fixture.dialog->setProperty("DragAreaHeight", 30);
+    fixture.dialog->move(100, 100);
+    fixture.dialog->show();
+    const auto drag = [&](QPoint from, QPoint by) {
+        QWidget& window = *fixture.dialog;
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, window.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(&window, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+    };
+    const QPoint start = fixture.dialog->pos();
+    drag(QPoint(50, 10), QPoint(40, 25));
+    EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25));
+    drag(QPoint(50, 60), QPoint(40, 25));
+    EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25)) << "below the strip nothing moves";
 }
 
 TEST(UsableTempDir, ChecksWithAProbeItRemoves)
