@@ -1,9 +1,9 @@
 #include "EnableStatisticsDialog.h"
 
+#include "FormBuilding_p.h"
 #include "RunningApplication_p.h"
 
 #include "App/ICustomizationManager.h"
-#include "GuiEvents/WidgetDragger.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -13,6 +13,10 @@
 
 namespace Kaleon {
 
+using FormBuilding::NamedLayout;
+using FormBuilding::NamedWidget;
+using FormBuilding::Tr;
+
 namespace {
 
 const char* const SEND_STATISTICS = "sendStatistics";
@@ -21,8 +25,6 @@ const char* const QUESTION_TIME = "sendStatisticsCheckEnabledDate";
 const char* const QUESTION_TIME_FORMAT = "yyyyMMddHHmmss";
 constexpr int DAYS_BETWEEN_QUESTIONS = 28;
 constexpr int MAX_QUESTIONS = 2;
-
-QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 } // namespace
 
@@ -42,43 +44,29 @@ EnableStatisticsDialog::Form::Form(QDialog* dialog)
     dialog->setWindowTitle(QStringLiteral("Dialog"));
     dialog->resize(448, 238);
 
-    auto* outer = new QVBoxLayout(dialog);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* contentFrame = new QFrame(dialog);
-    contentFrame->setObjectName(QStringLiteral("contentFrame"));
+    auto* outer = NamedLayout<QVBoxLayout>("verticalLayout", 0, {0, 0, 0, 0}, dialog);
+    auto* contentFrame = NamedWidget<QFrame>("contentFrame", dialog);
     contentFrame->setFrameShape(QFrame::NoFrame);
     contentFrame->setFrameShadow(QFrame::Plain);
     contentFrame->setLineWidth(0);
     outer->addWidget(contentFrame);
 
-    auto* content = new QVBoxLayout(contentFrame);
-    content->setObjectName(QStringLiteral("verticalLayout_2"));
-    content->setSpacing(24);
-    content->setContentsMargins(24, 24, 24, 24);
+    auto* content = NamedLayout<QVBoxLayout>("verticalLayout_2", 24, {24, 24, 24, 24}, contentFrame);
 
-    auto* frameHead = new QFrame(contentFrame);
-    frameHead->setObjectName(QStringLiteral("frameHead"));
-    auto* head = new QHBoxLayout(frameHead);
-    head->setObjectName(QStringLiteral("layoutHead"));
-    head->setSpacing(0);
-    head->setContentsMargins(0, 0, 0, 0);
-    labelHead = new QLabel(frameHead);
-    labelHead->setObjectName(QStringLiteral("labelHead"));
+    auto* frameHead = NamedWidget<QFrame>("frameHead", contentFrame);
+    auto* head = NamedLayout<QHBoxLayout>("layoutHead", 0, {0, 0, 0, 0}, frameHead);
+    labelHead = NamedWidget<QLabel>("labelHead", frameHead);
     QFont headFont(QStringLiteral("Verdana"));
     headFont.setPointSize(18);
     labelHead->setFont(headFont);
     labelHead->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelHead->setWordWrap(false);
-    closeButton = new QPushButton(frameHead);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = NamedWidget<QPushButton>("closeButton", frameHead);
     head->addWidget(labelHead, 0, Qt::AlignLeft | Qt::AlignTop);
     head->addWidget(closeButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     content->addWidget(frameHead);
 
-    labelMessage = new QLabel(contentFrame);
-    labelMessage->setObjectName(QStringLiteral("labelMessage"));
+    labelMessage = NamedWidget<QLabel>("labelMessage", contentFrame);
     QFont messageFont(QStringLiteral("Verdana"));
     messageFont.setPointSize(10);
     messageFont.setKerning(true);
@@ -88,13 +76,9 @@ EnableStatisticsDialog::Form::Form(QDialog* dialog)
     content->addWidget(labelMessage);
     content->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* ok = new QHBoxLayout();
-    ok->setObjectName(QStringLiteral("layoutOk"));
-    ok->setSpacing(0);
+    auto* ok = NamedLayout<QHBoxLayout>("layoutOk", 0, {-1, 0, -1, 0});
     ok->setSizeConstraint(QLayout::SetFixedSize);
-    ok->setContentsMargins(-1, 0, -1, 0);
-    pushButtonOk = new QPushButton(contentFrame);
-    pushButtonOk->setObjectName(QStringLiteral("pushButtonOk"));
+    pushButtonOk = NamedWidget<QPushButton>("pushButtonOk", contentFrame);
     pushButtonOk->setProperty("styleHint", QStringLiteral("chipsButtonText"));
     pushButtonOk->setProperty("colorHint", QStringLiteral("levelOneChipsDialog"));
     ok->addWidget(pushButtonOk, 0, Qt::AlignRight);
@@ -132,13 +116,7 @@ void EnableStatisticsDialog::setDragAreaHeight(int height) { m_dragAreaHeight = 
 void EnableStatisticsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ensurePolished();
-    adjustSize();
-    setFixedSize(size());
-    if (m_draggerInstalled)
-        return;
-    m_draggerInstalled = true;
-    new GuiEvents::WidgetDragger(this, QRect(0, 0, width(), m_dragAreaHeight));
+    FormBuilding::FitAndMakeDraggable(*this, m_dragAreaHeight, m_draggerInstalled);
 }
 
 void EnableStatisticsDialog::ShowIfNeeded(QWidget* parent)

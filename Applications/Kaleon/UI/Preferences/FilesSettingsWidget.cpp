@@ -1,5 +1,6 @@
 #include "FilesSettingsWidget.h"
 
+#include "FormBuilding_p.h"
 #include "RunningApplication_p.h"
 
 #include "App/IApplicationSettingsManager.h"
@@ -20,11 +21,9 @@
 
 namespace Kaleon {
 
-namespace {
-
-QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-} // namespace
+using FormBuilding::NamedLayout;
+using FormBuilding::NamedWidget;
+using FormBuilding::Tr;
 
 struct FilesSettingsWidget::SettingsState
 {
@@ -50,44 +49,28 @@ FilesSettingsWidget::Form::Form(QWidget* page)
     page->setWindowTitle(QStringLiteral("Form"));
     page->resize(400, 300);
 
-    auto* top = new QVBoxLayout(page);
-    top->setObjectName(QStringLiteral("verticalLayout_4"));
-    top->setSpacing(34);
-    top->setContentsMargins(0, 0, 0, 0);
+    auto* top = NamedLayout<QVBoxLayout>("verticalLayout_4", 34, {0, 0, 0, 0}, page);
 
-    auto* tempDir = new QVBoxLayout();
-    tempDir->setObjectName(QStringLiteral("tempDirLayout"));
-    tempDir->setSpacing(8);
-    tempDir->setContentsMargins(-1, 0, -1, -1);
-    tempDirLabel = new QLabel(page);
-    tempDirLabel->setObjectName(QStringLiteral("tempDirLabel"));
+    auto* tempDir = NamedLayout<QVBoxLayout>("tempDirLayout", 8, {-1, 0, -1, -1});
+    tempDirLabel = NamedWidget<QLabel>("tempDirLabel", page);
     tempDirLabel->setIndent(0);
     tempDir->addWidget(tempDirLabel);
 
-    auto* fieldRow = new QHBoxLayout();
-    fieldRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    fieldRow->setSpacing(12);
-    fieldRow->setContentsMargins(-1, 0, -1, -1);
-    auto* fieldFrame = new QFrame(page);
-    fieldFrame->setObjectName(QStringLiteral("verticalFrame"));
-    auto* fieldLayout = new QVBoxLayout(fieldFrame);
-    fieldLayout->setObjectName(QStringLiteral("verticalLayout"));
-    fieldLayout->setContentsMargins(0, 0, 0, 0);
-    tempDirLineEdit = new LineEditWithButton(fieldFrame);
-    tempDirLineEdit->setObjectName(QStringLiteral("tempDirLineEdit"));
+    auto* fieldRow = NamedLayout<QHBoxLayout>("horizontalLayout_2", 12, {-1, 0, -1, -1});
+    auto* fieldFrame = NamedWidget<QFrame>("verticalFrame", page);
+    auto* fieldLayout = NamedLayout<QVBoxLayout>("verticalLayout", -1, {0, 0, 0, 0}, fieldFrame);
+    tempDirLineEdit = NamedWidget<LineEditWithButton>("tempDirLineEdit", fieldFrame);
     tempDirLineEdit->setFrameShape(QFrame::StyledPanel);
     tempDirLineEdit->setFrameShadow(QFrame::Sunken);
     fieldLayout->addWidget(tempDirLineEdit);
     fieldRow->addWidget(fieldFrame);
-    tempDirResetButton = new Corvel::CorvelButton(page);
-    tempDirResetButton->setObjectName(QStringLiteral("tempDirResetButton"));
+    tempDirResetButton = NamedWidget<Corvel::CorvelButton>("tempDirResetButton", page);
     tempDirResetButton->setProperty("styleHint", QStringLiteral("chipsButtonIcon"));
     fieldRow->addWidget(tempDirResetButton);
     tempDir->addLayout(fieldRow);
     top->addLayout(tempDir);
 
-    checkBoxShowLastSession = new CheckBoxEmu(page);
-    checkBoxShowLastSession->setObjectName(QStringLiteral("checkBoxShowLastSession"));
+    checkBoxShowLastSession = NamedWidget<CheckBoxEmu>("checkBoxShowLastSession", page);
     checkBoxShowLastSession->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     top->addWidget(checkBoxShowLastSession);
     top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

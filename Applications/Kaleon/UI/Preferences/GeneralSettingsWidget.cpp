@@ -1,5 +1,6 @@
 #include "GeneralSettingsWidget.h"
 
+#include "FormBuilding_p.h"
 #include "RunningApplication_p.h"
 
 #include "App/ICustomizationManager.h"
@@ -22,12 +23,14 @@
 
 namespace Kaleon {
 
+using FormBuilding::NamedLayout;
+using FormBuilding::NamedWidget;
+using FormBuilding::Tr;
+
 namespace {
 
 const char* const EXTENDED_LOG_FORMAT = "yyyyMMddhhmmss";
 constexpr qint64 EXTENDED_LOG_SECONDS = 4 * 60 * 60;
-
-QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 template <class T>
 struct Edited
@@ -86,34 +89,22 @@ GeneralSettingsWidget::Form::Form(QWidget* page)
     page->setWindowTitle(QStringLiteral("Form"));
     page->resize(403, 550);
 
-    auto* top = new QVBoxLayout(page);
-    top->setObjectName(QStringLiteral("verticalLayout_3"));
-    top->setSpacing(26);
-    top->setContentsMargins(0, 0, 0, 0);
+    auto* top = NamedLayout<QVBoxLayout>("verticalLayout_3", 26, {0, 0, 0, 0}, page);
 
-    auto* languages = new QVBoxLayout();
-    languages->setObjectName(QStringLiteral("languagesLayout"));
-    languages->setSpacing(8);
-    languages->setContentsMargins(-1, 0, -1, -1);
-    labelLanguages = new QLabel(page);
-    labelLanguages->setObjectName(QStringLiteral("labelLanguages"));
+    auto* languages = NamedLayout<QVBoxLayout>("languagesLayout", 8, {-1, 0, -1, -1});
+    labelLanguages = NamedWidget<QLabel>("labelLanguages", page);
     labelLanguages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     labelLanguages->setIndent(0);
-    comboBoxLanguages = new TarselComboBox(page);
-    comboBoxLanguages->setObjectName(QStringLiteral("comboBoxLanguages"));
+    comboBoxLanguages = NamedWidget<TarselComboBox>("comboBoxLanguages", page);
     comboBoxLanguages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     labelLanguages->setBuddy(comboBoxLanguages);
     languages->addWidget(labelLanguages);
     languages->addWidget(comboBoxLanguages);
     top->addLayout(languages);
 
-    auto* checkBoxes = new QVBoxLayout();
-    checkBoxes->setObjectName(QStringLiteral("checkBoxLayout"));
-    checkBoxes->setSpacing(20);
-    checkBoxes->setContentsMargins(2, 0, 0, 0);
+    auto* checkBoxes = NamedLayout<QVBoxLayout>("checkBoxLayout", 20, {2, 0, 0, 0});
     const auto checkBox = [page](const char* name) {
-        auto* box = new CheckBoxEmu(page);
-        box->setObjectName(QLatin1String(name));
+        auto* box = NamedWidget<CheckBoxEmu>(name, page);
         box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         return box;
     };
@@ -124,22 +115,14 @@ GeneralSettingsWidget::Form::Form(QWidget* page)
     for (QWidget* box : {checkBoxAutoUpdate, checkBoxAutoDownload, checkBoxShowLastSession, checkBoxExtendedLog})
         checkBoxes->addWidget(box);
 
-    auto* statisticsFrame = new QFrame(page);
-    statisticsFrame->setObjectName(QStringLiteral("statisticsFrame"));
+    auto* statisticsFrame = NamedWidget<QFrame>("statisticsFrame", page);
     statisticsFrame->setFrameShape(QFrame::NoFrame);
     statisticsFrame->setFrameShadow(QFrame::Sunken);
-    auto* statistics = new QVBoxLayout(statisticsFrame);
-    statistics->setObjectName(QStringLiteral("layout"));
-    statistics->setSpacing(4);
-    statistics->setContentsMargins(0, 0, 0, 0);
+    auto* statistics = NamedLayout<QVBoxLayout>("layout", 4, {0, 0, 0, 0}, statisticsFrame);
     checkBoxSendStatistics = checkBox("checkBoxSendStatistics");
     statistics->addWidget(checkBoxSendStatistics);
-    auto* learnMore = new QVBoxLayout();
-    learnMore->setObjectName(QStringLiteral("verticalLayout"));
-    learnMore->setSpacing(0);
-    learnMore->setContentsMargins(32, 0, 0, 0);
-    learnMoreButton = new Corvel::CorvelButton(statisticsFrame);
-    learnMoreButton->setObjectName(QStringLiteral("learnMoreButton"));
+    auto* learnMore = NamedLayout<QVBoxLayout>("verticalLayout", 0, {32, 0, 0, 0});
+    learnMoreButton = NamedWidget<Corvel::CorvelButton>("learnMoreButton", statisticsFrame);
     learnMoreButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     learnMoreButton->setCursor(Qt::PointingHandCursor);
     learnMoreButton->setLayoutDirection(Qt::LeftToRight);

@@ -2,11 +2,11 @@
 
 #include "FilesSettingsWidget.h"
 #include "GeneralSettingsWidget.h"
+#include "FormBuilding_p.h"
 #include "RunningApplication_p.h"
 
 #include "App/ICustomizationManager.h"
 #include "Corvel/CorvelButton.h"
-#include "GuiEvents/WidgetDragger.h"
 #include "Kaleon/TempDir.h"
 #include "Util/FixWidgetStyle.h"
 #include "Widgets/TarselStackedWidget.h"
@@ -21,14 +21,15 @@
 
 namespace Kaleon {
 
-namespace {
+using FormBuilding::NamedLayout;
+using FormBuilding::NamedWidget;
+using FormBuilding::Tr;
 
-QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+namespace {
 
 QPushButton* ChipButton(QWidget* parent, const char* name, const char* colorHint)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = NamedWidget<QPushButton>(name, parent);
     button->setProperty("styleHint", QStringLiteral("chipsButtonText"));
     button->setProperty("colorHint", QLatin1String(colorHint));
     return button;
@@ -79,46 +80,27 @@ PreferencesDialog::Form::Form(QDialog* dialog)
     dialog->setMinimumSize(0, 0);
     dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-    auto* outer = new QVBoxLayout(dialog);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    contentFrame = new QFrame(dialog);
-    contentFrame->setObjectName(QStringLiteral("contentFrame"));
+    auto* outer = NamedLayout<QVBoxLayout>("verticalLayout_2", 0, {0, 0, 0, 0}, dialog);
+    contentFrame = NamedWidget<QFrame>("contentFrame", dialog);
     contentFrame->setFrameShape(QFrame::NoFrame);
     contentFrame->setFrameShadow(QFrame::Plain);
     outer->addWidget(contentFrame);
 
-    auto* content = new QVBoxLayout(contentFrame);
-    content->setObjectName(QStringLiteral("contentFrameLayout"));
-    content->setSpacing(0);
-    content->setContentsMargins(24, 24, 24, 24);
+    auto* content = NamedLayout<QVBoxLayout>("contentFrameLayout", 0, {24, 24, 24, 24}, contentFrame);
 
-    auto* column = new QVBoxLayout();
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(0);
-    column->setContentsMargins(-1, 0, -1, 0);
+    auto* column = NamedLayout<QVBoxLayout>("verticalLayout", 0, {-1, 0, -1, 0});
 
-    auto* title = new QHBoxLayout();
-    title->setObjectName(QStringLiteral("titleLayout"));
-    title->setSpacing(0);
-    title->setContentsMargins(-1, -1, 0, 24);
-    titleLabel = new QLabel(contentFrame);
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    auto* title = NamedLayout<QHBoxLayout>("titleLayout", 0, {-1, -1, 0, 24});
+    titleLabel = NamedWidget<QLabel>("titleLabel", contentFrame);
     titleLabel->setIndent(0);
-    closeButton = new Corvel::CorvelButton(contentFrame);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = NamedWidget<Corvel::CorvelButton>("closeButton", contentFrame);
     closeButton->setProperty("styleHint", QStringLiteral("chipsButtonIcon"));
     title->addWidget(titleLabel);
     title->addWidget(closeButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(title);
 
-    auto* selectorFrame = new QFrame(contentFrame);
-    selectorFrame->setObjectName(QStringLiteral("settingsSelectorFrame"));
-    auto* selector = new QHBoxLayout(selectorFrame);
-    selector->setObjectName(QStringLiteral("settingsSelectorLayout"));
-    selector->setSpacing(8);
-    selector->setContentsMargins(0, 0, 0, 8);
+    auto* selectorFrame = NamedWidget<QFrame>("settingsSelectorFrame", contentFrame);
+    auto* selector = NamedLayout<QHBoxLayout>("settingsSelectorLayout", 8, {0, 0, 0, 8}, selectorFrame);
     generalSettingsButton = ChipButton(selectorFrame, "generalSettingsButton", "levelZeroChips");
     filesSettingButton = ChipButton(selectorFrame, "filesSettingButton", "levelZeroChips");
     generalSettingsButton->setCheckable(true);
@@ -128,8 +110,7 @@ PreferencesDialog::Form::Form(QDialog* dialog)
     selector->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(selectorFrame);
 
-    stackedWidget = new TarselStackedWidget(contentFrame);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget = NamedWidget<TarselStackedWidget>("stackedWidget", contentFrame);
     generalSettingsPage = new GeneralSettingsWidget();
     generalSettingsPage->setObjectName(QStringLiteral("generalSettingsPage"));
     filesSettingsPage = new FilesSettingsWidget();
@@ -140,10 +121,7 @@ PreferencesDialog::Form::Form(QDialog* dialog)
     content->addLayout(column);
     content->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("buttonsLayout"));
-    buttons->setSpacing(12);
-    buttons->setContentsMargins(0, 0, -1, 0);
+    auto* buttons = NamedLayout<QHBoxLayout>("buttonsLayout", 12, {0, 0, -1, 0});
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     rejectButton = ChipButton(contentFrame, "rejectButton", "lightGreyOneChips");
     acceptButton = ChipButton(contentFrame, "acceptButton", "levelOneChipsDialog");
@@ -207,13 +185,10 @@ void PreferencesDialog::setDragAreaHeight(int height) { m_dragAreaHeight = heigh
 void PreferencesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ensurePolished();
-    adjustSize();
-    setFixedSize(size());
-    if (m_shownOnce)
+    const bool firstShow = !m_shownOnce;
+    FormBuilding::FitAndMakeDraggable(*this, m_dragAreaHeight, m_shownOnce);
+    if (!firstShow)
         return;
-    m_shownOnce = true;
-    new GuiEvents::WidgetDragger(this, QRect(0, 0, width(), m_dragAreaHeight));
     Form& form = *m_form;
     const bool files = m_initialPage == static_cast<int>(Page::Files);
     form.stackedWidget->setCurrentWidget(files ? static_cast<QWidget*>(form.filesSettingsPage)
