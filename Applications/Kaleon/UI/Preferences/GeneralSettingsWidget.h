@@ -4,16 +4,7 @@
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-
-namespace Corvel {
-class CorvelButton;
-}
-
 namespace Kaleon {
-
-class CheckBoxEmu;
 
 // True while extended logs are on: they were switched on (the product setting
 // WRITE_EXTENDED_LOG holds that local time) less than four hours ago, or at a time still to come.

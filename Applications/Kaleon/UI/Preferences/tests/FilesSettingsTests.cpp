@@ -58,6 +58,17 @@ TEST(FilesSettings, OpensOnTheStoredValuesAndWritesNothingUnedited)
     EXPECT_EQ(announced.count(), 0);
 }
 
+TEST(FilesSettings, WithoutAStoredFolderOpensOnTheProductFolder)
+{
+    Context context;
+    FilesSettingsWidget page;
+    const std::string folder = Core::GetProductTemporaryFilesDir("product-7");
+    EXPECT_EQ(page.GetCurrentTempDir(), folder);
+    EXPECT_EQ(Field(page)->text().toStdString(), folder + '/');
+    EXPECT_TRUE(page.findChild<Kaleon::CheckBoxEmu*>(QStringLiteral("checkBoxShowLastSession"))->isChecked());
+    EXPECT_EQ(Kaleon::GetTempDirPath(true).toStdString(), folder + "/product-7/");
+}
+
 TEST(FilesSettings, TypedFoldersAlwaysEndInASeparator)
 {
     struct Case {
