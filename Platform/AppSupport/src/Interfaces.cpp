@@ -13,8 +13,12 @@
 namespace App {
 
 ICustomizationManager::~ICustomizationManager() = default;
-std::string ICustomizationManager::GetProductId() const { return {}; }
-std::string ICustomizationManager::GetProductNameWithOrganization() const { return {}; }
+std::string ICustomizationManager::GetProductId() const { return GetModuleName(); }
+std::string ICustomizationManager::GetProductNameWithOrganization() const
+{
+    const std::string organization = GetOrganizationName();
+    return organization.empty() ? GetProductName() : organization + ' ' + GetProductName();
+}
 std::string ICustomizationManager::GetApplicationBaseTitle() const { return {}; }
 std::string ICustomizationManager::GetUrlOnFirstStart() const { return {}; }
 bool ICustomizationManager::RegisterEmailOnFirstStart() const { return false; }
@@ -25,6 +29,8 @@ std::pair<std::string, std::string> ICustomizationManager::GetUserAgent() const
 std::string ICustomizationManager::GetProductSettingsId() const { return {}; }
 std::string ICustomizationManager::GetApplicationSettingsId() const { return {}; }
 ICustomizationManager::StoreType ICustomizationManager::GetStoreType() const { return StoreType::None; }
+bool ICustomizationManager::IsUpdatesDisabled() const { return false; }
+void ICustomizationManager::UpdateControls(QObject*) {}
 ISettingsManager::~ISettingsManager() = default;
 IApplicationSettingsManager::~IApplicationSettingsManager() = default;
 IProductSettingsManager::~IProductSettingsManager() = default;

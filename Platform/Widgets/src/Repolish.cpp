@@ -1,6 +1,8 @@
 #include "Widgets/Repolish.h"
 
+#include <QString>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 namespace Util {
@@ -10,6 +12,12 @@ void repolishWidget(QWidget* widget)
     QStyle* style = widget->style();
     style->unpolish(widget);
     style->polish(widget);
+}
+
+void applyStyleHint(QWidget* widget, const QString& hint)
+{
+    widget->setProperty("styleHint", hint);
+    repolishWidget(widget);
 }
 
 } // namespace Util

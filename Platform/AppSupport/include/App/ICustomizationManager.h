@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+class QObject;
+
 namespace App {
 
 // The product's customisation: its names, version, identifiers and partner. Texts are UTF-8.
@@ -32,7 +34,9 @@ public:
     // Note: the operations below answer neutral values here (empty texts, no store, a header
     // from the product name and version) so that a customisation written before they existed
     // still works; every real customisation overrides them.
+    // The product's identifier in folder names; by default the module name.
     virtual std::string GetProductId() const;
+    // The product's name with its maker's; by default the organisation, a space and the product.
     virtual std::string GetProductNameWithOrganization() const;
     virtual std::string GetApplicationBaseTitle() const;
     // The address (or kind of page, "thankyou") to open on the first start; empty for none.
@@ -45,6 +49,10 @@ public:
     virtual std::string GetProductSettingsId() const;
     virtual std::string GetApplicationSettingsId() const;
     virtual StoreType GetStoreType() const;
+    // True when this build offers no automatic updates; false by default.
+    virtual bool IsUpdatesDisabled() const;
+    // Adjusts a dialog's controls to the product; by default nothing changes.
+    virtual void UpdateControls(QObject* dialog);
 };
 
 } // namespace App

@@ -2,6 +2,7 @@
 
 #include "WidgetsExport.h"
 
+class QString;
 class QWidget;
 
 namespace Util {
@@ -10,5 +11,9 @@ namespace Util {
 // style-sheet rules, qproperty-* values among them, take effect after a change of object
 // name, dynamic property or application style sheet.
 WIDGETS_EXPORT void repolishWidget(QWidget* widget);
+
+// Sets the dynamic property "styleHint" that the themes select on, and repolishes the widget
+// so the new look shows at once. An empty hint returns the widget to its plain look.
+WIDGETS_EXPORT void applyStyleHint(QWidget* widget, const QString& hint);
 
 } // namespace Util

@@ -1,0 +1,259 @@
+#include "FilesSettingsWidget.h"
+#include "GeneralSettingsWidget.h"
+#include "PreferencesDialog.h"
+#include "TestSupport.h"
+
+#include "Corvel/ToolTipWidget.h"
+#include "Kaleon/CheckBoxEmu.h"
+#include "Kaleon/LineEditWithButton.h"
+#include "PhotoUtil/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using Kaleon::PreferencesDialog;
+using TestSupport::Context;
+
+// A dialog over a stored temporary folder inside a folder of the test's own.
+struct DialogFixture
+{
+    explicit DialogFixture(int page = 0)
+    {
+        context.settings->Preset(PhotoUtil::Settings::TEMP_DIR_PATH, Folder("stored").toStdString());
+        dialog = std::make_unique<PreferencesDialog>(nullptr, page, nullptr, Qt::Window);
+    }
+
+    QString Folder(const char* name) const { return root.filePath(QLatin1String(name)); }
+    template <class T>
+    T* Child(const char* name) const
+    {
+        return dialog->findChild<T*>(QLatin1String(name));
+    }
+    QPushButton* Apply() const { return Child<QPushButton>("acceptButton"); }
+    QStackedWidget* Pages() const { return Child<QStackedWidget>("stackedWidget"); }
+    void TypeFolder(const QString& folder) const
+    {
+        Child<Kaleon::LineEditWithButton>("tempDirLineEdit")->setText(folder);
+    }
+
+    Context context;
+    QTemporaryDir root;
+    std::unique_ptr<PreferencesDialog> dialog;
+};
+
+TEST(PreferencesDialog, OpensOnTheRequestedPage)
+{
+    struct Case {
+        int id;
+        const char* page;
+        const char* button;
+    };
+    const Case cases[] = {
+        {0, "generalSettingsPage", "generalSettingsButton"},
+        {1, "generalSettingsPage", "generalSettingsButton"},
+        {2, "filesSettingsPage", "filesSettingButton"},
+        {5, "generalSettingsPage", "generalSettingsButton"},
+        {-1, "generalSettingsPage", "generalSettingsButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DialogFixture fixture(c.id);
+        fixture.dialog->show();
+        EXPECT_EQ(fixture.Pages()->currentWidget()->objectName(), QLatin1String(c.page));
+        EXPECT_TRUE(fixture.Child<QPushButton>(c.button)->isChecked());
+        EXPECT_TRUE(fixture.dialog->windowFlags().testFlag(Qt::FramelessWindowHint)) << "the flags given are ignored";
+        EXPECT_EQ(TestSupport::Customization().updatedControls.back(), fixture.dialog.get());
+
+        // The user's choice stays when the dialog is shown again.
+        fixture.Child<QPushButton>(c.id == 2 ? "generalSettingsButton" : "filesSettingButton")->click();
+        const QWidget* chosen = fixture.Pages()->currentWidget();
+        fixture.dialog->hide();
+        fixture.dialog->show();
+        EXPECT_EQ(fixture.Pages()->currentWidget(), chosen);
+    }
+}
+
+TEST(PreferencesDialog, ApplyIsEnabledExactlyWhileAPageHoldsAChange)
+{
+    DialogFixture fixture;
+    EXPECT_FALSE(fixture.Apply()->isEnabled());
+    auto* statistics = fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics");
+    statistics->toggle();
+    EXPECT_TRUE(fixture.Apply()->isEnabled());
+    statistics->toggle();
+    EXPECT_FALSE(fixture.Apply()->isEnabled());
+
+    fixture.TypeFolder(fixture.Folder("elsewhere"));
+    EXPECT_TRUE(fixture.Apply()->isEnabled());
+    fixture.TypeFolder(fixture.Folder("stored"));
+    EXPECT_TRUE(fixture.Apply()->isEnabled()) << "the stored folder had no trailing separator";
+}
+
+TEST(PreferencesDialog, CancelAndCloseWriteNothing)
+{
+    for (const char* button : {"rejectButton", "closeButton"}) {
+        SCOPED_TRACE(button);
+        DialogFixture fixture;
+        fixture.dialog->show();
+        fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics")->toggle();
+        fixture.TypeFolder(fixture.Folder("elsewhere"));
+        fixture.Child<QPushButton>(button)->click();
+        EXPECT_EQ(fixture.dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(fixture.dialog->isVisible());
+        EXPECT_TRUE(fixture.context.settings->writes.empty());
+        EXPECT_FALSE(QFileInfo::exists(fixture.Folder("elsewhere")));
+    }
+}
+
+TEST(PreferencesDialog, UnusableFolderBringsTheFilesPageWithAWarning)
+{
+    struct Case {
+        const char* name;
+        QString folder;
+    };
+    DialogFixture probe;
+    QFile blocker(probe.Folder("a-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Case cases[] = {
+        {"relative", QStringLiteral("scratch/temp")},
+        {"under a file", probe.Folder("a-file") + QStringLiteral("/temp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogFixture fixture;
+        fixture.dialog->show();
+        fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics")->toggle();
+        fixture.TypeFolder(c.folder);
+        ASSERT_EQ(fixture.Pages()->currentWidget()->objectName(), QStringLiteral("generalSettingsPage"));
+        QSignalSpy statistics(fixture.dialog.get(), &PreferencesDialog::sendStatisticsChanged);
+        fixture.Apply()->click();
+        EXPECT_TRUE(fixture.dialog->isVisible());
+        EXPECT_EQ(fixture.Pages()->currentWidget()->objectName(), QStringLiteral("filesSettingsPage"));
+        auto* field = fixture.Child<Kaleon::LineEditWithButton>("tempDirLineEdit");
+        EXPECT_EQ(field->property("styleHint").toString(), QStringLiteral("urgent"));
+        EXPECT_NE(field->findChild<Corvel::ToolTipWidget*>(), nullptr);
+        EXPECT_TRUE(fixture.context.settings->writes.empty());
+        EXPECT_EQ(statistics.count(), 0);
+    }
+}
+
+TEST(PreferencesDialog, UsableFolderIsCreatedAndBothPagesApply)
+{
+    // A folder that holds the user's files already, and one that does not exist yet.
+    for (const char* name : {"kept", "kept/new"}) {
+        SCOPED_TRACE(name);
+        DialogFixture fixture;
+        ASSERT_TRUE(QDir().mkpath(fixture.Folder("kept")));
+        QFile own(fixture.Folder("kept/own.txt"));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("user data");
+        own.close();
+
+        fixture.dialog->show();
+        fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics")->toggle();
+        fixture.TypeFolder(fixture.Folder(name));
+        QSignalSpy statistics(fixture.dialog.get(), &PreferencesDialog::sendStatisticsChanged);
+        QSignalSpy moved(fixture.dialog.get(), &PreferencesDialog::tempDirPathChanged);
+        fixture.Apply()->click();
+
+        EXPECT_EQ(fixture.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(statistics.count(), 1);
+        EXPECT_EQ(moved.count(), 1);
+        EXPECT_EQ(fixture.context.settings->writes,
+                  (std::vector<std::string>{"sendStatistics", PhotoUtil::Settings::TEMP_DIR_PATH}));
+        const QDir chosen(fixture.Folder(name));
+        EXPECT_TRUE(chosen.exists());
+        EXPECT_EQ(chosen.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QString(name) == "kept" ? QStringList{"own.txt"} : QStringList())
+            << "the probe is gone";
+        ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+        EXPECT_EQ(own.readAll(), QByteArray("user data"));
+    }
+}
+
+TEST(PreferencesDialog, RefusedFolderChangeKeepsTheDialogOpen)
+{
+    DialogFixture fixture;
+    fixture.dialog->show();
+    fixture.TypeFolder(fixture.Folder("elsewhere"));
+    QObject::connect(fixture.dialog.get(), &PreferencesDialog::tempDirPathChanged,
+                     [](QString, QString, std::function<void(bool)> done) { done(false); });
+    fixture.Apply()->click();
+    EXPECT_TRUE(fixture.dialog->isVisible());
+    EXPECT_NE(fixture.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(fixture.context.settings->GetString(PhotoUtil::Settings::TEMP_DIR_PATH, ""),
+              (fixture.Folder("elsewhere") + '/').toStdString());
+}
+
+TEST(PreferencesDialog, ForwardsTheExtendedLogSwitch)
+{
+    DialogFixture fixture;
+    fixture.dialog->show();
+    QSignalSpy extendedLog(fixture.dialog.get(), &PreferencesDialog::writeExtendedLogChanged);
+    fixture.Child<Kaleon::CheckBoxEmu>("checkBoxExtendedLog")->toggle();
+    fixture.Apply()->click();
+    EXPECT_EQ(extendedLog.count(), 1);
+    EXPECT_EQ(fixture.dialog->result(), QDialog::Accepted);
+}
+
+TEST(PreferencesDialog, IsDraggedByItsTopStripOnly)
+{
+    DialogFixture fixture;
+    fixture.dialog->setProperty("DragAreaHeight", 30);
+    fixture.dialog->move(100, 100);
+    fixture.dialog->show();
+    const auto drag = [&](QPoint from, QPoint by) {
+        QWidget& window = *fixture.dialog;
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, window.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(&window, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+    };
+    const QPoint start = fixture.dialog->pos();
+    drag(QPoint(50, 10), QPoint(40, 25));
+    EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25));
+    drag(QPoint(50, 60), QPoint(40, 25));
+    EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25)) << "below the strip nothing moves";
+}
+
+TEST(UsableTempDir, ChecksWithAProbeItRemoves)
+{
+    QTemporaryDir root;
+    QFile file(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* name;
+        QString path;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"existing", root.path() + '/', true},
+        {"missing, creatable", root.filePath(QStringLiteral("a/b/")), true},
+        {"relative", QStringLiteral("relative/"), false},
+        {"a file", root.filePath(QStringLiteral("file/")), false},
+        {"below a file", root.filePath(QStringLiteral("file/below/")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Kaleon::IsUsableTempDir(c.path), c.usable);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative"))) << "nothing made for a relative path";
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"a", "file"}));
+    EXPECT_TRUE(QDir(root.filePath(QStringLiteral("a/b"))).isEmpty());
+}
+
+} // namespace
