@@ -39,6 +39,22 @@ QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
     return rect;
 }
 
+// The picture file the user picks, or an empty path when the dialog is cancelled.
+QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start)
+{
+    const bool save = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start,
+                       WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 class ImageView : public QWidget
 {
 public:
@@ -298,42 +314,27 @@ bool WorkspaceWindow::HasUnsavedChanges() const
 
 void WorkspaceWindow::BrowseToOpenFile(const std::string&)
 {
-    QFileDialog dialog(this, tr("Open"), QFileInfo(d->path).absolutePath(),
-                       tr("Pictures (*.png *.jpg *.jpeg)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString error = OpenFile(dialog.selectedFiles().constFirst());
-    if (!error.isEmpty())
-        ShowError(error);
+    const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
+    if (!path.isEmpty())
+        ShowError(OpenFile(path));
 }
 
 void WorkspaceWindow::OnSave()
 {
     emit fileSaveRequested();
-    if (d->path.isEmpty()) {
+    if (d->path.isEmpty())
         OnSaveAs();
-        return;
-    }
-    const QString error = SaveFile(d->path);
-    if (!error.isEmpty())
-        ShowError(error);
+    else
+        ShowError(SaveFile(d->path));
 }
 
 void WorkspaceWindow::OnSaveAs()
 {
     if (d->view->image.isNull())
         return;
-    QFileDialog dialog(this, tr("Save As"), d->path, tr("Pictures (*.png *.jpg *.jpeg)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString error = SaveFile(dialog.selectedFiles().constFirst());
-    if (!error.isEmpty())
-        ShowError(error);
+    const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path);
+    if (!path.isEmpty())
+        ShowError(SaveFile(path));
 }
 
 void WorkspaceWindow::OnShare()
@@ -367,6 +368,8 @@ void WorkspaceWindow::SetModified(bool modified)
 
 void WorkspaceWindow::ShowError(const QString& text)
 {
+    if (text.isEmpty())
+        return;
     Util::AlertBox(Util::AlertBox::Error, tr("Kaleon"), text, QMessageBox::Ok, this).Exec();
 }
 

@@ -1,4 +1,5 @@
 #include "DialogAnswer.h"
+#include "TestSupport.h"
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -20,15 +20,7 @@
 namespace {
 
 using TestSupport::DialogAnswers;
-
-bool WaitUntil(const std::function<bool()>& pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
+using TestSupport::WaitUntil;
 
 QImage Picture(int width, int height, QColor colour)
 {

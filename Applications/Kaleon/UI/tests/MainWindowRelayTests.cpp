@@ -343,6 +343,20 @@ TEST_F(MainWindowRelayTest, ActionsEmitTheMediatorsSignals)
     }
 }
 
+TEST_F(MainWindowRelayTest, TheWorkspaceMenuUpdateShowsTheFileActionsAgain)
+{
+    QMenu* file = m_window.findChild<QMenu*>(QStringLiteral("menuFile"));
+    QAction* added = file->addAction(QStringLiteral("Added by a module"));
+    for (QAction* action : file->actions())
+        action->setVisible(false);
+    m_window.findChild<QMenu*>(QStringLiteral("menuEdit"))->menuAction()->setVisible(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_window, "UpdateWorkspaceMainMenu"));
+    for (const QAction* action : file->actions())
+        EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
+    EXPECT_TRUE(added->isVisible());
+    EXPECT_TRUE(m_window.findChild<QMenu*>(QStringLiteral("menuEdit"))->menuAction()->isVisible());
+}
+
 TEST_F(MainWindowRelayTest, LinkStyleIsWrittenToTheApplication)
 {
     m_window.setProperty("linkStyle", QStringLiteral("color: #fa0;"));

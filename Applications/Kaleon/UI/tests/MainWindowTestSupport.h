@@ -2,6 +2,10 @@
 
 // The application around a main window under test: its lifetime manager, customisation, links
 // and settings are fakes that remember what they were asked; the workspace controller is one.
+// The framework's test program builds the application; CTest runs each test in a process of its
+// own, which the window's process-wide first-show and quit flags rely on.
+
+#include "TestSupport.h"
 
 #include "App/ICustomizationManager.h"
 #include "App/ILinksManager.h"
@@ -12,31 +16,16 @@
 #include "PhotoCore/ICoreEventHandler.h"
 #include "Tarsel/Exception.h"
 
-#include <glog/logging.h>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TestSupport {
-
-inline App::Application& TheApplication() { return *static_cast<App::Application*>(QCoreApplication::instance()); }
-
-inline bool WaitUntil(const std::function<bool()>& pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
 
 struct FakeLifetime : App::ILifetimeManager
 {
@@ -69,7 +58,7 @@ struct FakeLifetime : App::ILifetimeManager
     std::vector<Restart> restarts;
 };
 
-struct FakeCustomization : App::ICustomizationManager
+struct WindowCustomization : App::ICustomizationManager
 {
     std::string GetProductName() const override { return product; }
     std::string GetOrganizationName() const override { return organization; }
@@ -144,36 +133,6 @@ struct FakeController : Kaleon::IWorkspaceController
     bool refuseHandler = false;
 };
 
-// Collects the log messages written while it lives.
-class LogCapture : public google::LogSink
-{
-public:
-    LogCapture() { google::AddLogSink(this); }
-    ~LogCapture() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_messages.push_back({severity, std::string(message, length)});
-    }
-
-    std::vector<std::string> Messages(google::LogSeverity severity) const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<std::string> texts;
-        for (const auto& message : m_messages) {
-            if (message.first == severity)
-                texts.push_back(message.second);
-        }
-        return texts;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<google::LogSeverity, std::string>> m_messages;
-};
-
 // Fresh fakes in the application's context for each test, settings in a folder of their own.
 class WindowEnvironment
 {
@@ -188,7 +147,7 @@ public:
     }
 
     std::shared_ptr<FakeLifetime> lifetime = std::make_shared<FakeLifetime>();
-    std::shared_ptr<FakeCustomization> customization = std::make_shared<FakeCustomization>();
+    std::shared_ptr<WindowCustomization> customization = std::make_shared<WindowCustomization>();
     std::shared_ptr<FakeLinks> links = std::make_shared<FakeLinks>();
     QTemporaryDir folder;
     std::shared_ptr<App::SettingsManager> settings =

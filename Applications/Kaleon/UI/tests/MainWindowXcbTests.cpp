@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -57,24 +56,3 @@ TEST(MainWindowOnAnXDisplay, ShowsTheOpenedPictureInTheMiddleOfTheWorkspace)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    const QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QStandardPaths::setTestModeEnabled(true);
-    FLAGS_logtostderr = true;
-    google::InitGoogleLogging(argv[0]);
-    ::testing::InitGoogleTest(&argc, argv);
-    static int applicationArgc = 1;
-    static char* applicationArgv[] = {argv[0], nullptr};
-    int result = 0;
-    {
-        App::Application application(applicationArgc, applicationArgv, std::make_shared<TestSupport::FakeLifetime>(),
-                                      App::Application::DISABLE_APP_MUTEX);
-        result = RUN_ALL_TESTS();
-    }
-    google::ShutdownGoogleLogging();
-    return result;
-}

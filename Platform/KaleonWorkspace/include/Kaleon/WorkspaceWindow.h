@@ -74,6 +74,7 @@ private:
     struct Impl;
 
     void SetModified(bool modified);
+    // Shows a non-empty error text in a box.
     void ShowError(const QString& text);
 
     std::unique_ptr<DrawerHandler> m_drawer;
