@@ -123,7 +123,8 @@ struct MainWindow::Impl
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
-    : QMainWindow(nullptr), RestorableGeometry(QPointer<QWidget>(this)), ui(new MainWindowForm), d(new Impl(this))
+    : QMainWindow(nullptr), RestorableGeometry(QPointer<QWidget>(this)), ui(std::make_unique<MainWindowForm>()),
+      d(std::make_unique<Impl>(this))
 {
     InitEditorResources();
     ui->setupUi(this, factories);
@@ -173,8 +174,8 @@ MainWindow::~MainWindow()
     }
     if (saved)
         SaveSession();
-    delete d;
-    delete ui;
+    d.reset();
+    ui.reset();
 }
 
 void MainWindow::SaveSession()

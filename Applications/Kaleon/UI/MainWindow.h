@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QMenu;
@@ -125,8 +126,9 @@ private:
     void AskToRestart();
     void SaveSession();
 
-    MainWindowForm* ui;
-    Impl* d;
+    // Declared in this order so that the private part goes before the form.
+    std::unique_ptr<MainWindowForm> ui;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Kaleon
