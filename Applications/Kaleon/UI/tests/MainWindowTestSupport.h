@@ -58,12 +58,13 @@ struct FakeLifetime : App::ILifetimeManager
     std::vector<Restart> restarts;
 };
 
-struct WindowCustomization : App::ICustomizationManager
+// The framework's fake with names a test may change and the answers the window asks for.
+struct WindowCustomization : FakeCustomization
 {
+    WindowCustomization() : FakeCustomization("Kaleon", "Tarsel", std::string(), Core::Version()) {}
+
     std::string GetProductName() const override { return product; }
     std::string GetOrganizationName() const override { return organization; }
-    std::string GetPartnerName() const override { return {}; }
-    Core::Version GetProductVersion() const override { return {}; }
     int GetStoreType() const override { return storeType; }
     std::string GetApplicationTitle() const override { return title; }
     void UpdateControls(QObject* object) override { updated.push_back(object); }
