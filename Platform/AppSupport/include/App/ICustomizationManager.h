@@ -10,6 +10,8 @@
 
 class QObject;
 
+class QObject;
+
 namespace App {
 
 // The product's customisation: its names, version, identifiers and partner. Texts are UTF-8.
@@ -53,6 +55,12 @@ public:
     virtual bool IsUpdatesDisabled() const;
     // Adjusts a dialog's controls to the product; by default nothing changes.
     virtual void UpdateControls(QObject* dialog);
+    // The name the About box shows: GetProductNameWithOrganization by default.
+    virtual std::string GetProductNameAbout() const;
+    // The main window's title: GetProductNameWithOrganization by default.
+    virtual std::string GetApplicationTitle() const;
+    // The window icon's file (Latin-1); empty by default.
+    virtual std::string GetApplicationIconFilename() const;
 };
 
 } // namespace App

@@ -1,0 +1,604 @@
+#include "MainWindow.h"
+
+#include "MainWindowForm.h"
+#include "ShellParsers.h"
+
+#include "App/AboutBoxDialog.h"
+#include "App/ICustomizationManager.h"
+#include "App/TranslatableString.h"
+#include "Application.h"
+#include "ILifetimeManager.h"
+#include "Kaleon/AfterErrorOpenController.h"
+#include "Kaleon/CoreEventHandlerUI.h"
+#include "Kaleon/CurrentScreen.h"
+#include "Kaleon/IObjectsConnectorID.h"
+#include "Kaleon/IWorkspaceController.h"
+#include "Kaleon/MenuParser.h"
+#include "Kaleon/PropertyConstants.h"
+#include "Kaleon/WorkspaceWindow.h"
+#include "PhotoCore/SettingsKeys.h"
+#include "Tarsel/Exception.h"
+#include "Util/AlertBox.h"
+#include "Util/ByteVector.h"
+#include "Util/ObjectsConnector.h"
+
+#include <glog/logging.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+#include <boost/exception/get_error_info.hpp>
+
+#include <optional>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void InitEditorResources()
+{
+    Q_INIT_RESOURCE(KaleonEditorUI);
+}
+
+namespace Kaleon {
+
+namespace {
+
+// Process-wide: once the workspace agreed to quit, closing never asks again; the picture is
+// scaled to fit on the first show of any main window only.
+bool s_quitConfirmed = false;
+bool s_firstShowDone = false;
+
+const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
+
+App::Application& TheApplication()
+{
+    return *static_cast<App::Application*>(QCoreApplication::instance());
+}
+
+std::shared_ptr<App::ICustomizationManager> Customization()
+{
+    return TheApplication().GetCustomizationManager();
+}
+
+std::shared_ptr<App::ILifetimeManager> Lifetime()
+{
+    return TheApplication().Get<App::ILifetimeManager>();
+}
+
+// The priority an action carries for its place in a menu, if any.
+std::optional<int> PriorityOf(const QAction* action)
+{
+    const QVariant value = action->property(PropertyConstants::DYNAMIC_MENU_ACTION_PRIORITY);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toInt();
+}
+
+// Logs at error level what a step of the destructor threw.
+void LogCurrentException(const char* what)
+{
+    try {
+        throw;
+    } catch (const Tarsel::Exception& e) {
+        const std::string* description = boost::get_error_info<Tarsel::TagDescription>(e);
+        LOG(ERROR) << what << ": " << (description != nullptr ? *description : std::string(e.what()));
+    } catch (const std::exception& e) {
+        LOG(ERROR) << what << ": " << e.what();
+    } catch (...) {
+        LOG(ERROR) << what << ": Unknown error";
+    }
+}
+
+} // namespace
+
+struct MainWindow::Impl
+{
+    explicit Impl(MainWindow* window)
+        : afterErrorOpenController(new AfterErrorOpenController(window)),
+          coreEventHandler(new CoreEventHandlerUI(window, afterErrorOpenController))
+    {
+    }
+
+    ~Impl()
+    {
+        currentScreen.clear();
+        delete coreEventHandler;
+        delete afterErrorOpenController;
+        delete menuParser;
+    }
+
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    bool maximized = false;
+    bool fullScreen = false;
+    MenuParser* menuParser = nullptr;
+    AfterErrorOpenController* afterErrorOpenController;
+    CoreEventHandlerUI* coreEventHandler;
+    QPointer<QScreen> currentScreen;
+};
+
+MainWindow::MainWindow(const Proc::ICoreFactories* factories)
+    : QMainWindow(nullptr), RestorableGeometry(QPointer<QWidget>(this)), ui(std::make_unique<MainWindowForm>()),
+      d(std::make_unique<Impl>(this))
+{
+    InitEditorResources();
+    ui->setupUi(this, factories);
+    UpdateHideActionText();
+
+    delete d->menuParser;
+    d->menuParser = new MenuParser(QPointer<QMenu>(ui->menuFAQ), "Kaleon", nullptr);
+
+    ui->actionAbout->setText(
+        ui->actionAbout->text().arg(QString::fromStdString(Customization()->GetProductNameWithOrganization())));
+
+    ParseMenuBar(ui->menubar);
+    ParseWidgetControls(this);
+
+    ConnectActions();
+
+    WorkspaceWindow* workspace = ui->workspaceWindow;
+    connect(workspace, &WorkspaceWindow::hasUnsavedChanges, workspace,
+            [this](bool changed) { UpdateSaveAction(changed); }, Qt::DirectConnection);
+    connect(workspace, &WorkspaceWidget::restoreLastSession, this, &MainWindow::RelayRestoreLastSession);
+    connect(workspace, &WorkspaceWindow::fileSaveRequested, this, &MainWindow::OnFileSaveRequested);
+    connect(workspace, &WorkspaceWindow::saveFileAfter, this, &MainWindow::OnFileSaved);
+
+    RegisterOnBus();
+
+    workspace->AddWorkspaceUser(this);
+    workspace->AddWorkspaceUser(d->afterErrorOpenController);
+
+    CompleteMenus();
+    LoadSettings();
+
+    for (QAction* action : ui->menuLanguage->actions()) {
+        if (!action->isChecked())
+            action->setCheckable(false);
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    bool saved = false;
+    try {
+        SaveSettings();
+        emit aboutToSaveSession();
+        saved = true;
+    } catch (...) {
+        LogCurrentException("Cannot save the main window's settings");
+    }
+    if (saved)
+        SaveSession();
+    d.reset();
+    ui.reset();
+}
+
+void MainWindow::SaveSession()
+{
+    try {
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
+        if (!controller)
+            return;
+        const std::shared_ptr<IWorkspaceSession> session = controller->GetCurrentSession();
+        if (!session)
+            return;
+        const std::string name = session->GetName();
+        VLOG(30) << "Trying to save current session \"" << name << "\"";
+        session->Save();
+        VLOG(30) << "Current session \"" << name << "\" saved";
+    } catch (...) {
+        LogCurrentException("Cannot save the current session");
+    }
+}
+
+void MainWindow::ConnectActions()
+{
+    WorkspaceWindow* workspace = ui->workspaceWindow;
+    connect(ui->actionOpen, &QAction::triggered, workspace,
+            [workspace] { workspace->BrowseToOpenFile(PhotoCore::IStatisticsEventHandler::VAL_BAND_SOURCE_MENU); });
+    connect(ui->actionPrint, &QAction::triggered, this, &MainWindow::PrintDocument);
+    connect(ui->actionSave, &QAction::triggered, this, &MainWindow::OnSaveClicked);
+    connect(ui->actionSave, &QAction::triggered, workspace, &WorkspaceWindow::OnSave);
+    connect(ui->actionSave_as, &QAction::triggered, this, &MainWindow::OnSaveClicked);
+    connect(ui->actionSave_as, &QAction::triggered, workspace, &WorkspaceWindow::OnSaveAs);
+    connect(ui->actionShare, &QAction::triggered, workspace, &WorkspaceWindow::OnShare);
+    connect(ui->actionLeave_feedback, &QAction::triggered, this, &MainWindow::showNPSDialog);
+    connect(ui->actionFeedback, &QAction::triggered, this, &MainWindow::showNPSDialog);
+    connect(ui->actionCheck_For_Updates, &QAction::triggered, this, &MainWindow::checkForUpdateRequested);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::OnQuit);
+    connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferencesDialog);
+    connect(ui->actionShortcuts, &QAction::triggered, this, &MainWindow::showShortcutDialog);
+
+    // The social links stand in the About menu, just above About itself.
+    ui->menuHelp->removeAction(ui->menuTarsel_social->menuAction());
+    ui->menuTarsel_social->setParent(ui->menuAbout, ui->menuAbout->windowFlags());
+    ui->menuAbout->insertAction(ui->actionAbout, ui->menuTarsel_social->menuAction());
+}
+
+void MainWindow::RegisterOnBus()
+{
+    using Util::ObjectsConnector;
+    namespace Id = IObjectsConnectorID;
+    ObjectsConnector::registerReceiver(Id::THROW, this, "1OnThrow(const PhotoCore::ICoreEventHandler::ThrowEvent&)");
+    ObjectsConnector::registerReceiver(Id::SAVE_FILE, ui->actionSave_as, "1trigger()");
+    ObjectsConnector::registerReceiver(Id::SHARE_FILE, ui->actionShare, "1trigger()");
+    ObjectsConnector::registerReceiver(Id::ENABLE_MENU, this, "1OnWindowEnabled(bool)");
+    ObjectsConnector::registerReceiver(Id::ADD_HELP_ACTION, this, "1OnAddHelpAction(QAction*)");
+    ObjectsConnector::registerReceiver(Id::REMOVE_HELP_ACTION, this, "1OnRemoveHelpAction(QAction*)");
+    ObjectsConnector::registerReceiver(Id::ENABLE_FILE_INFO_BUTTON, this, "1OnFileInfoEnabled(bool)");
+    ObjectsConnector::registerEmitter(Id::ABOUT_TO_SAVE_SESSION, this, "2aboutToSaveSession()");
+    ObjectsConnector::registerEmitter(Id::HIDE_CUSTOM_TOOLTIPS, this, "2hideTooltips()");
+    ObjectsConnector::registerEmitter(Id::SCREEN_DPI_CHANGED, this, "2screenDpiChanged()", true);
+    ObjectsConnector::registerEmitter(Id::TRACK_EVENT_STRING, this,
+                                      "2trackEventString(const std::string&, const PhotoCore::ParamListString&)");
+    ObjectsConnector::registerEmitter(Id::BLOCK_CHECK_AUTO_UPDATE, this, "2blockCheckAutoUpdate()");
+    ObjectsConnector::registerEmitter(Id::EXEC_CHECK_AUTO_UPDATE, this, "2execCheckAutoUpdate()");
+}
+
+void MainWindow::CompleteMenus()
+{
+    WorkspaceWindow* workspace = ui->workspaceWindow;
+    workspace->SetFileInfoUIAction(ui->actionFile_information);
+    ui->menuEdit->addActions(workspace->GetActions(IWorkspaceWindow::EDIT_MENU_ACTIONS));
+    ui->menuEdit->addSeparator();
+    workspace->EditMainMenuSetup(ui->menuEdit);
+
+    UpdateWorkspaceMainMenu();
+
+    for (QMenu* menu : ui->menubar->findChildren<QMenu*>())
+        menu->menuAction()->setObjectName(menu->objectName() + QStringLiteral("Action"));
+}
+
+void MainWindow::UpdateWorkspaceMainMenu()
+{
+    for (QAction* action : ui->menuFile->actions())
+        action->setVisible(true);
+    ui->menuEdit->menuAction()->setVisible(true);
+    ui->actionOpen->setVisible(true);
+    ui->actionExit->setVisible(true);
+}
+
+void MainWindow::UpdateHideActionText()
+{
+    const auto customization = Customization();
+    const QString pattern = static_cast<int>(customization->GetStoreType()) == 1 ? QStringLiteral("%2 %1") : QStringLiteral("%1 %2");
+    const QString name = pattern.arg(QString::fromStdString(customization->GetOrganizationName()),
+                                     QString::fromStdString(customization->GetProductName()));
+    const QString text = ui->action_Hide_Application->property("actionText").toString().arg(name);
+    ui->action_Hide_Application->setText(text);
+    ui->action_Hide_Application->setIconText(text);
+    ui->action_Hide_Application->setToolTip(text);
+}
+
+CoreEventHandlerUI* MainWindow::GetCoreEventHandler() const
+{
+    return d->coreEventHandler;
+}
+
+QMenu* MainWindow::GetLanguageMenu() const
+{
+    return ui->menuLanguage;
+}
+
+IWorkspaceWindow* MainWindow::GetWorkspaceWindow() const
+{
+    return ui->workspaceWindow;
+}
+
+void MainWindow::SetHasMinorUpdate(bool hasMinorUpdate)
+{
+    d->coreEventHandler->SetHasMinorUpdate(hasMinorUpdate);
+}
+
+void MainWindow::ChangeTempDir(const QString& last, const QString& current, TempDirCallback callback)
+{
+    ui->workspaceWindow->ChangeTempDir(last, current, std::move(callback));
+}
+
+QString MainWindow::linkStyle() const
+{
+    return {};
+}
+
+void MainWindow::setLinkStyle(const QString& style)
+{
+    QCoreApplication::instance()->setProperty("linkStyle", style);
+}
+
+// ---- events, geometry and the lifetime start
+
+bool MainWindow::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Move:
+        TrackCurrentScreen();
+        emit hideTooltips();
+        break;
+    case QEvent::ShowToParent:
+        if (d->maximized)
+            showMaximized();
+        else if (d->fullScreen)
+            showFullScreen();
+        emit showToParent();
+        break;
+    case QEvent::WindowTitleChange:
+        OnFileSaved();
+        break;
+    default:
+        if (e->type() == RestartRequestEvent)
+            AskToRestart();
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        emit hideTooltips();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (OnQuit())
+        QWidget::closeEvent(e);
+    else
+        e->ignore();
+}
+
+void MainWindow::hideEvent(QHideEvent* e)
+{
+    HideFloatingWindows();
+    QWidget::hideEvent(e);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    HideFloatingWindows();
+    QWidget::resizeEvent(e);
+}
+
+void MainWindow::HideFloatingWindows()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr && popup->isVisible())
+        popup->hide();
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && active->isVisible())
+        active->hide();
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    if (!Lifetime()->isStarted()) {
+        VLOG(30) << "Trying to start tarselApp...";
+        Lifetime()->start();
+        VLOG(30) << "tarselApp started";
+    }
+    QWidget::showEvent(e);
+
+    const auto customization = Customization();
+    customization->UpdateControls(window());
+    customization->UpdateControls(ui->menubar);
+
+    const QList<QAction*> faq = ui->menuFAQ->actions();
+    const bool anyShown =
+        std::any_of(faq.begin(), faq.end(), [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+    if (!anyShown)
+        ui->menuFAQ->menuAction()->setVisible(false);
+
+    if (!s_firstShowDone) {
+        s_firstShowDone = true;
+        ui->workspaceWindow->ScaleImageToFitNoIncrease();
+    }
+}
+
+#ifdef Q_OS_WIN
+bool MainWindow::nativeEvent(const QByteArray& type, void* message, long* result)
+{
+    constexpr unsigned int RestartMessage = 0x0400 + 10;
+    if (static_cast<const MSG*>(message)->message == RestartMessage)
+        AskToRestart();
+    return QWidget::nativeEvent(type, message, result);
+}
+#endif
+
+void MainWindow::AskToRestart()
+{
+    Util::AlertBox box(Util::AlertBox::Question, QString(),
+                       TranslatableString{"Tarsel::Kaleon::MainWindow",
+                                          "<b>This will restart the application.</b><br>Do you want to continue?"}(),
+                       QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setButtonText(QMessageBox::Ok, TranslatableString{"dialog_fileInfo", "OK"}());
+    box.setButtonText(QMessageBox::Cancel, TranslatableString{"KaleonAlertBox", "Cancel"}());
+    if (box.Exec() == QMessageBox::Ok)
+        Lifetime()->tryToRestart(App::Unattended, std::string(), std::string());
+}
+
+bool MainWindow::OnQuit()
+{
+    if (s_quitConfirmed)
+        return true;
+    if (!ui->workspaceWindow->DiscardUnsavedChanges())
+        return false;
+    s_quitConfirmed = true;
+    QCoreApplication::processEvents();
+    QApplication::closeAllWindows();
+    return true;
+}
+
+void MainWindow::TrackCurrentScreen()
+{
+    QScreen* screen = GetCurrentScreen(nullptr);
+    if (screen == d->currentScreen)
+        return;
+    if (d->currentScreen)
+        disconnect(d->currentScreen, &QScreen::geometryChanged, this, &MainWindow::screenDpiChanged);
+    d->currentScreen = screen;
+    if (screen != nullptr) {
+        connect(screen, &QScreen::geometryChanged, this, &MainWindow::screenDpiChanged, Qt::QueuedConnection);
+        emit screenDpiChanged();
+    }
+}
+
+void MainWindow::LoadSettings()
+{
+    RestorableGeometry::LoadSettings();
+    d->maximized = ReadBool(PhotoCore::Settings::MAXIMIZED, isMaximized());
+    d->fullScreen = ReadBool(PhotoCore::Settings::FULLSCREEN, isFullScreen());
+    const std::vector<unsigned char> state = ReadBytes(PhotoCore::Settings::STATE);
+    if (!state.empty())
+        restoreState(Util::VectorByteToQByteArray(state), 0);
+}
+
+void MainWindow::SaveSettings()
+{
+    RestorableGeometry::SaveSettings();
+    WriteBytes(PhotoCore::Settings::STATE, Util::QByteArrayToVectorByte(saveState(0)));
+    WriteBool(PhotoCore::Settings::MAXIMIZED, isMaximized());
+    WriteBool(PhotoCore::Settings::FULLSCREEN, isFullScreen());
+}
+
+// ---- relays of core, drawing and statistics events
+
+void MainWindow::SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller)
+{
+    IWorkspaceUser::SetWorkspaceController(controller);
+    try {
+        const std::shared_ptr<IWorkspaceController> alive = GetWorkspaceController(false);
+        SetDocumentActionsEnabled(alive != nullptr);
+        d->afterErrorOpenController->SetWorkspaceController(controller);
+        if (alive) {
+            alive->SetCoreEventHandler(d->coreEventHandler);
+            RegisterEventHandler(alive->GetStatisticsHandler());
+        }
+    } catch (const std::logic_error&) {
+        SetDocumentActionsEnabled(false);
+    }
+}
+
+void MainWindow::SetDocumentActionsEnabled(bool enable)
+{
+    for (QAction* action : {ui->actionSave_as, ui->actionPrint, ui->actionFile_information, ui->actionShare})
+        action->setEnabled(enable);
+    OnFileSaved();
+}
+
+void MainWindow::UpdateSaveAction(bool hasUnsavedChanges)
+{
+    if (!hasUnsavedChanges) {
+        ui->actionSave->setEnabled(false);
+        return;
+    }
+    const QFileInfo file(GetWorkspaceController(true)->GetCurrentFilePath());
+    ui->actionSave->setEnabled(!file.exists() || file.isWritable());
+}
+
+void MainWindow::OnSaveClicked()
+{
+    Notify([](PhotoCore::IStatisticsEventHandler* handler) {
+        handler->OnStatisticsEvent(PhotoCore::IStatisticsEventHandler::NAME_SAVE_CLICK, {});
+    });
+}
+
+void MainWindow::OnFileSaveRequested() {}
+
+void MainWindow::OnThrow(const PhotoCore::ICoreEventHandler::ThrowEvent& event)
+{
+    PhotoCore::ICoreEventHandler::ThrowEvent copy = event;
+    if (copy.name != PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR) {
+        if (const auto controller = GetWorkspaceController(false)) {
+            PhotoCore::ParamListString params;
+            controller->FillStatisticsParams(params);
+            // The event's own values win over the controller's.
+            copy.params.insert(params.begin(), params.end());
+        }
+    }
+    d->coreEventHandler->Throw(copy);
+}
+
+void MainWindow::OnWindowEnabled(bool enable)
+{
+    ui->menubar->setEnabled(enable);
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!enable) {
+            if (action->isEnabled()) {
+                action->setProperty(TEMPORARILY_DISABLED, true);
+                action->setEnabled(false);
+            }
+        } else if (action->property(TEMPORARILY_DISABLED).toBool()) {
+            action->setEnabled(true);
+            action->setProperty(TEMPORARILY_DISABLED, QString());
+        }
+    }
+}
+
+void MainWindow::OnAddHelpAction(QAction* action)
+{
+    if (action == nullptr)
+        return;
+    const QList<QAction*> actions = ui->menuHelp->actions();
+    const std::optional<int> priority = PriorityOf(action);
+    const auto before = std::find_if(actions.begin(), actions.end(), [&priority](const QAction* existing) {
+        const std::optional<int> other = PriorityOf(existing);
+        return !other || (priority && *other <= *priority);
+    });
+    ui->menuHelp->insertAction(before != actions.end() ? *before : nullptr, action);
+}
+
+void MainWindow::OnRemoveHelpAction(QAction* action)
+{
+    ui->menuHelp->removeAction(action);
+}
+
+void MainWindow::OnFileInfoEnabled(bool enable)
+{
+    ui->actionFile_information->setEnabled(enable);
+}
+
+void MainWindow::OnFileSaved()
+{
+    const auto customization = Customization();
+    setWindowIcon(QIcon(QString::fromLatin1(customization->GetApplicationIconFilename().c_str())));
+    QString title = QString::fromStdString(customization->GetApplicationTitle());
+    if (const auto controller = GetWorkspaceController(false))
+        title += QStringLiteral(" \u2013 ") + QFileInfo(controller->GetCurrentFilePath()).fileName();
+    // Setting the same title again would raise the title-change event that calls this again.
+    if (title != windowTitle())
+        setWindowTitle(title);
+}
+
+void MainWindow::OnAbout()
+{
+    App::Application& application = TheApplication();
+    const auto customization = application.GetCustomizationManager();
+    App::AboutBoxDialog::ShowAbout(customization->GetProductNameAbout(),
+                                   tr("A photo editor: adjust and retouch photographs, add shapes and text."),
+                                   application.GetUrl(App::URLKeys::HOMEPAGE_URL_menuabout), customization,
+                                   application.GetLinksManager(), application.GetLookAndFeel(), this);
+}
+
+void MainWindow::PrintDocument()
+{
+    emit blockCheckAutoUpdate();
+    ui->workspaceWindow->OnPrintClicked();
+    emit execCheckAutoUpdate();
+}
+
+void MainWindow::RelayRestoreLastSession()
+{
+    emit restoreLastSession();
+    if (const auto controller = GetWorkspaceController(false)) {
+        if (const auto session = controller->GetCurrentSession())
+            session->OnRestoreRequested();
+    }
+}
+
+} // namespace Kaleon

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Kaleon/DrawerEventHandlerUI.h"
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/WorkspaceWidget.h"
+#include "KaleonWorkspaceExport.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+namespace Proc {
+class ICoreFactories;
+}
+
+namespace Kaleon {
+
+// The editing area: shows one PNG or JPEG picture scaled to fit, says its size in pixels, and
+// writes it again under another name. The drawing events of the core reach it through its
+// DrawerEventHandlerUI base, on the GUI thread.
+class KALEON_WORKSPACE_EXPORT WorkspaceWindow : public WorkspaceWidget,
+                                                public IWorkspaceWindow,
+                                                public DrawerEventHandlerUI
+{
+    Q_OBJECT
+
+public:
+    // Pictures with more pixels than this are refused before they are decoded.
+    static constexpr qint64 MAX_PIXELS = qint64(20000) * 20000;
+
+    // factories may be null: the picture viewer needs nothing of the engine.
+    WorkspaceWindow(const Proc::ICoreFactories* factories, QWidget* parent);
+    ~WorkspaceWindow() override;
+
+    void AddWorkspaceUser(IWorkspaceUser* user) override;
+    void Initialize(const std::shared_ptr<IWorkspaceController>& controller) override;
+    void ChangeTempDir(const QString& last, const QString& current, TempDirCallback callback) override;
+    bool DiscardUnsavedChanges() override;
+    void ScaleImageToFitNoIncrease() override;
+    void SetFileInfoUIAction(QAction* action) override;
+    QList<QAction*> GetActions(int menuActionType) const override;
+    void EditMainMenuSetup(QMenu* menu) override;
+
+    // Reads the picture; on failure returns the reason, for a person, and keeps what was shown.
+    QString OpenFile(const QString& path);
+    // Writes the picture, completely or not at all; on failure returns the reason.
+    QString SaveFile(const QString& path);
+
+    QString CurrentFilePath() const;
+    QSize ImageSize() const;
+    // The size text shown under the picture.
+    QString SizeText() const;
+    // Whether the picture is shown scaled to fit (else at its own size).
+    bool IsFitToWindow() const;
+    bool HasUnsavedChanges() const;
+
+public slots:
+    void BrowseToOpenFile(const std::string& source);
+    void OnSave();
+    void OnSaveAs();
+    void OnShare();
+    // Runs the print dialog; returns when it is closed.
+    void OnPrintClicked();
+
+signals:
+    void hasUnsavedChanges(bool changed);
+    void fileSaveRequested();
+    void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
+
+private:
+    class DrawerHandler;
+    struct Impl;
+
+    void SetModified(bool modified);
+    // Shows a non-empty error text in a box.
+    void ShowError(const QString& text);
+
+    std::unique_ptr<DrawerHandler> m_drawer;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Kaleon

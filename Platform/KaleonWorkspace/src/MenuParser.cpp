@@ -1,0 +1,54 @@
+#include "Kaleon/MenuParser.h"
+
+#include <glog/logging.h>
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Kaleon {
+
+namespace {
+
+// The entries of the help-topic file, or an empty array with a warning.
+QJsonArray ReadEntries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG(WARNING) << "Cannot read the help topics " << path.toStdString();
+        return {};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonValue actions = document.object().value(QStringLiteral("config")).toObject().value(QStringLiteral("actions"));
+    if (error.error != QJsonParseError::NoError || !actions.isArray()) {
+        LOG(WARNING) << "Malformed help topics " << path.toStdString() << ": " << error.errorString().toStdString();
+        return {};
+    }
+    return actions.toArray();
+}
+
+} // namespace
+
+MenuParser::MenuParser(QPointer<QMenu> menu, const std::string& productId, QObject* parent) : QObject(parent)
+{
+    if (!menu)
+        return;
+    const QString path = QStringLiteral(":/%1/configs/FAQ-utf8-photo.json").arg(QString::fromStdString(productId));
+    for (const QJsonValue& value : ReadEntries(path)) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("separator")).toBool()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(entry.value(QStringLiteral("name")).toString());
+        action->setObjectName(entry.value(QStringLiteral("id")).toString());
+        action->setProperty("linkTag", entry.value(QStringLiteral("url")).toString());
+    }
+}
+
+MenuParser::~MenuParser() = default;
+
+} // namespace Kaleon

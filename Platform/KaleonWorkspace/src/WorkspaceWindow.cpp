@@ -1,0 +1,376 @@
+#include "Kaleon/WorkspaceWindow.h"
+
+#include "Kaleon/IWorkspaceController.h"
+#include "Kaleon/IWorkspaceUser.h"
+#include "Util/AlertBox.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace Kaleon {
+
+namespace {
+
+const QStringList& Formats()
+{
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("jpg")};
+    return formats;
+}
+
+// The rectangle a picture of size takes, centred in area: scaled down to fit when fit is set,
+// never scaled up.
+QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
+{
+    QSize shown = size;
+    if (fit && (size.width() > area.width() || size.height() > area.height()))
+        shown = size.scaled(area.size(), Qt::KeepAspectRatio);
+    QRect rect(QPoint(0, 0), shown);
+    rect.moveCenter(area.center());
+    return rect;
+}
+
+// The picture file the user picks, or an empty path when the dialog is cancelled.
+QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start)
+{
+    const bool save = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start,
+                       WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+class ImageView : public QWidget
+{
+public:
+    explicit ImageView(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("imageView"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    QImage image;
+    bool fit = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        if (image.isNull())
+            return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(PlaceImage(image.size(), rect(), fit), image);
+    }
+};
+
+// The workspace's own controller: it answers from the window's current picture.
+class DocumentController : public IWorkspaceController
+{
+public:
+    explicit DocumentController(const WorkspaceWindow& window) : m_window(window) {}
+
+    void SetCoreEventHandler(PhotoCore::ICoreEventHandler* handler) override { m_coreEventHandler = handler; }
+    // The picture viewer gathers no usage statistics.
+    PhotoCore::IStatisticsEventHandler* GetStatisticsHandler() override { return nullptr; }
+    QString GetCurrentFilePath() const override { return m_window.CurrentFilePath(); }
+    void FillStatisticsParams(PhotoCore::ParamListString& params) const override
+    {
+        params["fileFormat"] = QFileInfo(m_window.CurrentFilePath()).suffix().toLower().toStdString();
+    }
+    // Sessions are not kept by the picture viewer.
+    std::shared_ptr<IWorkspaceSession> GetCurrentSession() override { return nullptr; }
+
+private:
+    const WorkspaceWindow& m_window;
+    PhotoCore::ICoreEventHandler* m_coreEventHandler = nullptr;
+};
+
+} // namespace
+
+class WorkspaceWindow::DrawerHandler : public PhotoCore::IDrawerEventHandler
+{
+public:
+    explicit DrawerHandler(WorkspaceWindow& window) : m_window(window) {}
+
+    void OnUndo(const DrawerEventUndo&) override {}
+    void OnFrame(const DrawerEventFrame&) override { m_window.update(); }
+    void OnChangeToSave(const DrawerEventChangeToSave&) override { m_window.SetModified(true); }
+    void OnFrameTemporary(const DrawerEventFrameTemporary&) override {}
+    void OnToolIdChange(const DrawerEventToolIdChange&) override {}
+    void OnShapeItem(const DrawerEventShapeItem&) override {}
+    void OnProgress(int) override {}
+    void OnMementoChanged(const DrawerEventMementoChanged&) override {}
+
+private:
+    WorkspaceWindow& m_window;
+};
+
+struct WorkspaceWindow::Impl
+{
+    ImageView* view = nullptr;
+    QLabel* sizeLabel = nullptr;
+    QAction* fitAction = nullptr;
+    QAction* actualSizeAction = nullptr;
+    QPointer<QAction> fileInfoAction;
+    QString path;
+    bool modified = false;
+    std::vector<IWorkspaceUser*> users;
+    std::shared_ptr<IWorkspaceController> ownController;
+    std::shared_ptr<IWorkspaceController> controller;
+};
+
+WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
+    : WorkspaceWidget(parent), DrawerEventHandlerUI(nullptr), m_drawer(std::make_unique<DrawerHandler>(*this)),
+      d(std::make_unique<Impl>())
+{
+    SetInnerHandler(m_drawer.get());
+    d->ownController = std::make_shared<DocumentController>(*this);
+
+    d->view = new ImageView(this);
+    d->sizeLabel = new QLabel(this);
+    d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->view, 1);
+    layout->addWidget(d->sizeLabel);
+
+    d->fitAction = new QAction(tr("Fit to Window"), this);
+    d->fitAction->setObjectName(QStringLiteral("actionFit_to_window"));
+    connect(d->fitAction, &QAction::triggered, this, &WorkspaceWindow::ScaleImageToFitNoIncrease);
+    d->actualSizeAction = new QAction(tr("Actual Size"), this);
+    d->actualSizeAction->setObjectName(QStringLiteral("actionActual_size"));
+    connect(d->actualSizeAction, &QAction::triggered, this, [this] {
+        d->view->fit = false;
+        d->view->update();
+    });
+}
+
+WorkspaceWindow::~WorkspaceWindow()
+{
+    // Events already forwarded must not reach the handler while it goes.
+    SetInnerHandler(nullptr);
+}
+
+void WorkspaceWindow::AddWorkspaceUser(IWorkspaceUser* user)
+{
+    if (user == nullptr)
+        return;
+    d->users.push_back(user);
+    if (d->controller)
+        user->SetWorkspaceController(d->controller);
+}
+
+void WorkspaceWindow::Initialize(const std::shared_ptr<IWorkspaceController>& controller)
+{
+    d->controller = controller ? controller : d->ownController;
+    for (IWorkspaceUser* user : d->users)
+        user->SetWorkspaceController(d->controller);
+}
+
+void WorkspaceWindow::ChangeTempDir(const QString&, const QString&, TempDirCallback callback)
+{
+    // The picture viewer keeps no temporary files: there is nothing to move.
+    if (callback)
+        callback(true);
+}
+
+bool WorkspaceWindow::DiscardUnsavedChanges()
+{
+    if (!d->modified)
+        return true;
+    Util::AlertBox box(Util::AlertBox::Question, tr("Unsaved changes"),
+                       tr("The picture has changes that are not saved. Discard them?"),
+                       QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.Exec() == QMessageBox::Discard;
+}
+
+void WorkspaceWindow::ScaleImageToFitNoIncrease()
+{
+    d->view->fit = true;
+    d->view->update();
+}
+
+void WorkspaceWindow::SetFileInfoUIAction(QAction* action)
+{
+    if (d->fileInfoAction)
+        disconnect(d->fileInfoAction, nullptr, this, nullptr);
+    d->fileInfoAction = action;
+    if (action == nullptr)
+        return;
+    connect(action, &QAction::triggered, this, [this] {
+        if (d->path.isEmpty())
+            return;
+        const QString text = tr("%1\n%2").arg(QDir::toNativeSeparators(d->path), SizeText());
+        Util::AlertBox(Util::AlertBox::Information, tr("File Information"), text, QMessageBox::Ok, this).Exec();
+    });
+}
+
+QList<QAction*> WorkspaceWindow::GetActions(int menuActionType) const
+{
+    if (menuActionType == EDIT_MENU_ACTIONS)
+        return {d->fitAction, d->actualSizeAction};
+    return {};
+}
+
+void WorkspaceWindow::EditMainMenuSetup(QMenu*)
+{
+    // The viewer's Edit actions need no more than to be in the menu.
+}
+
+QString WorkspaceWindow::OpenFile(const QString& path)
+{
+    QImageReader reader(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!reader.canRead() || !Formats().contains(QString::fromLatin1(reader.format()).toLower()))
+        return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
+    // The header gives the size: a picture too large for memory is refused before decoding.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
+    if (qint64(size.width()) * size.height() > MAX_PIXELS)
+        return tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.").arg(name).arg(size.width()).arg(size.height());
+    QImage image = reader.read();
+    if (image.isNull())
+        return tr("\"%1\" cannot be opened: %2").arg(name, reader.errorString());
+
+    d->view->image = std::move(image);
+    d->view->fit = true;
+    d->view->update();
+    d->path = QFileInfo(path).absoluteFilePath();
+    d->sizeLabel->setText(SizeText());
+    SetModified(false);
+    // The users see the new document through the controller, handed on again.
+    Initialize(d->controller);
+    return {};
+}
+
+QString WorkspaceWindow::SaveFile(const QString& path)
+{
+    if (d->view->image.isNull())
+        return tr("There is no picture to save.");
+    const QString name = QFileInfo(path).fileName();
+    const QString format = QFileInfo(path).suffix().toLower();
+    if (!Formats().contains(format))
+        return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.").arg(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
+    QImageWriter writer(&file, format.toLatin1());
+    if (!writer.write(d->view->image))
+        return tr("\"%1\" cannot be saved: %2").arg(name, writer.errorString());
+    if (!file.commit())
+        return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
+
+    const QString previous = d->path;
+    d->path = QFileInfo(path).absoluteFilePath();
+    SetModified(false);
+    emit saveFileAfter(previous, d->path, false);
+    return {};
+}
+
+QString WorkspaceWindow::CurrentFilePath() const
+{
+    return d->path;
+}
+
+QSize WorkspaceWindow::ImageSize() const
+{
+    return d->view->image.size();
+}
+
+QString WorkspaceWindow::SizeText() const
+{
+    const QSize size = ImageSize();
+    return size.isEmpty() ? QString() : tr("%1 × %2 pixels").arg(size.width()).arg(size.height());
+}
+
+bool WorkspaceWindow::IsFitToWindow() const
+{
+    return d->view->fit;
+}
+
+bool WorkspaceWindow::HasUnsavedChanges() const
+{
+    return d->modified;
+}
+
+void WorkspaceWindow::BrowseToOpenFile(const std::string&)
+{
+    const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
+    if (!path.isEmpty())
+        ShowError(OpenFile(path));
+}
+
+void WorkspaceWindow::OnSave()
+{
+    emit fileSaveRequested();
+    if (d->path.isEmpty())
+        OnSaveAs();
+    else
+        ShowError(SaveFile(d->path));
+}
+
+void WorkspaceWindow::OnSaveAs()
+{
+    if (d->view->image.isNull())
+        return;
+    const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path);
+    if (!path.isEmpty())
+        ShowError(SaveFile(path));
+}
+
+void WorkspaceWindow::OnShare()
+{
+    Util::AlertBox(Util::AlertBox::Information, tr("Upload online"),
+                   tr("Uploading pictures is not available in this version."), QMessageBox::Ok, this)
+        .Exec();
+}
+
+void WorkspaceWindow::OnPrintClicked()
+{
+    if (d->view->image.isNull())
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    painter.drawImage(PlaceImage(d->view->image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false),
+                      d->view->image);
+}
+
+void WorkspaceWindow::SetModified(bool modified)
+{
+    d->modified = modified;
+    // Users learn of changes only once they have a controller to ask about the document.
+    if (d->controller)
+        emit hasUnsavedChanges(modified);
+}
+
+void WorkspaceWindow::ShowError(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Util::AlertBox(Util::AlertBox::Error, tr("Kaleon"), text, QMessageBox::Ok, this).Exec();
+}
+
+} // namespace Kaleon

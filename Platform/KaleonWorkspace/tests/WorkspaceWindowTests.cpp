@@ -1,0 +1,276 @@
+#include "DialogAnswer.h"
+#include "TestSupport.h"
+
+#include "Kaleon/IWorkspaceController.h"
+#include "Kaleon/IWorkspaceUser.h"
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <optional>
+
+namespace {
+
+using TestSupport::DialogAnswers;
+using TestSupport::WaitUntil;
+
+QImage Picture(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG whose header claims width × height pixels; its data is that of a 1 × 1
+// picture, so only a reader that trusts the header before decoding would try to allocate.
+QByteArray PngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Picture(1, 1, Qt::red).save(&buffer, "PNG");
+    }
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height; the CRC covers the
+    // type and the 13 data bytes.
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(Crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+class WorkspaceWindowTest : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QString Save(const QString& name, const QImage& image) const
+    {
+        EXPECT_TRUE(image.save(Path(name)));
+        return Path(name);
+    }
+
+    QTemporaryDir m_folder;
+    Kaleon::WorkspaceWindow m_window{nullptr, nullptr};
+};
+
+TEST_F(WorkspaceWindowTest, OpensPngAndJpegAndReportsTheirSize)
+{
+    for (const char* name : {"picture.png", "picture.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = Save(name, Picture(64, 48, Qt::blue));
+        EXPECT_EQ(m_window.OpenFile(path), QString());
+        EXPECT_EQ(m_window.ImageSize(), QSize(64, 48));
+        EXPECT_EQ(m_window.SizeText(), QStringLiteral("64 × 48 pixels"));
+        EXPECT_EQ(m_window.CurrentFilePath(), path);
+    }
+}
+
+TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
+{
+    const QString shown = Save("shown.png", Picture(10, 20, Qt::green));
+    ASSERT_EQ(m_window.OpenFile(shown), QString());
+
+    QByteArray truncated;
+    {
+        QBuffer buffer(&truncated);
+        buffer.open(QIODevice::WriteOnly);
+        Picture(300, 300, Qt::yellow).save(&buffer, "PNG");
+    }
+    truncated.truncate(60);
+
+    struct Case
+    {
+        const char* fault;
+        QString path;
+        const char* reason;
+    };
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        Picture(4, 4, Qt::red).save(&buffer, "BMP");
+    }
+    const Case cases[] = {
+        {"missing file", Path("missing.png"), "not a PNG or JPEG"},
+        {"empty file", Write("empty.png", {}), "not a PNG or JPEG"},
+        {"text named png", Write("text.png", "hello, picture"), "not a PNG or JPEG"},
+        {"readable but not png or jpeg", Write("bitmap.png", bmp), "not a PNG or JPEG"},
+        {"truncated data", Write("truncated.png", truncated), "cannot be opened"},
+        {"just above the pixel limit", Write("wide.png", PngClaiming(20001, 20000)), "too large"},
+        {"area beyond 32 bits", Write("huge.png", PngClaiming(100000, 100000)), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString error = m_window.OpenFile(c.path);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QFileInfo(c.path).fileName())) << error.toStdString();
+        EXPECT_EQ(m_window.ImageSize(), QSize(10, 20));
+        EXPECT_EQ(m_window.CurrentFilePath(), shown);
+    }
+}
+
+TEST_F(WorkspaceWindowTest, SaveAsWritesTheWholePictureUnderTheNewName)
+{
+    const QString source = Save("source.png", Picture(8, 6, QColor(10, 200, 30)));
+    ASSERT_EQ(m_window.OpenFile(source), QString());
+    QSignalSpy saved(&m_window, &Kaleon::WorkspaceWindow::saveFileAfter);
+
+    const QString target = Path("copy.png");
+    EXPECT_EQ(m_window.SaveFile(target), QString());
+    EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), Picture(8, 6, QColor(10, 200, 30)));
+    EXPECT_EQ(m_window.CurrentFilePath(), target);
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][0].toString(), source);
+    EXPECT_EQ(saved[0][1].toString(), target);
+}
+
+TEST_F(WorkspaceWindowTest, AFailedSaveLeavesNoFileAndKeepsTheName)
+{
+    const QString source = Save("source.png", Picture(8, 6, Qt::red));
+    ASSERT_EQ(m_window.OpenFile(source), QString());
+
+    const QString existing = Write("existing.bmp", "keep me");
+    for (const QString& path : {Path("no/such/folder/out.png"), existing, Path("out.gif")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(m_window.SaveFile(path).isEmpty());
+        EXPECT_EQ(m_window.CurrentFilePath(), source);
+    }
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_FALSE(QFile::exists(Path("out.gif")));
+    EXPECT_FALSE(QFile::exists(Path("no/such/folder/out.png")));
+}
+
+TEST_F(WorkspaceWindowTest, NothingToSaveWithoutAPicture)
+{
+    EXPECT_FALSE(m_window.SaveFile(Path("nothing.png")).isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("nothing.png")));
+}
+
+TEST_F(WorkspaceWindowTest, OpeningThroughTheDialogShowsWhyAFileIsRefused)
+{
+    const QString bad = Write("bad.jpg", "not a picture");
+    QString message;
+    DialogAnswers answers({DialogAnswers::Choose(bad), DialogAnswers::Press(QMessageBox::Ok, &message)});
+    m_window.BrowseToOpenFile("menu");
+    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_TRUE(message.contains(QStringLiteral("bad.jpg"))) << message.toStdString();
+    EXPECT_TRUE(m_window.ImageSize().isEmpty());
+}
+
+TEST_F(WorkspaceWindowTest, SaveAsThroughTheDialog)
+{
+    ASSERT_EQ(m_window.OpenFile(Save("source.png", Picture(3, 3, Qt::red))), QString());
+    DialogAnswers answers({DialogAnswers::Choose(Path("chosen.jpg"))});
+    m_window.OnSaveAs();
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(QImage(Path("chosen.jpg")).size(), QSize(3, 3));
+}
+
+TEST_F(WorkspaceWindowTest, TheEditActionsSwitchBetweenActualSizeAndFit)
+{
+    const QList<QAction*> actions = m_window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS);
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_TRUE(m_window.GetActions(0).isEmpty());
+    EXPECT_TRUE(m_window.IsFitToWindow());
+    actions[1]->trigger();
+    EXPECT_FALSE(m_window.IsFitToWindow());
+    m_window.ScaleImageToFitNoIncrease();
+    EXPECT_TRUE(m_window.IsFitToWindow());
+}
+
+struct RecordingUser : Kaleon::IWorkspaceUser
+{
+    void SetWorkspaceController(const std::weak_ptr<Kaleon::IWorkspaceController>& controller) override
+    {
+        IWorkspaceUser::SetWorkspaceController(controller);
+        ++handed;
+    }
+    std::shared_ptr<Kaleon::IWorkspaceController> Controller(bool required) const
+    {
+        return GetWorkspaceController(required);
+    }
+    int handed = 0;
+};
+
+TEST_F(WorkspaceWindowTest, UsersGetTheControllerOnceAPictureIsOpen)
+{
+    RecordingUser user;
+    m_window.AddWorkspaceUser(&user);
+    EXPECT_EQ(user.Controller(false), nullptr);
+    try {
+        user.Controller(true);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The WorkspaceController is not defined.\n", 0), 0u) << e.what();
+    }
+
+    const QString path = Save("open.png", Picture(2, 2, Qt::red));
+    ASSERT_EQ(m_window.OpenFile(path), QString());
+    ASSERT_NE(user.Controller(false), nullptr);
+    EXPECT_EQ(user.Controller(false)->GetCurrentFilePath(), path);
+
+    RecordingUser late;
+    m_window.AddWorkspaceUser(&late);
+    EXPECT_EQ(late.handed, 1);
+}
+
+TEST_F(WorkspaceWindowTest, ADrawnChangeAsksBeforeItIsDiscarded)
+{
+    EXPECT_TRUE(m_window.DiscardUnsavedChanges());
+    ASSERT_EQ(m_window.OpenFile(Save("open.png", Picture(2, 2, Qt::red))), QString());
+    QSignalSpy changes(&m_window, &Kaleon::WorkspaceWindow::hasUnsavedChanges);
+    m_window.OnChangeToSave({});
+    ASSERT_TRUE(WaitUntil([this] { return m_window.HasUnsavedChanges(); }));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_TRUE(changes[0][0].toBool());
+
+    struct Case
+    {
+        QMessageBox::StandardButton answer;
+        bool discarded;
+    };
+    for (const Case c : {Case{QMessageBox::Cancel, false}, Case{QMessageBox::Discard, true}}) {
+        DialogAnswers answers({DialogAnswers::Press(c.answer)});
+        EXPECT_EQ(m_window.DiscardUnsavedChanges(), c.discarded);
+        EXPECT_EQ(answers.Answered(), 1);
+    }
+}
+
+TEST_F(WorkspaceWindowTest, TheTemporaryFolderChangeCompletesAtOnce)
+{
+    std::optional<bool> result;
+    m_window.ChangeTempDir(Path("a"), Path("b"), [&result](bool ok) { result = ok; });
+    EXPECT_EQ(result, true);
+}
+
+} // namespace
