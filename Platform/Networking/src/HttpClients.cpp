@@ -3,6 +3,7 @@
 #include "NotNull.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Networking {
 
@@ -12,6 +13,13 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 class PlainClient : public IHttpClient
 {
+public:
+    // Nothing is sent: the request fails at once, with no status.
+    void PostForm(const std::string&, const std::map<std::string, std::string>&, Completion done) override
+    {
+        if (done)
+            done(0, "this client has no transfer of its own");
+    }
 };
 
 } // namespace
@@ -25,6 +33,11 @@ bool CaseInsensitiveCompare::operator()(const std::string& a, const std::string&
 HttpClientAdapter::HttpClientAdapter(const NotNull<std::shared_ptr<IHttpClient>>& inner) : m_inner(inner) {}
 HttpClientAdapter::~HttpClientAdapter() = default;
 const std::shared_ptr<IHttpClient>& HttpClientAdapter::Inner() const { return m_inner; }
+void HttpClientAdapter::PostForm(const std::string& url, const std::map<std::string, std::string>& fields,
+                                 Completion done)
+{
+    m_inner->PostForm(url, fields, std::move(done));
+}
 
 SystemProxyAdapter::~SystemProxyAdapter() = default;
 

@@ -26,6 +26,9 @@ public:
     explicit HttpClientAdapter(const NotNull<std::shared_ptr<IHttpClient>>& inner);
     ~HttpClientAdapter() override;
     const std::shared_ptr<IHttpClient>& Inner() const;
+    // Passes the request on to the inner client.
+    void PostForm(const std::string& url, const std::map<std::string, std::string>& fields,
+                  Completion done) override;
 
 private:
     std::shared_ptr<IHttpClient> m_inner;
