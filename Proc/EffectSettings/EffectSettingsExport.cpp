@@ -8,23 +8,44 @@
 #include "BiColorToningSettings.h"
 #include "BlackWhiteSettings.h"
 #include "BlurSettings.h"
+#include "CharcoalSettings.h"
 #include "ColorBalanceAutoSettings.h"
 #include "ColorBalanceSettings.h"
 #include "ColorChannelMixerSettings.h"
+#include "ColoredGlassSettings.h"
 #include "ColorFilterSettings.h"
 #include "ColorMixBurnSettings.h"
 #include "ColorReduceSettings.h"
 #include "ColorspaceConverterSettings.h"
+#include "CropSettings.h"
 #include "DetailsEnhanceExSettings.h"
 #include "DetailsEnhanceSettings.h"
+#include "DirectionalAreaDeformationSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmptySettings.h"
+#include "FishEyeSettings.h"
+#include "FlipSettings.h"
+#include "GradientSettings.h"
+#include "HalfToneSettings.h"
 #include "IEffectSettings.h"
+#include "ImplodeSettings.h"
+#include "LightLeaksSettings.h"
+#include "OilPaintSettings.h"
+#include "PixelateSettings.h"
+#include "PopArtSettings.h"
+#include "RavararidaSettings.h"
+#include "ResizeSettings.h"
+#include "RetroArtefactsSettings.h"
+#include "RotateSettings.h"
 #include "SharpenSettings.h"
+#include "SketchSettings.h"
 #include "SmartBlurSettings.h"
 #include "Tarsel/Exception.h"
+#include "TextureSettings.h"
+#include "TileSettings.h"
 #include "TintTemperatureSettings.h"
+#include "TransposeSettings.h"
 #include "VibranceSettings.h"
 
 #include <map>
@@ -79,6 +100,26 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsEffectSmartBlur::CLASS_ID, &SmartBlurSettings::CreateBase},
 
         // Stylise and geometry.
+        {Proc::SettingsEffectCrop::CLASS_ID, &CropSettings::CreateBase},
+        {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
+        {Proc::SettingsEffectTranspose::CLASS_ID, &TransposeSettings::CreateBase},
+        {Proc::SettingsResizer::CLASS_ID, &ResizeSettings::CreateBase},
+        {Proc::SettingsEffectRotate::CLASS_ID, &RotateSettings::CreateBase},
+        {Proc::SettingsEffectFishEye::CLASS_ID, &FishEyeSettings::CreateBase},
+        {Proc::SettingsEffectImplode::CLASS_ID, &ImplodeSettings::CreateBase},
+        {Proc::SettingsEffectTexture::CLASS_ID, &TextureSettings::CreateBase},
+        {Proc::SettingsEffectGradient::CLASS_ID, &GradientSettings::CreateBase},
+        {Proc::SettingsEffectCharcoal::CLASS_ID, &CharcoalSettings::CreateBase},
+        {Proc::SettingsEffectSketch::CLASS_ID, &SketchSettings::CreateBase},
+        {Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID, &DirectionalAreaDeformationSettings::CreateBase},
+        {Proc::SettingsEffectRavararida::CLASS_ID, &RavararidaSettings::CreateBase},
+        {Proc::SettingsEffectPopArt::CLASS_ID, &PopArtSettings::CreateBase},
+        {Proc::SettingsEffectHalfTone::CLASS_ID, &HalfToneSettings::CreateBase},
+        {Proc::SettingsEffectLightLeaks::CLASS_ID, &LightLeaksSettings::CreateBase},
+        {Proc::SettingsEffectOilPaint::CLASS_ID, &OilPaintSettings::CreateBase},
+        {Proc::SettingsEffectRetroArtefacts::CLASS_ID, &RetroArtefactsSettings::CreateBase},
+        {Proc::SettingsEffectPixelate::CLASS_ID, &PixelateSettings::CreateBase},
+        {Proc::SettingsEffectColoredGlass::CLASS_ID, &ColoredGlassSettings::CreateBase},
 
         // Neural, face and mask.
     };
@@ -94,6 +135,9 @@ const struct RegistryFill
 {
     RegistryFill() { InitEffectSettingsRegistry(); }
 } g_registryFill;
+
+// The tile effect is not in the table: it registers itself once the table is in place.
+const bool g_tileSettingsRegistered = RegisterTileSettingsStub();
 
 } // namespace
 
