@@ -590,6 +590,23 @@ TEST(Tile, AFailingEffectKeepsWhatWasReadBefore)
     EXPECT_EQ(tile.GetHeight(), 1u);
 }
 
+TEST(Tile, NestedTilesLoadWithinTheNestingBound)
+{
+    const auto nested = [](int depth) {
+        PropertyTree tree = Map({{"name", Value("effectSettingsTileStub")}});
+        for (int i = 1; i < depth; ++i) {
+            PropertyTree outer = Map({{"name", Value("effectSettingsTileStub")}});
+            outer["pre"].convertToList().push_back(std::move(tree));
+            tree = std::move(outer);
+        }
+        return tree;
+    };
+    std::shared_ptr<IEffectSettings> effect;
+    EXPECT_NO_THROW(EffectSettings::DeserializePtr(nested(EffectSettings::kMaxNesting), effect));
+    EXPECT_TRUE(*effect == *effect->Clone());
+    EXPECT_THROW(EffectSettings::DeserializePtr(nested(EffectSettings::kMaxNesting + 1), effect), Tarsel::Exception);
+}
+
 TEST(Tile, IsCreatedThroughTheFactory)
 {
     const auto made = IEffectSettings::CreateEffectSettings("effectSettingsTileStub");
