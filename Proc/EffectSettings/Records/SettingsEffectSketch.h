@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DetailBlurNoiseFields.h"
 #include "EffectSettingsGlobal.h"
 #include "FieldTable.h"
-#include "NoiseBlurRadialFields.h"
 #include "Proc/Color.h"
 #include "Proc/Settings.h"
 #include "Proc/SettingsEffectBlurRadial.h"
