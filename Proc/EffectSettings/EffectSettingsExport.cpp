@@ -12,45 +12,66 @@
 #include "BlurMotionSettings.h"
 #include "BlurRadialSettings.h"
 #include "BlurSettings.h"
+#include "CharcoalSettings.h"
 #include "ColorBalanceAutoSettings.h"
 #include "ColorBalanceSettings.h"
 #include "ColorChannelMixerSettings.h"
+#include "ColoredGlassSettings.h"
 #include "ColorFilterSettings.h"
 #include "ColorMixBurnSettings.h"
 #include "ColorReduceSettings.h"
 #include "ColorspaceConverterSettings.h"
+#include "CropSettings.h"
 #include "DenoiseChromaLumaSettings.h"
 #include "DenoiseDCTSettings.h"
 #include "DenoiseOvercompleteWaveletSettings.h"
 #include "DetailsEnhanceExSettings.h"
 #include "DetailsEnhanceSettings.h"
+#include "DirectionalAreaDeformationSettings.h"
 #include "EdgeDetectSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmbossSettings.h"
 #include "EmptySettings.h"
+#include "FishEyeSettings.h"
+#include "FlipSettings.h"
 #include "GIMPColorCorrectionSettings.h"
 #include "GIMPColorizeSettings.h"
 #include "GIMPColorTemperatureSettings.h"
 #include "GIMPHueSaturationSettings.h"
 #include "GIMPShadowsHightlightsSettings.h"
 #include "GradientPosterizeSettings.h"
+#include "GradientSettings.h"
 #include "GrayscaleSettings.h"
+#include "HalfToneSettings.h"
 #include "HistogramSettings.h"
 #include "IEffectSettings.h"
+#include "ImplodeSettings.h"
+#include "LightLeaksSettings.h"
 #include "NegateVideoSettings.h"
 #include "NoiseVideoSettings.h"
+#include "OilPaintSettings.h"
+#include "PixelateSettings.h"
+#include "PopArtSettings.h"
 #include "PosterizeSettings.h"
+#include "RavararidaSettings.h"
 #include "ReduceLocalLumaSettings.h"
 #include "ReplaceChromaSettings.h"
+#include "ResizeSettings.h"
+#include "RetroArtefactsSettings.h"
 #include "RetroColorsSettings.h"
+#include "RotateSettings.h"
 #include "SepiaSettings.h"
 #include "SharpenSettings.h"
+#include "SketchSettings.h"
 #include "SmartBlurSettings.h"
 #include "SplitToningSettings.h"
 #include "Tarsel/Exception.h"
+#include "TextureSettings.h"
+#include "TileSettings.h"
 #include "TiltShiftSettings.h"
 #include "TintTemperatureSettings.h"
+#include "TransposeSettings.h"
 #include "VibranceSettings.h"
 #include "VignetteFilterSettings.h"
 #include "VignetteSettings.h"
@@ -137,6 +158,26 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsEffectVignette::CLASS_ID, &VignetteSettings::CreateBase},
 
         // Stylise and geometry.
+        {Proc::SettingsEffectCrop::CLASS_ID, &CropSettings::CreateBase},
+        {Proc::SettingsEffectFlip::CLASS_ID, &FlipSettings::CreateBase},
+        {Proc::SettingsEffectTranspose::CLASS_ID, &TransposeSettings::CreateBase},
+        {Proc::SettingsResizer::CLASS_ID, &ResizeSettings::CreateBase},
+        {Proc::SettingsEffectRotate::CLASS_ID, &RotateSettings::CreateBase},
+        {Proc::SettingsEffectFishEye::CLASS_ID, &FishEyeSettings::CreateBase},
+        {Proc::SettingsEffectImplode::CLASS_ID, &ImplodeSettings::CreateBase},
+        {Proc::SettingsEffectTexture::CLASS_ID, &TextureSettings::CreateBase},
+        {Proc::SettingsEffectGradient::CLASS_ID, &GradientSettings::CreateBase},
+        {Proc::SettingsEffectCharcoal::CLASS_ID, &CharcoalSettings::CreateBase},
+        {Proc::SettingsEffectSketch::CLASS_ID, &SketchSettings::CreateBase},
+        {Proc::SettingsEffectDirectionalAreaDeformation::CLASS_ID, &DirectionalAreaDeformationSettings::CreateBase},
+        {Proc::SettingsEffectRavararida::CLASS_ID, &RavararidaSettings::CreateBase},
+        {Proc::SettingsEffectPopArt::CLASS_ID, &PopArtSettings::CreateBase},
+        {Proc::SettingsEffectHalfTone::CLASS_ID, &HalfToneSettings::CreateBase},
+        {Proc::SettingsEffectLightLeaks::CLASS_ID, &LightLeaksSettings::CreateBase},
+        {Proc::SettingsEffectOilPaint::CLASS_ID, &OilPaintSettings::CreateBase},
+        {Proc::SettingsEffectRetroArtefacts::CLASS_ID, &RetroArtefactsSettings::CreateBase},
+        {Proc::SettingsEffectPixelate::CLASS_ID, &PixelateSettings::CreateBase},
+        {Proc::SettingsEffectColoredGlass::CLASS_ID, &ColoredGlassSettings::CreateBase},
 
         // Neural, face and mask.
     };
@@ -152,6 +193,9 @@ const struct RegistryFill
 {
     RegistryFill() { InitEffectSettingsRegistry(); }
 } g_registryFill;
+
+// The tile effect is not in the table: it registers itself once the table is in place.
+const bool g_tileSettingsRegistered = RegisterTileSettingsStub();
 
 } // namespace
 

@@ -17,6 +17,8 @@ class SettingsResizer;
 
 namespace PhotoCore {
 
+class TileSettingsStub;
+
 // The record-specific half of every effect class X over its parameter record P, which it
 // holds by value right after the EffectSettings part.
 // Note: every X declares its copy constructor and copy assignment, so that moving an X copies
@@ -111,7 +113,8 @@ private:
 // record needs its field table visible wherever its class is compiled; without it the class
 // would save none of its values, so that is a compile error.
 template <class P>
-constexpr bool kWithoutPropertyAccess = std::is_same_v<P, Proc::SettingsResizer>;
+constexpr bool kWithoutPropertyAccess =
+    std::is_same_v<P, Proc::SettingsResizer> || std::is_same_v<P, TileSettingsStub>;
 
 namespace detail {
 

@@ -43,3 +43,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectCharcoal>
+{
+    using R = Proc::SettingsEffectCharcoal;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_radius), KALEON_FIELD(R, m_sigma));
+};

@@ -186,3 +186,9 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectCompose::Operator>
     }};
     static constexpr E kFallback = Proc::SettingsEffectCompose::UndefinedCompositeOp;
 };
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectCompose>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(Proc::SettingsEffectCompose, m_operator));
+};

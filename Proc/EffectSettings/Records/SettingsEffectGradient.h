@@ -41,3 +41,19 @@ private:
 };
 
 } // namespace Proc
+
+// A list of {"key": position, "value": colour} maps in ascending position order, left out
+// when there are no stops. Reading a list replaces the stops, so that one can be removed;
+// of two elements at one position the later wins. An absent key restores no stops under
+// reset; a value that is not a list changes nothing.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectGradient>
+{
+    using R = Proc::SettingsEffectGradient;
+
+    static void ReadStops(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options);
+    static void WriteStops(const R& record, PropertyTree::Map& map, std::string_view key,
+                           const WriteOptions& options);
+
+    static constexpr auto kEntries = std::make_tuple(MakeCustom<R>("gradient", &ReadStops, &WriteStops));
+};

@@ -57,3 +57,10 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectImplode::Mode>
     }};
     static constexpr E kFallback = Proc::SettingsEffectImplode::Shrink;
 };
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectImplode>
+{
+    using R = Proc::SettingsEffectImplode;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_strength), KALEON_FIELD(R, m_mode));
+};

@@ -81,3 +81,12 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectPixelate::ScaleMethod>
     }};
     static constexpr E kFallback = Proc::SettingsEffectPixelate::enFastBilinear;
 };
+
+// The default test is exact, though equality has a tolerance: a strength of 0.000005 is saved.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectPixelate>
+{
+    using R = Proc::SettingsEffectPixelate;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_strength), KALEON_FIELD(R, m_methodDownscale),
+                                                     KALEON_FIELD(R, m_methodUpscale));
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DetailBlurNoiseFields.h"
 #include "EffectSettingsGlobal.h"
 #include "FieldTable.h"
 #include "Proc/Color.h"
@@ -54,3 +55,16 @@ private:
 };
 
 } // namespace Proc
+
+// A nested record is left out when it equals the sketch default's (noise 100, a linear motion,
+// charcoal 3 and 3.0, colour dodge); inside a written one, each key is left out, and an
+// absent key restored, against the nested type's own default (noise 0, a default radial blur,
+// charcoal 0 and 0.5, no operator). So a charcoal of 0 and 0.5 is written as an empty map.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectSketch>
+{
+    using R = Proc::SettingsEffectSketch;
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_color), KALEON_FIELD(R, m_noise), KALEON_FIELD(R, m_motion),
+                        KALEON_FIELD(R, m_charcoal), KALEON_FIELD(R, m_compose));
+};

@@ -3,9 +3,11 @@
 #include "EffectSettingsGlobal.h"
 #include "EnumNames.h"
 #include "FieldTable.h"
+#include "FlipSettings.h"
 #include "Proc/Settings.h"
 #include "Proc/SettingsEffectFlip.h"
 #include "Proc/SettingsEffectTranspose.h"
+#include "TransposeSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -76,4 +78,15 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectTexture::ResizeMode>
         {Proc::SettingsEffectTexture::Tile, "Tile"},
     }};
     static constexpr E kFallback = Proc::SettingsEffectTexture::Scale;
+};
+
+// A nested flip or transpose is left out when it equals the texture default's; inside it,
+// each key when it equals the nested type's own default.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectTexture>
+{
+    using R = Proc::SettingsEffectTexture;
+    static constexpr auto kEntries = std::make_tuple(
+        KALEON_FIELD(R, m_resizeMode), KALEON_FIELD(R, m_alpha), KALEON_FIELD(R, m_flip), KALEON_FIELD(R, m_transpose),
+        KALEON_FIELD(R, m_x), KALEON_FIELD(R, m_y), KALEON_FIELD(R, m_isPreview), KALEON_FIELD(R, m_texture));
 };

@@ -74,7 +74,7 @@ std::shared_ptr<IEffectSettings> Loaded(const PropertyTree& tree)
 // The sweep: every registered class, whatever group of effects added it, against its row.
 
 // The classes that are never read or written by property name; every other class must be.
-const std::set<std::string> kWithoutPropertyAccess = {"Proc::SettingsResizer"};
+const std::set<std::string> kWithoutPropertyAccess = {"Proc::SettingsResizer", "effectSettingsTileStub"};
 
 std::string TestName(const testing::TestParamInfo<Sweep::Case>& info)
 {

@@ -1,0 +1,7 @@
+#include "SettingsEffectColoredGlass.h"
+
+namespace Proc {
+
+SettingsEffectColoredGlass::~SettingsEffectColoredGlass() = default;
+
+} // namespace Proc

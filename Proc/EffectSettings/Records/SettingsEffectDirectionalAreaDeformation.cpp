@@ -1,0 +1,12 @@
+#include "SettingsEffectDirectionalAreaDeformation.h"
+
+namespace Proc {
+
+SettingsEffectDirectionalAreaDeformation::SettingsEffectDirectionalAreaDeformation(double strength)
+    : m_strength(strength)
+{
+}
+
+SettingsEffectDirectionalAreaDeformation::~SettingsEffectDirectionalAreaDeformation() = default;
+
+} // namespace Proc

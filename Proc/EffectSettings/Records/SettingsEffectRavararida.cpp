@@ -1,0 +1,7 @@
+#include "SettingsEffectRavararida.h"
+
+namespace Proc {
+
+SettingsEffectRavararida::~SettingsEffectRavararida() = default;
+
+} // namespace Proc
