@@ -26,6 +26,18 @@
 #include "Tarsel/Exception.h"
 #include "TintTemperatureSettings.h"
 #include "VibranceSettings.h"
+#include "AlphaExtractorSettings.h"
+#include "AutoGlareRemoveSettings.h"
+#include "DeepNeuralSettings.h"
+#include "EyeExtendingSettings.h"
+#include "FaceDetectionSettings.h"
+#include "FacePackageSettings.h"
+#include "FaceThinningSettings.h"
+#include "ImageInpainterSettings.h"
+#include "InpaintSettings.h"
+#include "RemoveBackgroundSettings.h"
+#include "SegmentationSettings.h"
+#include "ShapeMaskSettings.h"
 
 #include <map>
 #include <utility>
@@ -81,6 +93,28 @@ void InitEffectSettingsRegistry()
         // Stylise and geometry.
 
         // Neural, face and mask.
+        // Matting and blend are made only by their constructors; the generic neural processor has no class.
+        {Proc::SettingsEffectAutoGlareRemove::CLASS_ID, &AutoGlareRemoveSettings::CreateBase},
+        {Proc::SettingsEffectFaceDetection::CLASS_ID, &FaceDetectionSettings::CreateBase},
+        {SettingsEffectFacePackage::CLASS_ID, &FacePackageSettings::CreateBase},
+        {Proc::SettingsEffectEyeExtending::CLASS_ID, &EyeExtendingSettings::CreateBase},
+        {Proc::SettingsEffectFaceThinning::CLASS_ID, &FaceThinningSettings::CreateBase},
+        {Proc::SettingsEffectShapeMask::CLASS_ID, &ShapeMaskSettings::CreateBase},
+        {Proc::SettingsEffectAlphaExtractor::CLASS_ID, &AlphaExtractorSettings::CreateBase},
+        {Proc::SettingsEffectRemoveBackground::CLASS_ID, &RemoveBackgroundSettings::CreateBase},
+        {Proc::SettingsEffectSegmentation::CLASS_ID, &SegmentationSettings::CreateBase},
+        {Proc::SettingsEffectInpaint::CLASS_ID, &InpaintSettings::CreateBase},
+        {Proc::SettingsEffectImageInpainter::CLASS_ID, &ImageInpainterSettings::CreateBase},
+        {Proc::SettingsEffectDeepAdjuster::CLASS_ID, &DeepAdjusterSettings::CreateBase},
+        {Proc::SettingsEffectDeepAligner::CLASS_ID, &DeepAlignerSettings::CreateBase},
+        {Proc::SettingsEffectDeepAutoRetoucher::CLASS_ID, &DeepAutoRetoucherSettings::CreateBase},
+        {Proc::SettingsEffectDeepColorizer::CLASS_ID, &DeepColorizerSettings::CreateBase},
+        {Proc::SettingsEffectDeepDenoiser::CLASS_ID, &DeepDenoiserSettings::CreateBase},
+        {Proc::SettingsEffectDeepEnhancer::CLASS_ID, &DeepEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &DeepImageEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &DeepLumaUpscalerSettings::CreateBase},
+        {Proc::SettingsEffectDeepRestorer::CLASS_ID, &DeepRestorerSettings::CreateBase},
+        {Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &DeepSuperResolutorSettings::CreateBase},
     };
     Registry& registry = TheRegistry();
     for (const auto& [classId, creator] : initial)
