@@ -186,6 +186,24 @@ TEST(Registry, IsFilledAtLoadWithKnownIdsOnly)
     }
 }
 
+// Switch to true once every family of effect classes is built: the registry must then hold
+// exactly the canonical list. Until then the ids still missing are only reported.
+constexpr bool kEveryFamilyBuilt = false;
+
+TEST(Registry, HoldsEveryCanonicalId)
+{
+    const std::set<std::string> registered(kLoadedIds.begin(), kLoadedIds.end());
+    std::string missing;
+    for (const std::string& id : CanonicalIds()) {
+        if (registered.count(id) == 0)
+            missing += (missing.empty() ? "" : " ") + id;
+    }
+    if (kEveryFamilyBuilt)
+        EXPECT_EQ(missing, "");
+    else if (!missing.empty())
+        RecordProperty("missing", missing);
+}
+
 TEST(Registry, CreatesTheClassOfTheId)
 {
     EXPECT_NE(std::dynamic_pointer_cast<AcidSettings>(IEffectSettings::CreateEffectSettings("EFFECT_ACID")), nullptr);
