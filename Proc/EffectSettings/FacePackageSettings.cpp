@@ -8,6 +8,8 @@ FacePackageSettings::FacePackageSettings(const PhotoCore::SettingsEffectFacePack
 }
 
 FacePackageSettings::FacePackageSettings(const FacePackageSettings& other) = default;
+FacePackageSettings::FacePackageSettings(FacePackageSettings&& other) = default;
+FacePackageSettings& FacePackageSettings::operator=(FacePackageSettings&& other) = default;
 FacePackageSettings& FacePackageSettings::operator=(const FacePackageSettings& other) = default;
 FacePackageSettings::~FacePackageSettings() = default;
 

@@ -14,6 +14,9 @@ class EFFECT_SETTINGS_EXPORT FacePackageSettings
 public:
     explicit FacePackageSettings(const PhotoCore::SettingsEffectFacePackage& settings = PhotoCore::SettingsEffectFacePackage());
     FacePackageSettings(const FacePackageSettings& other);
+    // Moves the base part; the record has no move, so the items are copied, effects cloned.
+    FacePackageSettings(FacePackageSettings&& other);
+    FacePackageSettings& operator=(FacePackageSettings&& other);
     FacePackageSettings& operator=(const FacePackageSettings& other);
     ~FacePackageSettings() override;
 };

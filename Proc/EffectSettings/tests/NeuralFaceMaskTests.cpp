@@ -238,6 +238,10 @@ TEST(FacePackage, EveryCopyClonesTheNestedEffects)
         EXPECT_EQ((*items)[1].effect, nullptr);
     }
     EXPECT_TRUE(*cloned == source);
+    FacePackageSettings moved(std::move(*cloned));
+    EXPECT_TRUE(moved == source);
+    EXPECT_EQ(cloned->GetTypedSettings().GetFaces().size(), 2u) << "the record is copied, not moved";
+    EXPECT_NE(moved.GetTypedSettings().GetFaces()[0].effect, cloned->GetTypedSettings().GetFaces()[0].effect);
     dynamic_cast<AcidSettings&>(*cloned->GetTypedSettings().GetFaces()[0].effect).GetTypedSettings().SetRadius(9);
     EXPECT_EQ(RadiusOf(sourceItems[0].effect), 3);
     EXPECT_FALSE(*cloned == source);
