@@ -3,7 +3,9 @@
 
 #include "AcidSettings.h"
 #include "AdjusterSettings.h"
+#include "AlphaExtractorSettings.h"
 #include "AutoEnhanceSettings.h"
+#include "AutoGlareRemoveSettings.h"
 #include "BalanceLumaSettings.h"
 #include "BiColorToningSettings.h"
 #include "BlackWhiteSettings.h"
@@ -22,6 +24,7 @@
 #include "ColorReduceSettings.h"
 #include "ColorspaceConverterSettings.h"
 #include "CropSettings.h"
+#include "DeepNeuralSettings.h"
 #include "DenoiseChromaLumaSettings.h"
 #include "DenoiseDCTSettings.h"
 #include "DenoiseOvercompleteWaveletSettings.h"
@@ -33,6 +36,10 @@
 #include "EffectsPackageWithBrushSettings.h"
 #include "EmbossSettings.h"
 #include "EmptySettings.h"
+#include "EyeExtendingSettings.h"
+#include "FaceDetectionSettings.h"
+#include "FacePackageSettings.h"
+#include "FaceThinningSettings.h"
 #include "FishEyeSettings.h"
 #include "FlipSettings.h"
 #include "GIMPColorCorrectionSettings.h"
@@ -46,7 +53,9 @@
 #include "HalfToneSettings.h"
 #include "HistogramSettings.h"
 #include "IEffectSettings.h"
+#include "ImageInpainterSettings.h"
 #include "ImplodeSettings.h"
+#include "InpaintSettings.h"
 #include "LightLeaksSettings.h"
 #include "NegateVideoSettings.h"
 #include "NoiseVideoSettings.h"
@@ -56,12 +65,15 @@
 #include "PosterizeSettings.h"
 #include "RavararidaSettings.h"
 #include "ReduceLocalLumaSettings.h"
+#include "RemoveBackgroundSettings.h"
 #include "ReplaceChromaSettings.h"
 #include "ResizeSettings.h"
 #include "RetroArtefactsSettings.h"
 #include "RetroColorsSettings.h"
 #include "RotateSettings.h"
+#include "SegmentationSettings.h"
 #include "SepiaSettings.h"
+#include "ShapeMaskSettings.h"
 #include "SharpenSettings.h"
 #include "SketchSettings.h"
 #include "SmartBlurSettings.h"
@@ -180,6 +192,28 @@ void InitEffectSettingsRegistry()
         {Proc::SettingsEffectColoredGlass::CLASS_ID, &ColoredGlassSettings::CreateBase},
 
         // Neural, face and mask.
+        // Matting and blend are made only by their constructors; the generic neural processor has no class.
+        {Proc::SettingsEffectAutoGlareRemove::CLASS_ID, &AutoGlareRemoveSettings::CreateBase},
+        {Proc::SettingsEffectFaceDetection::CLASS_ID, &FaceDetectionSettings::CreateBase},
+        {SettingsEffectFacePackage::CLASS_ID, &FacePackageSettings::CreateBase},
+        {Proc::SettingsEffectEyeExtending::CLASS_ID, &EyeExtendingSettings::CreateBase},
+        {Proc::SettingsEffectFaceThinning::CLASS_ID, &FaceThinningSettings::CreateBase},
+        {Proc::SettingsEffectShapeMask::CLASS_ID, &ShapeMaskSettings::CreateBase},
+        {Proc::SettingsEffectAlphaExtractor::CLASS_ID, &AlphaExtractorSettings::CreateBase},
+        {Proc::SettingsEffectRemoveBackground::CLASS_ID, &RemoveBackgroundSettings::CreateBase},
+        {Proc::SettingsEffectSegmentation::CLASS_ID, &SegmentationSettings::CreateBase},
+        {Proc::SettingsEffectInpaint::CLASS_ID, &InpaintSettings::CreateBase},
+        {Proc::SettingsEffectImageInpainter::CLASS_ID, &ImageInpainterSettings::CreateBase},
+        {Proc::SettingsEffectDeepAdjuster::CLASS_ID, &DeepAdjusterSettings::CreateBase},
+        {Proc::SettingsEffectDeepAligner::CLASS_ID, &DeepAlignerSettings::CreateBase},
+        {Proc::SettingsEffectDeepAutoRetoucher::CLASS_ID, &DeepAutoRetoucherSettings::CreateBase},
+        {Proc::SettingsEffectDeepColorizer::CLASS_ID, &DeepColorizerSettings::CreateBase},
+        {Proc::SettingsEffectDeepDenoiser::CLASS_ID, &DeepDenoiserSettings::CreateBase},
+        {Proc::SettingsEffectDeepEnhancer::CLASS_ID, &DeepEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepImageEnhancer::CLASS_ID, &DeepImageEnhancerSettings::CreateBase},
+        {Proc::SettingsEffectDeepLumaUpscaler::CLASS_ID, &DeepLumaUpscalerSettings::CreateBase},
+        {Proc::SettingsEffectDeepRestorer::CLASS_ID, &DeepRestorerSettings::CreateBase},
+        {Proc::SettingsEffectDeepSuperResolutor::CLASS_ID, &DeepSuperResolutorSettings::CreateBase},
     };
     Registry& registry = TheRegistry();
     for (const auto& [classId, creator] : initial)

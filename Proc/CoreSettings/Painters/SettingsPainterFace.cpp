@@ -1,6 +1,6 @@
 #include "Painters/SettingsPainterFace.h"
 
-#include "Painters/FaceFields.h"
+#include "FaceFields.h"
 #include "Painters/PainterFields.h"
 
 namespace PhotoCore {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectSettingsGlobal.h"
+#include "FaceFields.h"
 #include "FieldTable.h"
 #include "Proc/FaceParts.h"
 #include "Proc/Settings.h"
@@ -45,3 +46,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectEyeExtending>
+{
+    using R = Proc::SettingsEffectEyeExtending;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_eyes), KALEON_FIELD(R, m_strength));
+};

@@ -40,3 +40,10 @@ private:
 };
 
 } // namespace Proc
+
+// Neither the model file nor the faces are saved or reached by name.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectFaceDetection>
+{
+    static constexpr auto kEntries = std::make_tuple();
+};

@@ -39,6 +39,8 @@ SettingsEffectFacePackage::FaceItem& SettingsEffectFacePackage::FaceItem::operat
     return *this;
 }
 
+SettingsEffectFacePackage::FaceItem::FaceItem(FaceItem&& other) noexcept = default;
+SettingsEffectFacePackage::FaceItem& SettingsEffectFacePackage::FaceItem::operator=(FaceItem&& other) noexcept = default;
 SettingsEffectFacePackage::FaceItem::~FaceItem() = default;
 
 bool SettingsEffectFacePackage::FaceItem::operator==(const FaceItem& other) const

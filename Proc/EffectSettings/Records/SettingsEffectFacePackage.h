@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectSettingsGlobal.h"
+#include "FaceFields.h"
 #include "FieldTable.h"
 #include "IEffectSettings.h"
 #include "Proc/Face.h"
@@ -28,9 +29,12 @@ public:
         // Takes the given effect as it is, shared with the caller.
         FaceItem(Proc::Face itemFace, std::shared_ptr<IEffectSettings> itemEffect);
         // Clones the source's effect; an item without effect stays without one.
-        // Note: there is no move, so a list of items that grows clones the effects it holds.
         FaceItem(const FaceItem& other);
         FaceItem& operator=(const FaceItem& other);
+        // Hands the effect over, leaving the source without one: a list that grows, or is read
+        // item by item, would otherwise clone every nested effect again at each level.
+        FaceItem(FaceItem&& other) noexcept;
+        FaceItem& operator=(FaceItem&& other) noexcept;
         ~FaceItem();
 
         // Equal faces and the very same effect object (or none on both sides).
@@ -72,3 +76,20 @@ private:
 };
 
 } // namespace PhotoCore
+
+// An item's face and effect carry no prefix and are their own keys.
+template <>
+struct PhotoCore::FieldTable<PhotoCore::SettingsEffectFacePackage::FaceItem>
+{
+    using R = PhotoCore::SettingsEffectFacePackage::FaceItem;
+    static constexpr auto kEntries = std::make_tuple(MakeField<R>("face", &R::face), MakeField<R>("effect", &R::effect));
+};
+
+// Read element by element: a failing nested effect keeps the items completed before it.
+template <>
+struct PhotoCore::FieldTable<PhotoCore::SettingsEffectFacePackage>
+{
+    using R = PhotoCore::SettingsEffectFacePackage;
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_currentFaceIndex), KALEON_FIELD(R, m_facesEffects));
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectSettingsGlobal.h"
+#include "FaceFields.h"
 #include "FieldTable.h"
 #include "Proc/FaceParts.h"
 #include "Proc/Settings.h"
@@ -44,3 +45,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectFaceThinning>
+{
+    using R = Proc::SettingsEffectFaceThinning;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_faceOutline), KALEON_FIELD(R, m_strength));
+};

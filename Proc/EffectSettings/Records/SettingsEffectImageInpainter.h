@@ -25,3 +25,10 @@ public:
 };
 
 } // namespace Proc
+
+// The neural options are set by the engine, never saved or reached by name.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectImageInpainter>
+{
+    static constexpr auto kEntries = std::make_tuple();
+};

@@ -37,3 +37,10 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectInpaint>
+{
+    using R = Proc::SettingsEffectInpaint;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_lookupSize), KALEON_FIELD(R, m_patchSize));
+};

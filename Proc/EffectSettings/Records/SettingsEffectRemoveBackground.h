@@ -73,3 +73,21 @@ private:
 };
 
 } // namespace Proc
+
+template <>
+struct PhotoCore::FieldTable<Proc::BackgroundSettings>
+{
+    using R = Proc::BackgroundSettings;
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(R, m_bgFileName), KALEON_FIELD(R, m_bgColor));
+};
+
+// "backgroundSettings" is always written, as a map of its non-default keys.
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectRemoveBackground>
+{
+    using R = Proc::SettingsEffectRemoveBackground;
+    static constexpr auto kEntries =
+        std::make_tuple(KALEON_FIELD(R, m_smooth), KALEON_FIELD(R, m_morph), KALEON_FIELD(R, m_adapt),
+                        KALEON_FIELD(R, m_x), KALEON_FIELD(R, m_y), KALEON_FIELD(R, m_scaleX), KALEON_FIELD(R, m_scaleY),
+                        KALEON_FIELD_AS(R, m_backgroundSettings, AlwaysWrittenNestedCodec<Proc::BackgroundSettings>));
+};

@@ -79,3 +79,13 @@ struct PhotoCore::EnumNames<Proc::SettingsEffectSegmentation::SegmentationAlgori
     }};
     static constexpr E kFallback = Proc::SettingsEffectSegmentation::Auto;
 };
+
+template <>
+struct PhotoCore::FieldTable<Proc::SettingsEffectSegmentation>
+{
+    using R = Proc::SettingsEffectSegmentation;
+    static constexpr auto kEntries = std::make_tuple(
+        KALEON_FIELD(R, m_algorithm), KALEON_FIELD(R, m_foreground), KALEON_FIELD(R, m_background),
+        KALEON_FIELD(R, m_alpha), KALEON_FIELD(R, m_smooth), KALEON_FIELD(R, m_keepSelection),
+        KALEON_FIELD(R, m_showProgress), KALEON_FIELD(R, m_demoMode), KALEON_FIELD(R, m_demoColor));
+};

@@ -186,6 +186,17 @@ TEST(Registry, IsFilledAtLoadWithKnownIdsOnly)
     }
 }
 
+TEST(Registry, HoldsEveryCanonicalId)
+{
+    const std::set<std::string> registered(kLoadedIds.begin(), kLoadedIds.end());
+    std::string missing;
+    for (const std::string& id : CanonicalIds()) {
+        if (registered.count(id) == 0)
+            missing += (missing.empty() ? "" : " ") + id;
+    }
+    EXPECT_EQ(missing, "") << "every canonical class id is registered";
+}
+
 TEST(Registry, CreatesTheClassOfTheId)
 {
     EXPECT_NE(std::dynamic_pointer_cast<AcidSettings>(IEffectSettings::CreateEffectSettings("EFFECT_ACID")), nullptr);

@@ -1,0 +1,7 @@
+#include "SettingsEffectAutoGlareRemove.h"
+
+namespace Proc {
+
+SettingsEffectAutoGlareRemove::~SettingsEffectAutoGlareRemove() = default;
+
+} // namespace Proc

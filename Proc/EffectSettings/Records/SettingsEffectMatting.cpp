@@ -1,0 +1,7 @@
+#include "SettingsEffectMatting.h"
+
+namespace Proc {
+
+SettingsEffectMatting::~SettingsEffectMatting() = default;
+
+} // namespace Proc

@@ -1,0 +1,14 @@
+#include "ShapeMaskSettings.h"
+
+namespace PhotoCore {
+
+ShapeMaskSettings::ShapeMaskSettings(const Proc::SettingsEffectShapeMask& settings)
+    : EffectSettingsOneInputReflection(settings)
+{
+}
+
+ShapeMaskSettings::ShapeMaskSettings(const ShapeMaskSettings& other) = default;
+ShapeMaskSettings& ShapeMaskSettings::operator=(const ShapeMaskSettings& other) = default;
+ShapeMaskSettings::~ShapeMaskSettings() = default;
+
+} // namespace PhotoCore
