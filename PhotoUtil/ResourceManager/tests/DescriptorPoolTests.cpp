@@ -34,6 +34,10 @@ protected:
     QTemporaryDir m_folder;
 };
 
+// Note: g++ 12 at -O3 reports the strings inside this table's aggregate initialisation as maybe
+// uninitialised, a known false positive inside std::string; silenced for this test alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_F(DescriptorPool, DescriptorsOfEachKind)
 {
     struct Case
@@ -79,6 +83,8 @@ TEST_F(DescriptorPool, DescriptorsOfEachKind)
         EXPECT_TRUE(std::filesystem::is_directory(Cache(d.folder))) << c.fault;
     }
 }
+
+#pragma GCC diagnostic pop
 
 TEST_F(DescriptorPool, AnyInvalidIdGivesTheSharedEmptyBundleAndBuildsNothing)
 {

@@ -52,9 +52,14 @@ QByteArray PngClaiming(quint32 width, quint32 height)
     }
     // Signature (8), chunk length (4), "IHDR" (4), then width and height; the CRC covers the
     // type and the 13 data bytes.
-    qToBigEndian(width, png.data() + 16);
-    qToBigEndian(height, png.data() + 20);
-    qToBigEndian(Crc32(png.mid(12, 17)), png.data() + 29);
+    const auto putBigEndian = [&png](int at, quint32 value) {
+        uchar bytes[4];
+        qToBigEndian(value, bytes);
+        png.replace(at, 4, reinterpret_cast<const char*>(bytes), 4);
+    };
+    putBigEndian(16, width);
+    putBigEndian(20, height);
+    putBigEndian(29, Crc32(png.mid(12, 17)));
     return png;
 }
 
