@@ -1,56 +1,51 @@
 #include "LookAndFeelHandler.h"
 
+#include "Core/NativeLanguageNames.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+
+#include <iterator>
 
 namespace App {
 
 namespace {
 
-// Language names as each language calls itself (UTF-8); the three-letter keys in English.
-const std::map<std::string, std::string> LANGUAGE_NAMES = {
-    {"en_US", "English"},
-    {"ru_RU", "Русский"},
-    {"de_DE", "Deutsch"},
-    {"fr_FR", "Français"},
-    {"es_ES", "Español"},
-    {"it_IT", "Italiano"},
-    {"ja_JP", "日本語"},
-    {"nl_NL", "Nederlands"},
-    {"pl_PL", "Polski"},
-    {"pt_BR", "Português Brasileiro"},
-    {"tr_TR", "Türkçe"},
-    {"zh_CN", "简体中文"},
-    {"ko_KR", "한국어"},
-    {"zh_TW", "繁體中文"},
-    {"ara", "Arabic"},
-    {"bel", "Belarusian"},
-    {"cat", "Catalan"},
-    {"chi", "Chinese"},
-    {"dan", "Danish"},
-    {"ukr", "Ukrainian"},
-    {"dut", "Dutch"},
-    {"eng", "English"},
-    {"fin", "Finnish"},
-    {"fre", "French"},
-    {"ger", "German"},
-    {"heb", "Hebrew"},
-    {"hin", "Hindi"},
-    {"hun", "Hungarian"},
-    {"ita", "Italian"},
-    {"jpn", "Japanese"},
-    {"nno", "Norwegian Nynorsk"},
-    {"nob", "Norwegian Bokmål"},
-    {"pol", "Polish"},
-    {"por", "Portuguese"},
-    {"rus", "Russian"},
-    {"slv", "Slovenian"},
-    {"spa", "Spanish"},
-    {"swe", "Swedish"},
-    {"tur", "Turkish"},
-    {"und", ""},
-};
+// Language names: the program's locales as each calls itself, then three-letter keys in English.
+const std::map<std::string, std::string> LANGUAGE_NAMES = [] {
+    std::map<std::string, std::string> names(std::begin(Core::kNativeLanguageNames),
+                                             std::end(Core::kNativeLanguageNames));
+    names.insert({
+        {"ara", "Arabic"},
+        {"bel", "Belarusian"},
+        {"cat", "Catalan"},
+        {"chi", "Chinese"},
+        {"dan", "Danish"},
+        {"ukr", "Ukrainian"},
+        {"dut", "Dutch"},
+        {"eng", "English"},
+        {"fin", "Finnish"},
+        {"fre", "French"},
+        {"ger", "German"},
+        {"heb", "Hebrew"},
+        {"hin", "Hindi"},
+        {"hun", "Hungarian"},
+        {"ita", "Italian"},
+        {"jpn", "Japanese"},
+        {"nno", "Norwegian Nynorsk"},
+        {"nob", "Norwegian Bokmål"},
+        {"pol", "Polish"},
+        {"por", "Portuguese"},
+        {"rus", "Russian"},
+        {"slv", "Slovenian"},
+        {"spa", "Spanish"},
+        {"swe", "Swedish"},
+        {"tur", "Turkish"},
+        {"und", ""},
+    });
+    return names;
+}();
 
 QString LanguageLabel(const std::string& locale)
 {

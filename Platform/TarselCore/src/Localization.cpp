@@ -1,5 +1,8 @@
 #include "Core/Localization.h"
 
+#include "Core/NativeLanguageNames.h"
+
+#include <iterator>
 #include <map>
 
 namespace Core {
@@ -27,23 +30,8 @@ private:
 
 const ILocalizationManager* GetLocalizationManagerForDomain(const std::string& domain)
 {
-    // Each language as it calls itself, so that a user finds theirs whatever the current one.
-    static const TableLocalization core({
-        {"en_US", "English"},
-        {"ru_RU", "Русский"},
-        {"de_DE", "Deutsch"},
-        {"fr_FR", "Français"},
-        {"es_ES", "Español"},
-        {"it_IT", "Italiano"},
-        {"ja_JP", "日本語"},
-        {"nl_NL", "Nederlands"},
-        {"pl_PL", "Polski"},
-        {"pt_BR", "Português Brasileiro"},
-        {"tr_TR", "Türkçe"},
-        {"zh_CN", "简体中文"},
-        {"ko_KR", "한국어"},
-        {"zh_TW", "繁體中文"},
-    });
+    static const TableLocalization core(
+        std::map<std::string, std::string>(std::begin(kNativeLanguageNames), std::end(kNativeLanguageNames)));
     static const TableLocalization none({});
     return domain == CoreManager::MESSAGE_DOMAIN ? &core : &none;
 }
