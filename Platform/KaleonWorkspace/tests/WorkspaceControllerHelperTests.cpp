@@ -1,3 +1,4 @@
+#include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/IObjectsConnectorID.h"
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/StatisticsEventHandler.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -31,6 +34,25 @@ public:
 signals:
     void setFileList(const QStringList& files);
 };
+
+// The dump's lines, one event each.
+QList<QJsonObject> DumpedEvents(const QString& dump)
+{
+    QFile file(dump);
+    QList<QJsonObject> events;
+    if (!file.open(QIODevice::ReadOnly))
+        return events;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            events.append(QJsonDocument::fromJson(line).object());
+    }
+    return events;
+}
+
+QJsonObject Event(const QString& name, const QVariantMap& params)
+{
+    return {{"event", name}, {"params", QJsonObject::fromVariantMap(params)}};
+}
 
 class WorkspaceControllerHelperTest : public ::testing::Test
 {
@@ -96,20 +118,21 @@ TEST_F(WorkspaceControllerHelperTest, AFileThatCannotBeOpenedIsCountedAndKeepsTh
     m_helper.AddFileToOpen(Path(Write("notes.png", "not a picture")));
 
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
-    QFile lines(dump);
-    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lines.readAll(), QByteArray(R"({"event":"fileOpenError","params":{"fileFormat":"png"}})"
-                                          "\n"));
+    EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("fileOpenError", {{"fileFormat", "png"}})}));
 }
 
-TEST_F(WorkspaceControllerHelperTest, ADisabledStatisticsHandlerWritesNothing)
+TEST_F(WorkspaceControllerHelperTest, CoreUsageEventsReachTheStatisticsDumpWhileEnabled)
 {
     const QString dump = m_folder.filePath("statistics.jsonl");
     Kaleon::StatisticsEventHandler& statistics = *m_helper.GetStatisticsHandler();
     statistics.SetStatisticDumpFilePath(QFile::encodeName(dump).toStdString());
+    Kaleon::CoreEventHandlerUI core(nullptr, nullptr);
+    core.GetStatisticsEventPublisher().RegisterEventHandler(&statistics);
+
+    core.PublishStatisticsEvent("saveClick", {{"source", "menu \"File\""}});
     statistics.setEnabled(false);
-    statistics.OnStatisticsEvent("saveClick", {});
-    EXPECT_FALSE(QFile::exists(dump));
+    core.PublishStatisticsEvent("hotkeyWindow", {});
+    EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("saveClick", {{"source", "menu \"File\""}})}));
 }
 
 TEST_F(WorkspaceControllerHelperTest, RestoringASessionOpensItsPictureOrThrows)
