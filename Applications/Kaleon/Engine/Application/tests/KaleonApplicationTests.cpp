@@ -31,9 +31,7 @@
 #include <glog/logging.h>
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -211,11 +209,8 @@ Kaleon::Application& TheApplication() { return *s_application; }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir home;
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
-    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::IsolateFromTheUser(home.path());
     FLAGS_logtostderr = true;
     ::testing::InitGoogleTest(&argc, argv);
 
