@@ -31,6 +31,7 @@
 #include <glog/logging.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -75,7 +76,9 @@ TEST(KaleonApplicationTest, ContextHoldsTheEditorsComponents)
 {
     auto* customization = dynamic_cast<Kaleon::CustomizationKaleon*>(Component<App::ICustomizationManager>().get());
     ASSERT_NE(nullptr, customization);
-    EXPECT_EQ("Kaleon", customization->GetProductName()) << "read from the file beside the program";
+    const QString file = QCoreApplication::applicationDirPath() + "/KaleonCustomSettingsFotrix.ini";
+    EXPECT_EQ(QFile::encodeName(file).toStdString(), customization->GetFile().utf8string());
+    EXPECT_TRUE(QFile::exists(file)) << "the build puts the shipped file beside the program";
     EXPECT_TRUE(customization->IsFirstStartOfVersion()) << "no version was stored";
     EXPECT_EQ("", customization->GetUrlOnFirstStart()) << "the shipped file opens no page";
 
