@@ -29,6 +29,13 @@ TEST_P(CoreFuzzSeeds, EveryClassDefaultRoundTrips)
     Fuzz::ExpectSeedsRoundTrip(GetParam().seeds(), GetParam().target);
 }
 
+// Every key written out, defaults included, so that the fuzzers need not guess key names.
+TEST_P(CoreFuzzSeeds, EveryKeySeedsRoundTrip)
+{
+    Fuzz::ExpectSeedsRoundTrip(Fuzz::SeedFiles(std::string(KALEON_FUZZ_SEEDS "/") + GetParam().name),
+                               GetParam().target);
+}
+
 TEST_P(CoreFuzzSeeds, FoundInputsHold)
 {
     Fuzz::ExpectFoundInputsHold(std::string(KALEON_FUZZ_FOUND "/") + GetParam().name, GetParam().target);

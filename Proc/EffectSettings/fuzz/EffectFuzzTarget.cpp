@@ -3,6 +3,7 @@
 #include "EffectSettings.h"
 
 #include <memory>
+#include <utility>
 
 namespace Fuzz {
 
@@ -34,8 +35,18 @@ Result Effect(const std::uint8_t* data, std::size_t size)
 std::vector<Seed> EffectSeeds()
 {
     std::vector<Seed> seeds;
-    for (const std::string& id : PhotoCore::RegisteredEffectClassIds())
-        seeds.push_back(MakeSeed(id, Save(PhotoCore::IEffectSettings::CreateEffectSettings(id))));
+    for (const std::string& id : PhotoCore::RegisteredEffectClassIds()) {
+        const EffectPtr effect = PhotoCore::IEffectSettings::CreateEffectSettings(id);
+        PropertyTree saved = Save(effect);
+        seeds.push_back(MakeSeed(id, saved));
+        // Defaults are never saved: a second seed names every property, so that the fuzzer
+        // need not guess the keys.
+        if (const auto access = std::as_const(*effect).GetPropertyAccess()) {
+            for (const std::string& name : access->GetPropertyNames())
+                saved[name] = access->GetProperty(name);
+            seeds.push_back(MakeSeed(id + "-every-key", saved));
+        }
+    }
     return seeds;
 }
 

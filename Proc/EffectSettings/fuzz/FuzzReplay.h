@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 // Replays a settings fuzz target's seeds and found inputs in the ordinary test run.
 namespace Fuzz {
@@ -31,17 +33,26 @@ inline void ExpectSeedsRoundTrip(const std::vector<Seed>& seeds, Target target)
     }
 }
 
-// The inputs a fuzzer once found, one file each (a folder not there holds none): each may be
-// refused, never mismatch.
+// The files of a folder as seeds; a folder not there holds none.
+inline std::vector<Seed> SeedFiles(const std::filesystem::path& folder)
+{
+    std::vector<Seed> seeds;
+    if (!std::filesystem::exists(folder))
+        return seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        seeds.push_back({entry.path().filename().string(),
+                         std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>())});
+    }
+    return seeds;
+}
+
+// The inputs a fuzzer once found, one file each: each may be refused, never mismatch.
 inline void ExpectFoundInputsHold(const std::filesystem::path& folder, Target target)
 {
-    if (!std::filesystem::exists(folder))
-        return;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const Result result = Run(target, bytes);
+    for (const Seed& input : SeedFiles(folder)) {
+        SCOPED_TRACE(input.name);
+        const Result result = Run(target, input.bytes);
         EXPECT_NE(result.outcome, Outcome::Mismatch) << result.detail;
     }
 }
