@@ -43,12 +43,13 @@ TEST(InstallerCheck, AnInstallerEndingDuringTheWaitAnswersFalse)
 {
     Util::AppMutexLocker installer(App::INSTALLER_MUTEX_NAME);
     ASSERT_TRUE(installer.TryLockAppMutex());
+    // Taken before the thread exists: its sleep can begin before the check does.
+    const auto start = Clock::now();
     std::thread ending([&installer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         installer.UnlockAppMutex();
     });
 
-    const auto start = Clock::now();
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());
     EXPECT_GE(Since(start).count(), 100);
     ending.join();
