@@ -13,7 +13,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libboost-dev
+    libboost-dev libboost-program-options-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qttools5-dev libgoogle-glog-dev
     libxcb1-dev xvfb xauth
