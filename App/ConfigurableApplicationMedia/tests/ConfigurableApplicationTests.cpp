@@ -148,6 +148,16 @@ TEST(ConfigurableApplicationTest, HooksRunInTheFixedOrderThroughOverrides)
               s_application->hooks);
 }
 
+TEST(ConfigurableApplicationTest, TheMediaLayerAnswersTheMetaObjectCastWithItsLifetimeObserver)
+{
+    App::LifetimeObserver* observer = s_application;
+    QObject* object = s_application;
+    EXPECT_EQ(observer, qobject_cast<App::LifetimeObserver*>(object));
+    EXPECT_EQ(static_cast<void*>(observer), object->qt_metacast("App::LifetimeObserver"));
+    QObject plain;
+    EXPECT_EQ(nullptr, qobject_cast<App::LifetimeObserver*>(&plain));
+}
+
 TEST(ConfigurableApplicationTest, ContextEndsCompleteWithTheLayersOwnGatewayAndAPresetCustomisation)
 {
     EXPECT_EQ(s_preset, Component<App::ICustomizationManager>()) << "a customisation already held stays";

@@ -3,6 +3,7 @@
 #include "App/ILinksOpener.h"
 #include "ILookAndFeelManager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QFile>
@@ -82,18 +83,58 @@ HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(pare
 }
 
 HotkeyActionHandler::~HotkeyActionHandler() = default;
+IHotkeyEditor::~IHotkeyEditor() = default;
 
-void HotkeyActionHandler::handleAction(QAction* action)
+void HotkeyActionHandler::handleAction(QAction* action) { apply(action); }
+
+void HotkeyActionHandler::handleControl(QAbstractButton* button) { apply(button); }
+
+void HotkeyActionHandler::apply(QObject* object)
 {
-    const QString tag = action->property("hotkeyTag").toString();
+    const QString tag = object->property("hotkeyTag").toString();
+    if (tag.isEmpty())
+        return;
+    if (!m_tagged.contains(object))
+        m_tagged.append(object);
     const auto found = m_hotkeys.find(tag);
-    if (!tag.isEmpty() && found != m_hotkeys.end())
+    if (found == m_hotkeys.end())
+        return;
+    if (auto* action = qobject_cast<QAction*>(object))
         action->setShortcut(found->second);
+    else if (auto* button = qobject_cast<QAbstractButton*>(object))
+        button->setShortcut(found->second);
 }
 
-void HotkeyActionHandler::setHotkeys(std::map<QString, QKeySequence> hotkeys) { m_hotkeys = std::move(hotkeys); }
+void HotkeyActionHandler::setHotkeys(std::map<QString, QKeySequence> hotkeys)
+{
+    m_hotkeys = std::move(hotkeys);
+    m_tagged.removeAll(nullptr);
+    for (const QPointer<QObject>& object : QList<QPointer<QObject>>(m_tagged)) {
+        if (object)
+            apply(object);
+    }
+}
 
 const std::map<QString, QKeySequence>& HotkeyActionHandler::hotkeys() const { return m_hotkeys; }
+
+std::map<QString, QString> HotkeyActionHandler::hotkeyNames() const
+{
+    std::map<QString, QString> names;
+    for (const QPointer<QObject>& object : m_tagged) {
+        if (!object)
+            continue;
+        QString text;
+        if (auto* action = qobject_cast<QAction*>(object))
+            text = action->iconText();
+        else if (auto* button = qobject_cast<QAbstractButton*>(object))
+            text = button->text();
+        text.remove(QLatin1Char('&'));
+        QString& name = names[object->property("hotkeyTag").toString()];
+        if (name.isEmpty())
+            name = text;
+    }
+    return names;
+}
 
 LinksActionHandler::LinksActionHandler(std::shared_ptr<ILinksOpener> opener, QObject* parent)
     : AbstractHandler(parent), m_opener(std::move(opener))

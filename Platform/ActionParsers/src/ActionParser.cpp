@@ -1,5 +1,6 @@
 #include "App/ActionParser.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@ namespace App {
 
 AbstractHandler::AbstractHandler(QObject* parent) : QObject(parent) {}
 AbstractHandler::~AbstractHandler() = default;
+void AbstractHandler::handleControl(QAbstractButton*) {}
 
 AbstractParser::AbstractParser(QObject* parent) : QObject(parent) {}
 AbstractParser::~AbstractParser() = default;
@@ -63,6 +65,44 @@ void ActionParser::parseMenuBar(QMenuBar* menuBar)
 {
     if (menuBar != nullptr)
         parseActions(menuBar->actions());
+}
+
+WidgetControlsParser::WidgetControlsParser(QObject* parent) : AbstractParser(parent) {}
+WidgetControlsParser::~WidgetControlsParser() = default;
+
+QList<AbstractHandler*> WidgetControlsParser::handlersForObject(QObject*) const
+{
+    return handlers();
+}
+
+void WidgetControlsParser::parseWidget(QWidget* widget)
+{
+    if (widget == nullptr)
+        return;
+    QList<QAbstractButton*> buttons = widget->findChildren<QAbstractButton*>();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        buttons.prepend(button);
+    m_buttons.removeAll(nullptr);
+    for (QAbstractButton* button : buttons) {
+        if (!m_buttons.contains(button))
+            m_buttons.append(button);
+        handleButton(button);
+    }
+}
+
+void WidgetControlsParser::update()
+{
+    m_buttons.removeAll(nullptr);
+    for (const QPointer<QAbstractButton>& button : QList<QPointer<QAbstractButton>>(m_buttons)) {
+        if (button)
+            handleButton(button);
+    }
+}
+
+void WidgetControlsParser::handleButton(QAbstractButton* button) const
+{
+    for (AbstractHandler* handler : handlersForObject(button))
+        handler->handleControl(button);
 }
 
 } // namespace App

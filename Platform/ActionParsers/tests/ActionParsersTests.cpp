@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
 
 #include <memory>
 
@@ -96,6 +98,37 @@ TEST(LinksActionHandlerTest, TriggerOpensTheResolvedAddressOnce)
     untagged.trigger();
     EXPECT_EQ(QStringList{QStringLiteral("https://help.invalid/")}, opener->opened)
         << "handling an action twice must not open its link twice";
+}
+
+TEST(WidgetControlsParserTest, NewHotkeysReachEveryActionAndButtonHandledSoFar)
+{
+    QObject owner;
+    auto* parser = new App::WidgetControlsParser(&owner);
+    auto* hotkeys = new App::HotkeyActionHandler(&owner);
+    parser->addHandler(hotkeys);
+    hotkeys->setHotkeys({{"crop", QKeySequence(QStringLiteral("C"))}});
+
+    QWidget panel;
+    auto* crop = new QPushButton(QStringLiteral("&Crop"), new QWidget(&panel));
+    crop->setProperty("hotkeyTag", "crop");
+    auto* plain = new QPushButton(QStringLiteral("Plain"), &panel);
+    plain->setShortcut(QKeySequence(QStringLiteral("P")));
+    QAction save(QStringLiteral("Save"));
+    save.setProperty("hotkeyTag", "save");
+    parser->parseWidget(&panel);
+    hotkeys->handleAction(&save);
+    EXPECT_EQ(QKeySequence(QStringLiteral("C")), crop->shortcut()) << "buttons below children are found";
+    EXPECT_EQ((std::map<QString, QString>{{"crop", "Crop"}, {"save", "Save"}}), hotkeys->hotkeyNames());
+
+    hotkeys->setHotkeys({{"crop", QKeySequence(QStringLiteral("Shift+C"))}, {"save", QKeySequence(QStringLiteral("Ctrl+S"))}});
+    EXPECT_EQ(QKeySequence(QStringLiteral("Shift+C")), crop->shortcut());
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+S")), save.shortcut());
+    EXPECT_EQ(QKeySequence(QStringLiteral("P")), plain->shortcut()) << "an untagged button is left alone";
+
+    delete crop;
+    hotkeys->setHotkeys({});
+    parser->update();
+    EXPECT_EQ((std::map<QString, QString>{{"save", "Save"}}), hotkeys->hotkeyNames()) << "a destroyed button is let go";
 }
 
 } // namespace

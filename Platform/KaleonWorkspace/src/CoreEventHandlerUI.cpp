@@ -45,6 +45,16 @@ void CoreEventHandlerUI::Throw(const ThrowEvent& event)
     LOG(ERROR) << "Core error " << event.name << ": " << text;
 }
 
+Core::EventPublisher<PhotoCore::IStatisticsEventHandler>& CoreEventHandlerUI::GetStatisticsEventPublisher()
+{
+    return m_statistics;
+}
+
+void CoreEventHandlerUI::PublishStatisticsEvent(const std::string& name, const PhotoCore::ParamListString& params)
+{
+    m_statistics.Notify([&](PhotoCore::IStatisticsEventHandler* handler) { handler->OnStatisticsEvent(name, params); });
+}
+
 void CoreEventHandlerUI::SetErrorHandleCallback(const std::string& name, ErrorCallback callback)
 {
     if (callback)

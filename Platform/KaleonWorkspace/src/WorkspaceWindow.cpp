@@ -235,6 +235,11 @@ void WorkspaceWindow::EditMainMenuSetup(QMenu*)
     // The viewer's Edit actions need no more than to be in the menu.
 }
 
+QStringList WorkspaceWindow::GetHotkeyGroups() const
+{
+    return {};
+}
+
 QString WorkspaceWindow::OpenFile(const QString& path)
 {
     QImageReader reader(path);

@@ -1,5 +1,7 @@
 #include "Core/CoreManager.h"
 
+#include "MediaFactories_p.h"
+
 #include <QByteArray>
 #include <QImageReader>
 #include <QImageWriter>
@@ -11,6 +13,10 @@ namespace Proc {
 RefCounted::~RefCounted() = default;
 ICodecFactory::~ICodecFactory() = default;
 ICoreTracker::~ICoreTracker() = default;
+IEffectFactory::~IEffectFactory() = default;
+IFilterFactory::~IFilterFactory() = default;
+IDataVideo::~IDataVideo() = default;
+IFactoryDataVideo::~IFactoryDataVideo() = default;
 
 } // namespace Proc
 
@@ -65,7 +71,12 @@ CoreManager& CoreManager::Instance()
     return manager;
 }
 
-CoreManager::CoreManager() = default;
+// The core's factories live as long as the process; the core hands out references.
+CoreManager::CoreManager()
+    : m_effectFactory(new MediaEffectFactory), m_dataVideoFactory(new ImageDataVideoFactory),
+      m_filterFactory(new MediaFilterFactory)
+{
+}
 
 void CoreManager::Initialize(const std::function<void()>& onInitialized, const ModuleOptions& options,
                              const boost::intrusive_ptr<Proc::ICoreTracker>& tracker,
@@ -107,6 +118,24 @@ boost::intrusive_ptr<Proc::ICodecFactory> CoreManager::GetCodecFactory() const
     if (m_codecFactory)
         return m_codecFactory;
     return boost::intrusive_ptr<Proc::ICodecFactory>(new QtImageCodecFactory);
+}
+
+boost::intrusive_ptr<Proc::IEffectFactory> CoreManager::GetEffectFactory() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_initialized ? m_effectFactory : nullptr;
+}
+
+boost::intrusive_ptr<Proc::IFactoryDataVideo> CoreManager::GetDataVideoFFFactory() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_initialized ? m_dataVideoFactory : nullptr;
+}
+
+boost::intrusive_ptr<Proc::IFilterFactory> CoreManager::GetFilterFactory() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_initialized ? m_filterFactory : nullptr;
 }
 
 ModuleOptions CoreManager::LastModuleOptions() const

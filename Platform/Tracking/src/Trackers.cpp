@@ -1,6 +1,7 @@
 #include "Tracking/Trackers.h"
 
 #include <mutex>
+#include <utility>
 
 namespace Tracking {
 
@@ -12,10 +13,31 @@ class ApplicationTracker : public IApplicationTracker
 
 std::mutex s_sessionMutex;
 std::shared_ptr<SessionTracker> s_session;
+std::mutex s_wrapperMutex;
+boost::intrusive_ptr<IApplicationTrackerWrapper> s_wrapper;
 
 } // namespace
 
 IApplicationTracker::~IApplicationTracker() = default;
+IApplicationTrackerWrapper::~IApplicationTrackerWrapper() = default;
+GeneralTarselTracker::~GeneralTarselTracker() = default;
+
+boost::intrusive_ptr<IApplicationTracker>
+ApplicationTrackerFactory::createApplicationTrackerWrapper(const boost::intrusive_ptr<IApplicationTrackerWrapper>& wrapper)
+{
+    boost::intrusive_ptr<IApplicationTrackerWrapper> previous;
+    {
+        const std::lock_guard<std::mutex> lock(s_wrapperMutex);
+        previous = std::exchange(s_wrapper, wrapper);
+    }
+    return getApplicationTracker();
+}
+
+boost::intrusive_ptr<IApplicationTrackerWrapper> ApplicationTrackerFactory::getApplicationTrackerWrapper()
+{
+    const std::lock_guard<std::mutex> lock(s_wrapperMutex);
+    return s_wrapper;
+}
 
 boost::intrusive_ptr<IApplicationTracker> ApplicationTrackerFactory::getApplicationTracker()
 {

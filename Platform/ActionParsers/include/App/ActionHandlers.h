@@ -50,10 +50,23 @@ private:
     QSet<QMenu*> m_menus;
 };
 
-// Gives the actions tagged "hotkeyTag" the key sequence of their tag: from setHotkeys, else
-// from the table ":/Common/configs/Hotkeys.json" (a JSON object of tag -> key text) when the
-// program carries it. A tag without a sequence leaves the action's shortcut alone.
-class ACTION_PARSERS_EXPORT HotkeyActionHandler : public AbstractHandler
+// Something whose hot keys the user may change: a table of tag -> key sequence.
+class ACTION_PARSERS_EXPORT IHotkeyEditor
+{
+public:
+    virtual ~IHotkeyEditor();
+    virtual const std::map<QString, QKeySequence>& hotkeys() const = 0;
+    // Replaces the table and gives the new sequences to everything handled so far.
+    virtual void setHotkeys(std::map<QString, QKeySequence> hotkeys) = 0;
+    // Tag -> what a person calls the command (the text of an action or button carrying the tag),
+    // for the tags met so far.
+    virtual std::map<QString, QString> hotkeyNames() const = 0;
+};
+
+// Gives the actions and buttons tagged "hotkeyTag" the key sequence of their tag: from
+// setHotkeys, else from the table ":/Common/configs/Hotkeys.json" (a JSON object of tag -> key
+// text) when the program carries it. A tag without a sequence leaves the shortcut alone.
+class ACTION_PARSERS_EXPORT HotkeyActionHandler : public AbstractHandler, public IHotkeyEditor
 {
     Q_OBJECT
 
@@ -61,11 +74,17 @@ public:
     explicit HotkeyActionHandler(QObject* parent);
     ~HotkeyActionHandler() override;
     void handleAction(QAction* action) override;
-    void setHotkeys(std::map<QString, QKeySequence> hotkeys);
-    const std::map<QString, QKeySequence>& hotkeys() const;
+    void handleControl(QAbstractButton* button) override;
+    void setHotkeys(std::map<QString, QKeySequence> hotkeys) override;
+    const std::map<QString, QKeySequence>& hotkeys() const override;
+    std::map<QString, QString> hotkeyNames() const override;
 
 private:
+    // Gives object (an action or a button) its sequence and remembers it.
+    void apply(QObject* object);
+
     std::map<QString, QKeySequence> m_hotkeys;
+    QList<QPointer<QObject>> m_tagged;
 };
 
 // Opens the link of an action tagged "linkTag" when it is triggered: the resolver turns the tag

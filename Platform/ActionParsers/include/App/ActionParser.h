@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -23,6 +24,9 @@ public:
     ~AbstractHandler() override;
 
     virtual void handleAction(QAction* action) = 0;
+    // A widget control (a button) is handled as an action with the same tags would be; by
+    // default it is left alone.
+    virtual void handleControl(QAbstractButton* button);
 };
 
 // Holds handlers in the order they were added and gives them what it parses. A handler added
@@ -61,6 +65,29 @@ public:
     void parseActions(const QList<QAction*>& actions);
     void parseMenu(QMenu* menu);
     void parseMenuBar(QMenuBar* menuBar);
+};
+
+// Gives the buttons of widgets to handlers and remembers them, so that update() can hand them
+// over again once the handlers have changed (new hot keys, say).
+class ACTION_PARSERS_EXPORT WidgetControlsParser : public AbstractParser
+{
+    Q_OBJECT
+
+public:
+    explicit WidgetControlsParser(QObject* parent);
+    ~WidgetControlsParser() override;
+
+    // The handlers that take the object: every living handler, in order.
+    QList<AbstractHandler*> handlersForObject(QObject* object) const;
+    // Hands the widget, when a button, and every button below it to their handlers.
+    void parseWidget(QWidget* widget);
+    // Hands every living button parsed so far to its handlers again.
+    void update();
+
+private:
+    void handleButton(QAbstractButton* button) const;
+
+    QList<QPointer<QAbstractButton>> m_buttons;
 };
 
 } // namespace App

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventHandlerList.h"
 #include "KaleonWorkspaceExport.h"
 #include "PhotoCore/ICoreEventHandler.h"
 
@@ -33,7 +34,12 @@ public:
     void SetHasMinorUpdate(bool hasMinorUpdate);
     bool HasMinorUpdate() const;
 
+    // The core's usage events go to the handlers registered here, in registration order.
+    Core::EventPublisher<PhotoCore::IStatisticsEventHandler>& GetStatisticsEventPublisher();
+    void PublishStatisticsEvent(const std::string& name, const PhotoCore::ParamListString& params);
+
 private:
+    Core::EventHandlerList<PhotoCore::IStatisticsEventHandler> m_statistics;
     AfterErrorOpenController* m_afterErrorOpen;
     std::map<std::string, ErrorCallback> m_callbacks;
     bool m_hasMinorUpdate = false;

@@ -15,4 +15,7 @@ constexpr const char* SCREEN_DPI_CHANGED = "SCREEN_DPI_CHANGED";
 constexpr const char* TRACK_EVENT_STRING = "TRACK_EVENT_STRING";
 constexpr const char* BLOCK_CHECK_AUTO_UPDATE = "BLOCK_CHECK_AUTO_UPDATE";
 constexpr const char* EXEC_CHECK_AUTO_UPDATE = "EXEC_CHECK_AUTO_UPDATE";
+constexpr const char* SET_FILE_LIST = "SET_FILE_LIST";
+constexpr const char* SAVE_FILE_AFTER = "SAVE_FILE_AFTER";
+constexpr const char* WIDGET_CREATED = "WIDGET_CREATED";
 } // namespace IObjectsConnectorID

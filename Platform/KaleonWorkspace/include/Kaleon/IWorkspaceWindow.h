@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,13 @@ public:
     virtual void SetFileInfoUIAction(QAction* action) = 0;
     virtual QList<QAction*> GetActions(int menuActionType) const = 0;
     virtual void EditMainMenuSetup(QMenu* menu) = 0;
+    // The names of the workspace's own hot-key groups, for the shortcut editor.
+    virtual QStringList GetHotkeyGroups() const = 0;
+
+    // Shows the picture; on failure returns the reason, for a person, and keeps what was shown.
+    virtual QString OpenFile(const QString& path) = 0;
+    // Empty while no picture has a file.
+    virtual QString CurrentFilePath() const = 0;
 };
 
 } // namespace Kaleon

@@ -42,13 +42,14 @@ public:
     void SetFileInfoUIAction(QAction* action) override;
     QList<QAction*> GetActions(int menuActionType) const override;
     void EditMainMenuSetup(QMenu* menu) override;
+    // The picture viewer has no hot-key tables of its own.
+    QStringList GetHotkeyGroups() const override;
 
-    // Reads the picture; on failure returns the reason, for a person, and keeps what was shown.
-    QString OpenFile(const QString& path);
+    QString OpenFile(const QString& path) override;
     // Writes the picture, completely or not at all; on failure returns the reason.
     QString SaveFile(const QString& path);
 
-    QString CurrentFilePath() const;
+    QString CurrentFilePath() const override;
     QSize ImageSize() const;
     // The size text shown under the picture.
     QString SizeText() const;

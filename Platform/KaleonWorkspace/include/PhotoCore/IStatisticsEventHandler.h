@@ -19,6 +19,7 @@ public:
 
     static constexpr const char* NAME_SAVE_CLICK = "saveClick";
     static constexpr const char* NAME_FILE_OPEN_ERROR = "fileOpenError";
+    static constexpr const char* NAME_HOTKEY_WINDOW = "hotkeyWindow";
     // Where a command came from.
     static constexpr const char* VAL_BAND_SOURCE_MENU = "menu";
 };

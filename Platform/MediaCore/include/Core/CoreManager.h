@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Proc/ICodecFactory.h"
+#include "Proc/IEffectFactory.h"
+#include "Proc/IFactoryDataVideo.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -17,7 +19,8 @@ using ModuleOptions = std::map<std::string, std::map<std::string, std::vector<st
 
 // The process-wide media-processing core. This stand-in's codecs are Qt's image formats: each
 // one Qt reads (a decoder) or writes (an encoder) is a video codec of implementation "qt", which
-// is available; each also lists an implementation "hardware", which never is. Thread-safe.
+// is available; each also lists an implementation "hardware", which never is. Its video data are
+// the pictures Qt reads, animated ones with all their frames. Thread-safe.
 class MEDIA_CORE_EXPORT CoreManager
 {
 public:
@@ -35,6 +38,9 @@ public:
 
     // Null while the core is not running.
     boost::intrusive_ptr<Proc::ICodecFactory> GetCodecFactory() const;
+    boost::intrusive_ptr<Proc::IEffectFactory> GetEffectFactory() const;
+    boost::intrusive_ptr<Proc::IFactoryDataVideo> GetDataVideoFFFactory() const;
+    boost::intrusive_ptr<Proc::IFilterFactory> GetFilterFactory() const;
 
     // What the last Initialize was given (tests).
     ModuleOptions LastModuleOptions() const;
@@ -50,6 +56,9 @@ private:
     ModuleOptions m_options;
     boost::intrusive_ptr<Proc::ICoreTracker> m_tracker;
     boost::intrusive_ptr<Proc::ICodecFactory> m_codecFactory;
+    boost::intrusive_ptr<Proc::IEffectFactory> m_effectFactory;
+    boost::intrusive_ptr<Proc::IFactoryDataVideo> m_dataVideoFactory;
+    boost::intrusive_ptr<Proc::IFilterFactory> m_filterFactory;
 };
 
 } // namespace Core

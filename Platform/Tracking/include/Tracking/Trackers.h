@@ -22,11 +22,32 @@ protected:
     ~IApplicationTracker() override;
 };
 
+// The program's own wrapper around the application tracker: what the program adds to the
+// events it reports.
+class TRACKING_EXPORT IApplicationTrackerWrapper : public Proc::RefCounted
+{
+protected:
+    ~IApplicationTrackerWrapper() override;
+};
+
+// The tracker of the editing engine's own usage events.
+class TRACKING_EXPORT GeneralTarselTracker : public Proc::RefCounted
+{
+protected:
+    ~GeneralTarselTracker() override;
+};
+
 class TRACKING_EXPORT ApplicationTrackerFactory
 {
 public:
     // The same tracker on every call.
     static boost::intrusive_ptr<IApplicationTracker> getApplicationTracker();
+    // Installs the program's wrapper (the factory keeps a reference; a later one replaces it)
+    // and returns the application tracker.
+    static boost::intrusive_ptr<IApplicationTracker>
+    createApplicationTrackerWrapper(const boost::intrusive_ptr<IApplicationTrackerWrapper>& wrapper);
+    // The wrapper installed last, or null.
+    static boost::intrusive_ptr<IApplicationTrackerWrapper> getApplicationTrackerWrapper();
 };
 
 // The media core's tracker, reporting to the application tracker.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KaleonEditorUtilExport.h"
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+class QKeySequenceEdit;
+class QTableWidget;
+
+namespace Kaleon {
+
+class HotkeysHelper;
+
+// Lets the user change the hot keys: one row per command. The changes go to the helper only
+// when the dialog is accepted; saving and applying them is the caller's.
+class KALEON_EDITOR_UTIL_EXPORT ShortcutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // helper is not owned and must outlive the dialog.
+    ShortcutDialog(HotkeysHelper* helper, QWidget* parent);
+    ~ShortcutDialog() override;
+
+    void accept() override;
+
+    // The row editor of the command (tests); null when it has none.
+    QKeySequenceEdit* editorFor(const QString& tag) const;
+
+signals:
+    // One "hotkeyChanged" event per command whose hot key the user changed.
+    void trackEventString(const std::string& name, const std::map<std::string, std::string>& params);
+
+private:
+    // A key taken by one row is taken from every other row.
+    void releaseFromOtherRows(QKeySequenceEdit* owner);
+
+    HotkeysHelper* m_helper;
+    QTableWidget* m_table;
+};
+
+} // namespace Kaleon

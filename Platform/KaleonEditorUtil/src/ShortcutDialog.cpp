@@ -1,0 +1,93 @@
+#include "Kaleon/ShortcutDialog.h"
+
+#include "Kaleon/HotkeysHelper.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeySequenceEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Kaleon {
+
+namespace {
+
+const char* const kTag = "hotkeyTag";
+const char* const kOriginal = "originalSequence";
+
+} // namespace
+
+ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, QWidget* parent)
+    : QDialog(parent), m_helper(helper), m_table(new QTableWidget(this))
+{
+    setWindowTitle(tr("Keyboard Shortcuts"));
+    setObjectName(QStringLiteral("ShortcutDialog"));
+    const std::vector<HotkeysHelper::Entry> entries = helper->entries();
+    m_table->setColumnCount(2);
+    m_table->setRowCount(static_cast<int>(entries.size()));
+    m_table->setHorizontalHeaderLabels({tr("Command"), tr("Shortcut")});
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const HotkeysHelper::Entry& entry = entries[static_cast<std::size_t>(row)];
+        auto* name = new QTableWidgetItem(entry.name);
+        name->setFlags(Qt::ItemIsEnabled);
+        m_table->setItem(row, 0, name);
+        auto* editor = new QKeySequenceEdit(entry.sequence, m_table);
+        editor->setProperty(kTag, entry.tag);
+        editor->setProperty(kOriginal, entry.sequence);
+        connect(editor, &QKeySequenceEdit::editingFinished, this, [this, editor] { releaseFromOtherRows(editor); });
+        m_table->setCellWidget(row, 1, editor);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ShortcutDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ShortcutDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(buttons);
+    resize(480, 420);
+}
+
+ShortcutDialog::~ShortcutDialog() = default;
+
+void ShortcutDialog::accept()
+{
+    // Rows that lost their key first, so that no later row takes a key back from an earlier one.
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
+        const QKeySequence sequence = editor->keySequence();
+        if (sequence == editor->property(kOriginal).value<QKeySequence>())
+            continue;
+        const QString tag = editor->property(kTag).toString();
+        m_helper->setHotkey(tag, sequence);
+        emit trackEventString("hotkeyChanged", {{"hotkey", tag.toStdString()},
+                                                {"value", sequence.toString(QKeySequence::PortableText).toStdString()}});
+    }
+    QDialog::accept();
+}
+
+QKeySequenceEdit* ShortcutDialog::editorFor(const QString& tag) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
+        if (editor->property(kTag).toString() == tag)
+            return editor;
+    }
+    return nullptr;
+}
+
+void ShortcutDialog::releaseFromOtherRows(QKeySequenceEdit* owner)
+{
+    const QKeySequence sequence = owner->keySequence();
+    if (sequence.isEmpty())
+        return;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
+        if (editor != owner && editor->keySequence() == sequence)
+            editor->clear();
+    }
+}
+
+} // namespace Kaleon

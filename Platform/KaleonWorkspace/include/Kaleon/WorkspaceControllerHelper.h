@@ -1,0 +1,63 @@
+#pragma once
+
+#include "KaleonWorkspaceExport.h"
+#include "ioPath.h"
+
+#include <memory>
+#include <string>
+
+namespace Proc {
+class ICoreFactories;
+}
+
+namespace Kaleon {
+
+class IWorkspaceController;
+class IWorkspaceWindow;
+class StatisticsEventHandler;
+
+// Joins the program to the workspace: makes the workspace's controller and hands it to the
+// window's users, opens files asked for, and receives the file lists that other modules emit on
+// the named-signal bus under SET_FILE_LIST ("1OnSetFileList(const QStringList&)"). GUI thread.
+class KALEON_WORKSPACE_EXPORT WorkspaceControllerHelper
+{
+public:
+    struct Initializer
+    {
+        // Not owned; may be null.
+        const Proc::ICoreFactories* factories = nullptr;
+        // Null gives the helper a handler of its own.
+        std::shared_ptr<StatisticsEventHandler> statisticsHandler;
+    };
+
+    explicit WorkspaceControllerHelper(const Initializer& initializer);
+    ~WorkspaceControllerHelper();
+    WorkspaceControllerHelper(const WorkspaceControllerHelper&) = delete;
+    WorkspaceControllerHelper& operator=(const WorkspaceControllerHelper&) = delete;
+
+    // Binds the helper to the window (a QObject; a window that is destroyed is let go), hands it
+    // the controller and opens a file asked for before. The first call joins the bus.
+    void Initialize(IWorkspaceWindow* window);
+    // Opens the file in the window now, or once Initialize has given one. A file that cannot be
+    // opened is logged; nothing modal is shown.
+    void AddFileToOpen(const ioPath& file);
+    // The picture viewer has no tools: the name is kept and logged.
+    void ActivateTool(const std::string& tool);
+    // Opens the picture that the session file names (its first line, UTF-8). Tarsel::Exception
+    // "No session" when the file is not given or missing, or with the reason when its picture
+    // cannot be opened.
+    void RestoreSession(const ioPath& sessionFile, const std::string& sessionId);
+
+    // Never null.
+    StatisticsEventHandler* GetStatisticsHandler() const;
+    std::shared_ptr<IWorkspaceController> GetController() const;
+    const Proc::ICoreFactories* GetCoreFactories() const;
+    std::string GetActiveTool() const;
+
+private:
+    class FileListReceiver;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Kaleon

@@ -1,0 +1,184 @@
+#include "Kaleon/WorkspaceControllerHelper.h"
+
+#include "Kaleon/IObjectsConnectorID.h"
+#include "Kaleon/IWorkspaceController.h"
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/StatisticsEventHandler.h"
+#include "Tarsel/Exception.h"
+#include "Util/ObjectsConnector.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+
+#include <glog/logging.h>
+
+namespace Kaleon {
+
+namespace {
+
+QString ToQString(const ioPath& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.utf8string()));
+}
+
+class Controller final : public IWorkspaceController
+{
+public:
+    Controller(std::function<QString()> currentFile, StatisticsEventHandler* statistics)
+        : m_currentFile(std::move(currentFile)), m_statistics(statistics)
+    {
+    }
+
+    void SetCoreEventHandler(PhotoCore::ICoreEventHandler* handler) override { m_coreEventHandler = handler; }
+    PhotoCore::IStatisticsEventHandler* GetStatisticsHandler() override { return m_statistics; }
+    QString GetCurrentFilePath() const override { return m_currentFile(); }
+    void FillStatisticsParams(PhotoCore::ParamListString& params) const override
+    {
+        params["fileFormat"] = QFileInfo(m_currentFile()).suffix().toLower().toStdString();
+    }
+    // The viewer keeps no session of its own: a stored one is only read (RestoreSession).
+    std::shared_ptr<IWorkspaceSession> GetCurrentSession() override { return nullptr; }
+
+private:
+    std::function<QString()> m_currentFile;
+    StatisticsEventHandler* m_statistics;
+    PhotoCore::ICoreEventHandler* m_coreEventHandler = nullptr;
+};
+
+} // namespace
+
+// The helper's face on the bus; the helper itself is no QObject.
+class WorkspaceControllerHelper::FileListReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileListReceiver(WorkspaceControllerHelper& helper) : m_helper(helper) {}
+
+public slots:
+    void OnSetFileList(const QStringList& files)
+    {
+        // The viewer shows one picture: the first of the list.
+        if (!files.isEmpty())
+            m_helper.AddFileToOpen(ioPath(QFile::encodeName(files.constFirst()).toStdString()));
+    }
+
+private:
+    WorkspaceControllerHelper& m_helper;
+};
+
+struct WorkspaceControllerHelper::Impl
+{
+    const Proc::ICoreFactories* factories = nullptr;
+    std::shared_ptr<StatisticsEventHandler> statistics;
+    std::unique_ptr<FileListReceiver> receiver;
+    IWorkspaceWindow* window = nullptr;
+    QPointer<QObject> windowObject;
+    std::shared_ptr<IWorkspaceController> controller;
+    QString pendingFile;
+    std::string tool;
+
+    IWorkspaceWindow* Window() const { return windowObject ? window : nullptr; }
+
+    // The reason when the file cannot be opened, else empty.
+    QString Open(const QString& file)
+    {
+        const QString error = Window()->OpenFile(file);
+        if (error.isEmpty()) {
+            LOG(INFO) << "Workspace opened " << file.toStdString();
+            return {};
+        }
+        LOG(ERROR) << "Workspace cannot open " << file.toStdString() << ": " << error.toStdString();
+        statistics->OnStatisticsEvent(PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
+                                      {{"fileFormat", QFileInfo(file).suffix().toLower().toStdString()}});
+        return error;
+    }
+};
+
+WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initializer) : d(std::make_unique<Impl>())
+{
+    d->factories = initializer.factories;
+    d->statistics = initializer.statisticsHandler ? initializer.statisticsHandler
+                                                  : std::make_shared<StatisticsEventHandler>();
+    d->receiver = std::make_unique<FileListReceiver>(*this);
+    d->controller = std::make_shared<Controller>(
+        [impl = d.get()] { return impl->Window() ? impl->Window()->CurrentFilePath() : QString(); },
+        d->statistics.get());
+}
+
+WorkspaceControllerHelper::~WorkspaceControllerHelper() = default;
+
+void WorkspaceControllerHelper::Initialize(IWorkspaceWindow* window)
+{
+    auto* object = dynamic_cast<QObject*>(window);
+    if (object == nullptr) {
+        LOG(ERROR) << "The workspace window is missing";
+        return;
+    }
+    d->window = window;
+    d->windowObject = object;
+    window->Initialize(d->controller);
+    static_cast<void>(Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SET_FILE_LIST, d->receiver.get(),
+                                                               "1OnSetFileList(const QStringList&)", false));
+    if (!d->pendingFile.isEmpty())
+        d->Open(std::exchange(d->pendingFile, QString()));
+}
+
+void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
+{
+    if (file.empty())
+        return;
+    if (d->Window() == nullptr)
+        d->pendingFile = ToQString(file);
+    else
+        d->Open(ToQString(file));
+}
+
+void WorkspaceControllerHelper::ActivateTool(const std::string& tool)
+{
+    d->tool = tool;
+    LOG(INFO) << "Tool asked for: " << tool;
+}
+
+void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const std::string& sessionId)
+{
+    if (sessionFile.empty() || !sessionFile.exists())
+        TARSEL_THROW("No session");
+    QFile file(ToQString(sessionFile));
+    if (!file.open(QIODevice::ReadOnly))
+        TARSEL_THROW("The session " + sessionId + " cannot be read: " + file.errorString().toStdString());
+    const QString picture = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+    if (picture.isEmpty())
+        TARSEL_THROW("No session");
+    if (d->Window() == nullptr)
+        TARSEL_THROW("The session " + sessionId + " cannot be restored without a workspace");
+    const QString error = d->Open(picture);
+    if (!error.isEmpty())
+        TARSEL_THROW("The session " + sessionId + " cannot be restored: " + error.toStdString());
+}
+
+StatisticsEventHandler* WorkspaceControllerHelper::GetStatisticsHandler() const
+{
+    return d->statistics.get();
+}
+
+std::shared_ptr<IWorkspaceController> WorkspaceControllerHelper::GetController() const
+{
+    return d->controller;
+}
+
+const Proc::ICoreFactories* WorkspaceControllerHelper::GetCoreFactories() const
+{
+    return d->factories;
+}
+
+std::string WorkspaceControllerHelper::GetActiveTool() const
+{
+    return d->tool;
+}
+
+} // namespace Kaleon
+
+#include "WorkspaceControllerHelper.moc"

@@ -1,0 +1,171 @@
+#include "Kaleon/CoreEventHandlerUI.h"
+#include "Kaleon/IObjectsConnectorID.h"
+#include "Kaleon/IWorkspaceController.h"
+#include "Kaleon/StatisticsEventHandler.h"
+#include "Kaleon/WorkspaceControllerHelper.h"
+#include "Kaleon/WorkspaceWindow.h"
+#include "Tarsel/Exception.h"
+#include "Util/ObjectsConnector.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Another module that names files to open on the bus.
+class FileListEmitter : public QObject
+{
+    Q_OBJECT
+
+public:
+    void Register()
+    {
+        ASSERT_TRUE(Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_FILE_LIST, this,
+                                                            "2setFileList(const QStringList&)", false));
+    }
+
+signals:
+    void setFileList(const QStringList& files);
+};
+
+// The dump's lines, one event each.
+QList<QJsonObject> DumpedEvents(const QString& dump)
+{
+    QFile file(dump);
+    QList<QJsonObject> events;
+    if (!file.open(QIODevice::ReadOnly))
+        return events;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            events.append(QJsonDocument::fromJson(line).object());
+    }
+    return events;
+}
+
+QJsonObject Event(const QString& name, const QVariantMap& params)
+{
+    return {{"event", name}, {"params", QJsonObject::fromVariantMap(params)}};
+}
+
+class WorkspaceControllerHelperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QImage image(37, 21, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        m_png = m_folder.filePath("photo.png");
+        ASSERT_TRUE(image.save(m_png, "PNG"));
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static ioPath Path(const QString& file) { return ioPath(QFile::encodeName(file).toStdString()); }
+
+    QTemporaryDir m_folder;
+    QString m_png;
+    Kaleon::WorkspaceWindow m_window{nullptr, nullptr};
+    Kaleon::WorkspaceControllerHelper m_helper{{}};
+};
+
+TEST_F(WorkspaceControllerHelperTest, AFileListOnTheBusOpensTheFileInEitherRegistrationOrder)
+{
+    for (const bool emitterFirst : {true, false}) {
+        SCOPED_TRACE(emitterFirst ? "emitter first" : "window first");
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        FileListEmitter emitter;
+        if (emitterFirst)
+            emitter.Register();
+        helper.Initialize(&window);
+        if (!emitterFirst)
+            emitter.Register();
+
+        emit emitter.setFileList({m_png});
+        EXPECT_EQ(window.ImageSize(), QSize(37, 21));
+        EXPECT_EQ(window.CurrentFilePath(), m_png);
+        EXPECT_EQ(helper.GetController()->GetCurrentFilePath(), m_png);
+    }
+}
+
+TEST_F(WorkspaceControllerHelperTest, AFileAskedForBeforeTheWindowOpensOnceItComes)
+{
+    m_helper.AddFileToOpen(Path(m_png));
+    EXPECT_TRUE(m_window.CurrentFilePath().isEmpty());
+    m_helper.Initialize(&m_window);
+    EXPECT_EQ(m_window.ImageSize(), QSize(37, 21));
+}
+
+TEST_F(WorkspaceControllerHelperTest, AFileThatCannotBeOpenedIsCountedAndKeepsThePicture)
+{
+    const QString dump = m_folder.filePath("statistics.jsonl");
+    m_helper.GetStatisticsHandler()->SetStatisticDumpFilePath(QFile::encodeName(dump).toStdString());
+    m_helper.Initialize(&m_window);
+    m_helper.AddFileToOpen(Path(m_png));
+    m_helper.AddFileToOpen(Path(Write("notes.png", "not a picture")));
+
+    EXPECT_EQ(m_window.CurrentFilePath(), m_png);
+    EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("fileOpenError", {{"fileFormat", "png"}})}));
+}
+
+TEST_F(WorkspaceControllerHelperTest, CoreUsageEventsReachTheStatisticsDumpWhileEnabled)
+{
+    const QString dump = m_folder.filePath("statistics.jsonl");
+    Kaleon::StatisticsEventHandler& statistics = *m_helper.GetStatisticsHandler();
+    statistics.SetStatisticDumpFilePath(QFile::encodeName(dump).toStdString());
+    Kaleon::CoreEventHandlerUI core(nullptr, nullptr);
+    core.GetStatisticsEventPublisher().RegisterEventHandler(&statistics);
+
+    core.PublishStatisticsEvent("saveClick", {{"source", "menu \"File\""}});
+    statistics.setEnabled(false);
+    core.PublishStatisticsEvent("hotkeyWindow", {});
+    EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("saveClick", {{"source", "menu \"File\""}})}));
+}
+
+TEST_F(WorkspaceControllerHelperTest, RestoringASessionOpensItsPictureOrThrows)
+{
+    m_helper.Initialize(&m_window);
+    const auto expectThrow = [this](const ioPath& file, const char* what) {
+        try {
+            m_helper.RestoreSession(file, "last");
+            ADD_FAILURE() << "no exception for " << what;
+        } catch (const Tarsel::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+        }
+    };
+    expectThrow({}, "No session");
+    expectThrow(Path(m_folder.filePath("none.session")), "No session");
+    expectThrow(Path(Write("broken.session", (m_folder.filePath("gone.png") + "\n").toUtf8())), "cannot be restored");
+
+    m_helper.RestoreSession(Path(Write("last.session", (m_png + "\n").toUtf8())), "last");
+    EXPECT_EQ(m_window.CurrentFilePath(), m_png);
+}
+
+TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)
+{
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        m_helper.Initialize(&window);
+    }
+    m_helper.AddFileToOpen(Path(m_png));
+    EXPECT_TRUE(m_helper.GetController()->GetCurrentFilePath().isEmpty());
+    m_helper.Initialize(&m_window);
+    EXPECT_EQ(m_window.CurrentFilePath(), m_png) << "kept for the next window";
+}
+
+} // namespace
+
+#include "WorkspaceControllerHelperTests.moc"
