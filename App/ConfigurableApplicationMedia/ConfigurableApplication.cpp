@@ -150,9 +150,15 @@ void ConfigurableApplication::configureSplash() { SetSplash(std::make_shared<Ani
 void ConfigurableApplication::configureLookAndFeel(const std::list<std::string>& catalogueModules,
                                                    const std::string& themeOverride)
 {
+    installLookAndFeel(std::shared_ptr<LookAndFeelManager>(new LookAndFeelManager(
+                           Core::AppLocations::GetLocations()->GetAppRoot(), kThemeTitleFile, catalogueModules, {})),
+                       themeOverride);
+}
+
+void ConfigurableApplication::installLookAndFeel(const std::shared_ptr<LookAndFeelManager>& lookAndFeel,
+                                                 const std::string& themeOverride)
+{
     const std::shared_ptr<ICustomizationManager> customization = Get<ICustomizationManager>();
-    const std::shared_ptr<LookAndFeelManager> lookAndFeel(new LookAndFeelManager(
-        Core::AppLocations::GetLocations()->GetAppRoot(), kThemeTitleFile, catalogueModules, {}));
     const std::shared_ptr<IProductSettingsManager> product = Get<IProductSettingsManager>();
 
     const std::string locale = product->GetString(kLocaleKey, kDefaultLocale);
@@ -197,6 +203,13 @@ void ConfigurableApplication::configureParsers()
 
     m_actionParser->addHandler(new HotkeyActionHandler(this));
 
+    m_actionParser->addHandler(createLinksHandler());
+}
+
+void ConfigurableApplication::setActionParser(ActionParser* parser) { m_actionParser = parser; }
+
+LinksActionHandler* ConfigurableApplication::createLinksHandler()
+{
     auto* linksHandler = new LinksActionHandler(Get<ILinksManager>(), nullptr);
     linksHandler->setLinkResolver([this](const QString& key) {
         // Read at each call: the context's links manager may be replaced after start-up.
@@ -204,7 +217,7 @@ void ConfigurableApplication::configureParsers()
         const std::optional<URLKeys> link = LinkKey(key);
         return links && link ? links->GetUrl(*link) : QString();
     });
-    m_actionParser->addHandler(linksHandler);
+    return linksHandler;
 }
 
 void ConfigurableApplication::configureTracking()

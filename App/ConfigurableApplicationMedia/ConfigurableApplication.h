@@ -16,6 +16,8 @@ class QASupport;
 namespace App {
 
 class ActionParser;
+class LinksActionHandler;
+class LookAndFeelManager;
 
 // The application object of a configurable program: it fills the context with the shared
 // services in one fixed series of virtual configure hooks, which a derived application replaces
@@ -75,6 +77,17 @@ protected:
     // A plain client behind the system-proxy adapter and the adapter adding the customisation's
     // user-agent header.
     virtual void configureHttpClient();
+
+    // The part of configureLookAndFeel after the manager is made, for a derived hook that makes
+    // its own: the stored locale and the chosen theme go to lookAndFeel, which enters the
+    // context; both are written back, and the application takes the united style sheet and the
+    // palette.
+    void installLookAndFeel(const std::shared_ptr<LookAndFeelManager>& lookAndFeel, const std::string& themeOverride);
+    // For a derived parsers hook: the parser actionParser() gives from now on.
+    void setActionParser(ActionParser* parser);
+    // A links handler, without a parent, that opens through the context's links manager and
+    // resolves a link tag through the links manager the context holds at each call.
+    LinksActionHandler* createLinksHandler();
 
 private:
     QPointer<ActionParser> m_actionParser;

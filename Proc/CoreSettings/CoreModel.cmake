@@ -18,6 +18,7 @@ target_link_libraries(KaleonCoreSettings PUBLIC ImageMetadataStandin TarselCoreS
 
 if(KALEON_BUILD_TESTS)
     kaleon_add_test(CoreSettingsTests
+        ${CMAKE_CURRENT_LIST_DIR}/tests/CoreRecordDefaultsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/CoreSettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/CutSettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/EffectsSettingsTests.cpp

@@ -20,6 +20,7 @@ if(KALEON_BUILD_TESTS)
         ${CMAKE_CURRENT_LIST_DIR}/tests/painters/BlendInitializerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/painters/PackagePainterTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/painters/PainterBaseTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/painters/PainterDefaultsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/painters/PainterRegistryTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/painters/SelectionPainterTests.cpp
     )

@@ -10,7 +10,11 @@ void WriteField(const R& record, PropertyTree::Map& map, std::string_view key, c
 {
     std::apply(
         [&](const auto&... entry) {
-            ((entry.key == key ? (detail::WriteEntry(record, entry, map, options), true) : false), ...);
+            const auto writeIfNamed = [&](const auto& one) {
+                if (one.key == key)
+                    detail::WriteEntry(record, one, map, options);
+            };
+            (writeIfNamed(entry), ...);
         },
         FieldTable<R>::kEntries);
 }

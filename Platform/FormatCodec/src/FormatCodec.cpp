@@ -5,6 +5,7 @@ namespace Conf {
 const std::string IFormatCodec::TAG_CODEC_ID = "CodecID";
 const std::string IFormatCodecVideo::TAG_WIDTH = "Width";
 const std::string IFormatCodecVideo::TAG_HEIGHT = "Height";
+const std::string IFormatCodecVideo::CODEC_ID_H265 = "H265";
 
 IFormatCodec::~IFormatCodec() = default;
 

@@ -11,6 +11,9 @@ ILocalizationManager::~ILocalizationManager() = default;
 
 namespace {
 
+// The media-processing core's message domain (Core::CoreManager::MESSAGE_DOMAIN).
+constexpr char kCoreDomain[] = "core";
+
 class TableLocalization final : public ILocalizationManager
 {
 public:
@@ -33,7 +36,33 @@ const ILocalizationManager* GetLocalizationManagerForDomain(const std::string& d
     static const TableLocalization core(
         std::map<std::string, std::string>(std::begin(kNativeLanguageNames), std::end(kNativeLanguageNames)));
     static const TableLocalization none({});
-    return domain == CoreManager::MESSAGE_DOMAIN ? &core : &none;
+    return domain == kCoreDomain ? &core : &none;
+}
+
+void LocalizationManager::Register(const std::list<std::string>& domains, const TranslateFunction& translate)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& domain : domains)
+        m_functions[domain] = translate;
+}
+
+std::string LocalizationManager::Translate(const std::string& domain, const std::string& text) const
+{
+    TranslateFunction translate;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_functions.find(domain);
+        if (found == m_functions.end() || !found->second)
+            return text;
+        translate = found->second;
+    }
+    return translate(text.c_str(), domain.c_str());
+}
+
+LocalizationManager& GetLocalizationManager()
+{
+    static LocalizationManager manager;
+    return manager;
 }
 
 } // namespace Core

@@ -34,6 +34,7 @@ if(KALEON_BUILD_TESTS)
     kaleon_add_test(ShapeSettingsTests
         ${CMAKE_CURRENT_LIST_DIR}/tests/MaskInfoTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/ShapeBaseTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/ShapeDefaultsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/ShapeFactoryTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/ShapeGeometryTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/ShapeGroupTests.cpp
@@ -43,6 +44,7 @@ if(KALEON_BUILD_TESTS)
     target_link_libraries(ShapeSettingsTests PRIVATE KaleonCoreSettings)
     target_include_directories(ShapeSettingsTests PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/tests
+        ${CMAKE_CURRENT_LIST_DIR}/../tests
         ${PROJECT_SOURCE_DIR}/Proc/EffectSettings/tests)
 endif()
 

@@ -5,6 +5,7 @@
 
 #include "App/ICustomizationManager.h"
 #include "App/ILinksManager.h"
+#include "Core/CoreManager.h"
 #include "Core/Localization.h"
 #include "Corvel/CorvelButton.h"
 #include "CorvelComboBoxDelegate.h"

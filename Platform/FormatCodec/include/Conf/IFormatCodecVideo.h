@@ -14,6 +14,8 @@ public:
     // Metadata tags of the frame size.
     static const std::string TAG_WIDTH;
     static const std::string TAG_HEIGHT;
+    // Codec ids.
+    static const std::string CODEC_ID_H265;
 
     ~IFormatCodecVideo() override;
     virtual unsigned int GetWidth() const = 0;

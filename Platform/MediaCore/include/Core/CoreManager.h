@@ -24,6 +24,9 @@ using ModuleOptions = std::map<std::string, std::map<std::string, std::vector<st
 class MEDIA_CORE_EXPORT CoreManager
 {
 public:
+    // The domain of the core's own messages in the localisation manager.
+    static constexpr char MESSAGE_DOMAIN[] = "core";
+
     static CoreManager& Instance();
 
     // Starts the core with the options and calls onInitialized, when set, once it runs.

@@ -3,6 +3,7 @@
 
 #include "EnumNames.h"
 #include "HelperSettings.h"
+#include "NameTableCheck.h"
 #include "PixFmtNames.h"
 #include "SettingsEffectCompose.h"
 #include "SettingsEffectGrayscale.h"
@@ -23,21 +24,12 @@ namespace {
 
 using namespace Proc;
 
-// The table holds exactly these rows, each named both ways.
-template <class E>
-void ExpectTable(std::initializer_list<std::pair<E, std::string_view>> rows)
-{
-    EXPECT_EQ(PhotoCore::EnumNames<E>::kTable.size(), rows.size()) << "rows added or lost";
-    for (const auto& [value, name] : rows) {
-        EXPECT_EQ(PhotoCore::EnumToName(value), name);
-        EXPECT_EQ(PhotoCore::EnumFromName<E>(name), value) << name;
-    }
-}
+using TestNames::ExpectNameTable;
 
 TEST(EnumNameTable, HelperApplySetting)
 {
     using H = PhotoCore::HelperSettings;
-    ExpectTable<H::ApplySetting>({{H::Invalid, "Invalid"},
+    ExpectNameTable<H::ApplySetting>({{H::Invalid, "Invalid"},
                                   {H::ApplyToMaskOnly, "ApplyToMaskOnly"},
                                   {H::ApplyWithMask, "ApplyWithMask"},
                                   {H::ApplyAndSetMask, "ApplyAndSetMask"},
@@ -49,20 +41,20 @@ TEST(EnumNameTable, HelperApplySetting)
 TEST(EnumNameTable, MaskBlenderSizeOptimization)
 {
     using M = PhotoCore::SettingsEffectMaskBlender;
-    ExpectTable<M::SizeOptimization>({{M::None, "None"}, {M::Foreground, "Foreground"}, {M::Background, "Background"}});
+    ExpectNameTable<M::SizeOptimization>({{M::None, "None"}, {M::Foreground, "Foreground"}, {M::Background, "Background"}});
 }
 
 TEST(EnumNameTable, ShapeMask)
 {
     using S = SettingsEffectShapeMask;
-    ExpectTable<S::Shape>(
+    ExpectNameTable<S::Shape>(
         {{S::Circle, "Circle"}, {S::Ellipse, "Ellipse"}, {S::Square, "Square"}, {S::Rectangle, "Rectangle"}});
-    ExpectTable<S::ThresholdMode>({{S::ShapeSizeBased, "ShapeSizeBased"}, {S::FrameSizeBased, "FrameSizeBased"}});
+    ExpectNameTable<S::ThresholdMode>({{S::ShapeSizeBased, "ShapeSizeBased"}, {S::FrameSizeBased, "FrameSizeBased"}});
 }
 
 TEST(EnumNameTable, PixelFormat)
 {
-    ExpectTable<PixFmt>({{PIX_FMT_NONE, "None"},         {PIX_FMT_YUV420P, "YUV420P"},   {PIX_FMT_RGB24, "RGB24"},
+    ExpectNameTable<PixFmt>({{PIX_FMT_NONE, "None"},         {PIX_FMT_YUV420P, "YUV420P"},   {PIX_FMT_RGB24, "RGB24"},
                          {PIX_FMT_BGR24, "BGR24"},       {PIX_FMT_YUV422P, "YUV422P"},   {PIX_FMT_YUV444P, "YUV444P"},
                          {PIX_FMT_YUV410P, "YUV410P"},   {PIX_FMT_YUV411P, "YUV411P"},   {PIX_FMT_GRAY8, "GRAY8"},
                          {PIX_FMT_PAL8, "PAL8"},         {PIX_FMT_YUVJ420P, "YUVJ420P"}, {PIX_FMT_YUVJ422P, "YUVJ422P"},
@@ -79,7 +71,7 @@ TEST(EnumNameTable, PixelFormat)
 TEST(EnumNameTable, GrayscaleMethod)
 {
     using G = SettingsEffectGrayscale;
-    ExpectTable<G::Method>({{G::Empty, "Empty"},
+    ExpectNameTable<G::Method>({{G::Empty, "Empty"},
                             {G::Average, "Average"},
                             {G::Brightness, "Brightness"},
                             {G::Lightness, "Lightness"},
@@ -93,14 +85,14 @@ TEST(EnumNameTable, GrayscaleMethod)
 
 TEST(EnumNameTable, ImplodeMode)
 {
-    ExpectTable<SettingsEffectImplode::Mode>({{SettingsEffectImplode::Shrink, "Shrink"},
+    ExpectNameTable<SettingsEffectImplode::Mode>({{SettingsEffectImplode::Shrink, "Shrink"},
                                               {SettingsEffectImplode::Expand, "Expand"}});
 }
 
 TEST(EnumNameTable, PixelateScaleMethod)
 {
     using P = SettingsEffectPixelate;
-    ExpectTable<P::ScaleMethod>({{P::enFastBilinear, "enFastBilinear"},
+    ExpectNameTable<P::ScaleMethod>({{P::enFastBilinear, "enFastBilinear"},
                                  {P::enBilinear, "enBilinear"},
                                  {P::enBicubic, "enBicubic"},
                                  {P::enX, "enX"},
@@ -116,13 +108,13 @@ TEST(EnumNameTable, PixelateScaleMethod)
 TEST(EnumNameTable, SegmentationAlgorithm)
 {
     using S = SettingsEffectSegmentation;
-    ExpectTable<S::SegmentationAlgorithm>(
+    ExpectNameTable<S::SegmentationAlgorithm>(
         {{S::Auto, "Auto"}, {S::GrabCut, "GrabCut"}, {S::GridGraph, "GridGraph"}, {S::Watershed, "Watershed"}});
 }
 
 TEST(EnumNameTable, TextureResizeMode)
 {
-    ExpectTable<SettingsEffectTexture::ResizeMode>({{SettingsEffectTexture::Scale, "Scale"},
+    ExpectNameTable<SettingsEffectTexture::ResizeMode>({{SettingsEffectTexture::Scale, "Scale"},
                                                     {SettingsEffectTexture::Tile, "Tile"}});
 }
 

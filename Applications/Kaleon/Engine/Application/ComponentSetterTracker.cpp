@@ -1,0 +1,8 @@
+#include "ComponentSetterTracker.h"
+
+namespace Tracking {
+
+ComponentSetterTracker::ComponentSetterTracker() = default;
+ComponentSetterTracker::~ComponentSetterTracker() = default;
+
+} // namespace Tracking

@@ -1,0 +1,5 @@
+#include "QssPreprocessor.h"
+
+QssPreprocessor::~QssPreprocessor() = default;
+
+void QssPreprocessor::Process(QString&) {}
