@@ -4,6 +4,7 @@
 #include "App/UpdateManager.h"
 #include "Core/Version.h"
 #include "GlobalConstants.h"
+#include "KaleonConstants.h"
 
 #include <QProcessEnvironment>
 
@@ -12,8 +13,6 @@
 namespace Kaleon {
 
 namespace {
-
-const QString kFeedVariable = QStringLiteral("TARSEL_SPARKLE_APPCAST_URL");
 
 class UpdateCheckerResolverStub : public App::WebConfig::IUpdateCheckerResolver
 {
@@ -25,8 +24,8 @@ public:
     std::string GetFeedUrl() const override
     {
         const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (environment.contains(kFeedVariable))
-            return environment.value(kFeedVariable).toStdString();
+        if (environment.contains(APPCAST_URL_VARIABLE))
+            return environment.value(APPCAST_URL_VARIABLE).toStdString();
         if (!m_links)
             return {};
         return m_links->GetUrl(App::URLKeys::SPARKLE_APPCAST_URL).toStdString();
