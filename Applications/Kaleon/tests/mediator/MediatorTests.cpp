@@ -5,6 +5,7 @@
 #include "../ShellTestSupport.h"
 
 #include "ExternalStimulus/IGateway.h"
+#include "ILifetimeManager.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
 #include "MainWindow.h"
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -61,12 +64,16 @@ protected:
     // Runs once the next modal dialog is open, then closes it.
     static void WhileModal(std::function<void(QWidget*)> inside)
     {
-        QTimer::singleShot(0, [inside] {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
             QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
+            if (dialog == nullptr)
+                return;
+            poll->deleteLater();
             inside(dialog);
             dialog->close();
         });
+        poll->start(5);
     }
 
     QTemporaryDir m_folder;
@@ -129,6 +136,23 @@ TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
     EXPECT_NO_THROW(m_mediator->RestoreLastSession());
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_NE(std::string::npos, log.Lines().back().find("No session")) << log.Lines().back();
+}
+
+TEST_F(MediatorTest, HelpAskedForIsShownOnceTheApplicationHasStarted)
+{
+    Build({"-?", Photo().toStdString()});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    QSignalSpy started(m_mediator.get(), &Kaleon::Mediator::applicationStarted);
+    QString shown;
+    WhileModal([&shown](QWidget* box) {
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            shown += label->text();
+    });
+    Kaleon::CurrentApplication()->Get<App::ILifetimeManager>()->start();
+    EXPECT_EQ(1, started.count());
+    EXPECT_TRUE(shown.isEmpty()) << "not before the event loop runs";
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000));
+    EXPECT_TRUE(shown.contains(QStringLiteral("-i [ --input-file ] [filename] input file"))) << shown.toStdString();
 }
 
 } // namespace
