@@ -101,7 +101,9 @@ struct Mediator::Impl
     QList<QCommandLineOption> diagnosticOptions;
 };
 
-Mediator::Mediator(int argc, char** argv) : QObject(nullptr), m_impl(std::make_unique<Impl>(Running().GetStatisticsEventHandler()))
+Mediator::Mediator(int argc, char** argv)
+    : QObject(nullptr)
+    , m_impl(std::make_unique<Impl>(Running().GetStatisticsEventHandler()))
 {
     Running().SetExternalStimulusGateway(m_impl->gateway);
 
@@ -124,8 +126,8 @@ Mediator::Mediator(int argc, char** argv) : QObject(nullptr), m_impl(std::make_u
 
     Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SAVE_FILE_AFTER, this,
                                              "1OnFileSaved(const QString&, const QString&, bool)", false);
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_FILE_LIST, this, "2setFileList(const QStringList&)",
-                                            false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_FILE_LIST, this,
+                                            "2setFileList(const QStringList&)", false);
     ApplyLogLevels();
     ParseCommandLine(argc, argv);
     if (!m_impl->commandLine.statisticDumpFile.empty())
@@ -177,15 +179,16 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
     IWorkspaceWindow* workspaceWindow = mainWindow->GetWorkspaceWindow();
     m_impl->mainWindow = mainWindow;
     m_impl->workspace.Initialize(workspaceWindow);
-    m_impl->hotkeys = std::make_unique<HotkeysHelper>(Running().GetWidgetControlsParser(),
-                                                      workspaceWindow ? workspaceWindow->GetHotkeyGroups() : QStringList(),
-                                                      &Running());
+    m_impl->hotkeys = std::make_unique<HotkeysHelper>(
+        Running().GetWidgetControlsParser(), workspaceWindow ? workspaceWindow->GetHotkeyGroups() : QStringList(),
+        &Running());
     ParseWidgetControls(mainWindow);
     mainWindow->GetCoreEventHandler()->GetStatisticsEventPublisher().RegisterEventHandler(
         m_impl->workspace.GetStatisticsHandler());
 
     connect(mainWindow, &MainWindow::restoreLastSession, this, &Mediator::RestoreLastSession);
-    connect(mainWindow, &MainWindow::showPreferencesDialog, this, [this] { HandlePreferencesDialog(PreferencesPage::General); });
+    connect(mainWindow, &MainWindow::showPreferencesDialog, this,
+            [this] { HandlePreferencesDialog(PreferencesPage::General); });
     connect(mainWindow, &MainWindow::showShortcutDialog, this, &Mediator::HandleShortcutDialog);
     connect(mainWindow, &MainWindow::checkForUpdateRequested, this, &Mediator::CheckForUpdatesManually);
     connect(mainWindow, &MainWindow::showToParent, this, &Mediator::OnMainWindowShown);
@@ -193,7 +196,8 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
 
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(IObjectsConnectorID::TRACK_EVENT_STRING, this,
-                                      "2trackEventString(const std::string&, const PhotoCore::ParamListString&)", false);
+                                      "2trackEventString(const std::string&, const PhotoCore::ParamListString&)",
+                                      false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::WIDGET_CREATED, this, "1OnWidgetCreated(QWidget*)", false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::BLOCK_CHECK_AUTO_UPDATE, this, "1OnBlockCheckAutoUpdate()",
                                        false);
@@ -207,7 +211,8 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
     }
     Util::SpontaneousDialog::SetMainWindow(mainWindow);
     mainWindow->GetCoreEventHandler()->SetErrorHandleCallback(
-        kPhotoCoreError, [this](const PhotoCore::ICoreEventHandler::ThrowEvent&) { HandlePreferencesDialog(PreferencesPage::Files); });
+        kPhotoCoreError,
+        [this](const PhotoCore::ICoreEventHandler::ThrowEvent&) { HandlePreferencesDialog(PreferencesPage::Files); });
 }
 
 void Mediator::OnMainWindowShown()
@@ -224,10 +229,10 @@ void Mediator::OnMainWindowShown()
 void Mediator::RestoreLastSession()
 {
     App::ISettingsManager& settings = *Running().GetSettingsManager();
-    const ioPath file(settings.GetString(PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""),
-                                         std::string()));
-    const std::string id =
-        settings.GetString(PhotoUtil::Settings::Name(PhotoCore::Settings::SESSION, PhotoCore::Settings::ID, ""), std::string());
+    const ioPath file(settings.GetString(
+        PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), std::string()));
+    const std::string id = settings.GetString(
+        PhotoUtil::Settings::Name(PhotoCore::Settings::SESSION, PhotoCore::Settings::ID, ""), std::string());
     try {
         m_impl->workspace.RestoreSession(file, id);
     } catch (const Tarsel::Exception& error) {
@@ -240,7 +245,8 @@ void Mediator::HandlePreferencesDialog(PreferencesPage page)
 {
     SendGatewayCommand(m_impl->gateway, Block, RequestCheckAutoUpdate);
     {
-        PreferencesDialog dialog(m_impl->mainWindow->GetLanguageMenu(), static_cast<int>(page), m_impl->mainWindow, kPreferencesFlags);
+        PreferencesDialog dialog(m_impl->mainWindow->GetLanguageMenu(), static_cast<int>(page), m_impl->mainWindow,
+                                 kPreferencesFlags);
         connect(&dialog, &PreferencesDialog::sendStatisticsChanged, m_impl->workspace.GetStatisticsHandler(),
                 &StatisticsEventHandler::setEnabled);
         connect(&dialog, &PreferencesDialog::writeExtendedLogChanged, this, [] { ApplyLogLevels(); });
