@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the project and builds it.
-#   tools/bootstrap.sh run    install what is missing, build, start the program
+#   tools/bootstrap.sh run    install what is missing, build, start the editor on a sample photo
 #   tools/bootstrap.sh test   install what is missing, build with sanitizers, run every test
 set -euo pipefail
 
@@ -13,7 +13,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libboost-dev
+    libboost-dev libboost-program-options-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qttools5-dev libgoogle-glog-dev
     libxcb1-dev xvfb xauth
@@ -38,8 +38,16 @@ run)
     cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DKALEON_BUILD_TESTS=OFF -DKALEON_BUILD_BENCHMARKS=ON "${launcher[@]}"
     cmake --build "$root/build/release" -j "$jobs"
-    # The editor does not exist yet: run the settings benchmark, the one program there is.
-    "$root/build/release/bin/EffectSettingsBench"
+    bin="$root/build/release/bin"
+    "$bin/KaleonSamplePhoto" "$root/build/release/sample.png"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        "$bin/KaleonEditor" "$root/build/release/sample.png"
+    else
+        # No display: the editor runs on a virtual one; its window is saved, then closed.
+        xvfb-run -a -s "-screen 0 1600x1000x24" \
+            "$bin/KaleonRunAndShoot" "$root/build/release/editor-window.png" "$bin/KaleonEditor" \
+            "$root/build/release/sample.png"
+    fi
     ;;
 test)
     install_missing

@@ -79,6 +79,8 @@ ConfigurableApplication::prepareCustomizationManager(const std::shared_ptr<ICust
 
 ActionParser* ConfigurableApplication::actionParser() const { return m_actionParser; }
 
+const Testing& ConfigurableApplication::testing() const { return m_testing; }
+
 void ConfigurableApplication::configureApplication(std::shared_ptr<ICustomizationManager> customization,
                                                    const std::list<std::string>& catalogueModules,
                                                    const std::string& themeOverride)

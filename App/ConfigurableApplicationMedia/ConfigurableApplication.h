@@ -42,6 +42,8 @@ public:
     prepareCustomizationManager(const std::shared_ptr<ICustomizationManager>& customization);
     // Null before configureParsers.
     ActionParser* actionParser() const;
+    // The registry of the diagnostic options, for those who must know them too.
+    const Testing& testing() const;
 
 protected:
     // Starts logging, stores customization unless the context holds a customisation manager

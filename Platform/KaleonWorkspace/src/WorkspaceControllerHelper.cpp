@@ -87,7 +87,8 @@ struct WorkspaceControllerHelper::Impl
     {
         const QString error = Window()->OpenFile(file);
         if (error.isEmpty()) {
-            LOG(INFO) << "Workspace opened " << file.toStdString();
+            const QSize size = Window()->ImageSize();
+            LOG(INFO) << "Workspace opened " << file.toStdString() << " " << size.width() << "x" << size.height();
             return {};
         }
         LOG(ERROR) << "Workspace cannot open " << file.toStdString() << ": " << error.toStdString();

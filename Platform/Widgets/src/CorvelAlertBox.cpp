@@ -69,6 +69,14 @@ int CorvelAlertBox::Exec()
     return m_chosen;
 }
 
+void CorvelAlertBox::ExecInfoAlert(const QString& message, const QString& secondText, const QString& buttonText,
+                                   QWidget* parent)
+{
+    const Element ok{true, ButtonColorProperty::DEFAULT, buttonText.isEmpty() ? tr("OK") : buttonText};
+    CorvelAlertBox box(message, secondText, {ok, Element{}, Element{}}, Element{}, parent);
+    box.Exec();
+}
+
 bool CorvelAlertBox::IsChecked() const { return m_checkBox->isChecked(); }
 
 QAbstractButton* CorvelAlertBox::Button(int index) const

@@ -3,6 +3,7 @@
 #include "KaleonWorkspaceExport.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ public:
     virtual QString OpenFile(const QString& path) = 0;
     // Empty while no picture has a file.
     virtual QString CurrentFilePath() const = 0;
+    // The size in pixels of the picture shown; empty while none is.
+    virtual QSize ImageSize() const = 0;
 };
 
 } // namespace Kaleon

@@ -50,7 +50,7 @@ public:
     QString SaveFile(const QString& path);
 
     QString CurrentFilePath() const override;
-    QSize ImageSize() const;
+    QSize ImageSize() const override;
     // The size text shown under the picture.
     QString SizeText() const;
     // Whether the picture is shown scaled to fit (else at its own size).

@@ -40,6 +40,11 @@ public:
     bool IsChecked() const;
     QAbstractButton* Button(int index) const;
 
+    // An information: the message, the second text under it and one button, captioned
+    // buttonText or, when that is empty, "OK" (translated). Returns when the box is closed.
+    static void ExecInfoAlert(const QString& message, const QString& secondText, const QString& buttonText,
+                              QWidget* parent);
+
 private:
     std::array<QAbstractButton*, 3> m_buttons{};
     QCheckBox* m_checkBox = nullptr;

@@ -1,0 +1,135 @@
+#include "CommandLine.h"
+
+#include "PhotoUtil/FormatHelperQt.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <boost/program_options.hpp>
+#include <glog/logging.h>
+
+#include <sstream>
+#include <vector>
+
+namespace po = boost::program_options;
+
+namespace Kaleon {
+
+namespace {
+
+std::string Translated(const char* text)
+{
+    return QCoreApplication::translate("Tarsel::Kaleon::Mediator", text).toStdString();
+}
+
+// Default style, any letter case, and long options after a single dash; never "/x".
+constexpr int kStyle = po::command_line_style::default_style | po::command_line_style::case_insensitive |
+                       po::command_line_style::allow_long_disguise;
+static_assert(kStyle == 0x1ff7, "the editor has always parsed its command line in this style");
+
+std::string Describe(const po::options_description& options)
+{
+    std::ostringstream text;
+    text << options;
+    return text.str();
+}
+
+void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandLineOption>& options)
+{
+    // boost refuses a name declared twice ("ambiguous"), and some tests share their options.
+    QSet<QString> declared;
+    for (const QCommandLineOption& option : options) {
+        for (const QString& name : option.names()) {
+            if (declared.contains(name))
+                continue;
+            declared.insert(name);
+            const std::string key = name.toStdString();
+            if (option.valueName().isEmpty())
+                hidden.add_options()(key.c_str(), "");
+            else
+                hidden.add_options()(key.c_str(), po::value<std::string>(), "");
+        }
+    }
+}
+
+ioPath ChooseInputFile(const std::vector<std::string>& inputs)
+{
+    if (inputs.size() == 1)
+        return ioPath(inputs.front());
+    for (const std::string& input : inputs) {
+        const ioPath path(input);
+        if (PhotoUtil::FormatHelperQt::CanOpenFile(QString::fromStdString(path.utf8string()), true))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions)
+{
+    CommandLine result;
+    std::string echo;
+    for (int i = 0; i < argc; ++i)
+        echo.append(argv[i]).append(" ");
+    VLOG(31) << echo;
+
+    const std::string caption = Translated("Allowed options");
+    const unsigned width = po::options_description::m_default_line_length;
+    po::options_description visible(caption, width, width / 2);
+    std::vector<std::string> inputs;
+    visible.add_options()("help,?", Translated("show this message").c_str())(
+        "input-file,i", po::value<std::vector<std::string>>(&inputs), Translated("input file").c_str());
+
+    po::options_description hidden("", width, width / 2);
+    AddDiagnosticOptions(hidden, diagnosticOptions);
+    hidden.add_options()("statistic-dump-file", po::value<std::string>(&result.statisticDumpFile),
+                         "File to save dump of statistic events")(
+        "offline-emulation-file", po::value<std::string>(&result.offlineEmulationFile), "")(
+        "tool", po::value<std::string>(&result.tool), "select tool");
+
+    po::options_description all(caption);
+    all.add(visible).add(hidden);
+    po::positional_options_description positional;
+    positional.add("input-file", -1);
+
+    try {
+        po::variables_map values;
+        po::store(po::command_line_parser(argc, argv)
+                      .options(all)
+                      .positional(positional)
+                      .style(kStyle)
+                      .allow_unregistered()
+                      .run(),
+                  values);
+        po::notify(values);
+        if (values.count("help") != 0) {
+            result.helpText = Describe(visible);
+            VLOG(31) << "Show command line help";
+        }
+    } catch (const po::unknown_option& error) {
+        result.helpText = Describe(visible);
+        VLOG(21) << "Unknown command line parameter: " << error.get_option_name();
+    } catch (const std::exception& error) {
+        LOG(WARNING) << error.what();
+        return result;
+    }
+    result.inputFile = ChooseInputFile(inputs);
+    return result;
+}
+
+QString FormatCommandLineHelp(const std::string& helpText)
+{
+    QString text = QString::fromStdString(helpText);
+    text.replace(QLatin1Char('\n'), QLatin1Char('$'));
+    text = text.simplified();
+    // The whole word only: a translated description may hold "arg" inside a word.
+    static const QRegularExpression placeholder(QStringLiteral("\\barg\\b"));
+    const QString filename = QCoreApplication::translate("Tarsel::Kaleon::Mediator", "filename");
+    text.replace(placeholder, QLatin1Char('[') + filename + QLatin1Char(']'));
+    text.replace(QLatin1Char('$'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace Kaleon

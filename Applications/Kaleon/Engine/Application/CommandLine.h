@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ioPath.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+#include <string>
+
+namespace Kaleon {
+
+// What the editor's own options asked for.
+struct CommandLine
+{
+    // The photo to open; empty for none.
+    ioPath inputFile;
+    // The tool to activate once the photo is open ("tool").
+    std::string tool;
+    // The options' description to show at start (for "help", or an option the parser refused).
+    std::string helpText;
+    std::string statisticDumpFile;
+    std::string offlineEmulationFile;
+};
+
+// Reads the program's arguments (local 8-bit text, program path first). Options match in any
+// letter case, by an unambiguous prefix, and also after a single dash; unknown options are
+// ignored. The diagnostic options are accepted and their values dropped, so that they are not
+// taken for photos; those that take no value are switches. One photo named is taken as it is;
+// of several, the first the image-format helper can open. Any other error (a value missing,
+// an ambiguous prefix) is logged as a warning and leaves the photo unset; what was read before
+// it is kept.
+CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
+
+// The help text as the help box shows it: one space between words, line breaks kept, and the
+// word "arg" (the value's placeholder) replaced by "[filename]", translated.
+QString FormatCommandLineHelp(const std::string& helpText);
+
+} // namespace Kaleon

@@ -1,0 +1,127 @@
+#include "Main.h"
+
+#include "Accessors.h"
+#include "Mediator.h"
+#include "OpenFileEventFilter.h"
+
+#include "App/IProductSettingsManager.h"
+#include "Core/EntryWrapper.h"
+#include "CrashHandler/SentryBreadCrumbsLogSink.h"
+#include "Kaleon/ShellUtil.h"
+#include "KaleonApplication.h"
+#include "MainWindow.h"
+#include "Ogl/OglManager.h"
+#include "PhotoCore/SettingsKeys.h"
+#include "Tarsel/Exception.h"
+#include "Tracking/CrashHandlerInitializer.h"
+#include "Util/StyledPalette.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <clocale>
+#include <memory>
+#include <set>
+
+namespace Kaleon {
+
+namespace {
+
+// De-initialises the OpenGL manager when main is left, by return or by exception.
+class OglGuard
+{
+public:
+    OglGuard() = default;
+    ~OglGuard() { Ogl::OglManager::GetInstance().Deinitialize(); }
+    OglGuard(const OglGuard&) = delete;
+    OglGuard& operator=(const OglGuard&) = delete;
+};
+
+int Run(int& argc, char** argv, std::unique_ptr<Application>& application, std::unique_ptr<Mediator>& mediator,
+        std::unique_ptr<MainWindow>& mainWindow)
+{
+    const Tracking::CrashHandlerInitializer crashReporting(0);
+    const CrashHandler::SentryBreadCrumbsLogSink breadCrumbs({0, 1, 2});
+    if (App::Application::CheckRunnedInstaller())
+        return 0;
+
+    auto debugInfo = std::make_unique<Core::StackDebugInfo::Descr>(__FILE__, "main");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+
+    application = std::make_unique<Application>(argc, argv);
+    VLOG(30) << "Application created, args:";
+    for (const QString& argument : QCoreApplication::arguments())
+        VLOG(30) << argument.toStdString();
+
+    std::setlocale(LC_NUMERIC, "C");
+    application->GetProductSettingsManager()->SetString(PhotoCore::Settings::PATH,
+                                                        QCoreApplication::applicationDirPath().toStdString());
+    QApplication::setStyle(CreateCustomStyle(application.get(), 1));
+    auto* openFiles = new OpenFileEventFilter(application.get());
+    application->installEventFilter(openFiles);
+    ModalDialogOrderKeeperInit();
+    InstallShellParsers();
+
+    mediator = std::make_unique<Mediator>(argc, argv);
+    VLOG(30) << "Mediator created";
+
+    auto palette = std::make_unique<Util::StyledPalette>();
+    palette->ensurePolished();
+
+    mainWindow = std::make_unique<MainWindow>(mediator->GetCoreFactories());
+    VLOG(30) << "Main window created";
+    mediator->Initialize(mainWindow.get(), openFiles);
+    VLOG(30) << "Mediator initialized";
+    mainWindow->show();
+    VLOG(30) << "Main window is shown";
+
+    Ogl::OglManager::GetInstance().Initialize();
+    Ogl::OglManager::GetInstance().GetOglVersion();
+    VLOG(30) << "Ogl initialized";
+    const OglGuard ogl;
+
+    palette.reset();
+    debugInfo.reset();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int Main(int argc, char** argv)
+{
+    try {
+        // Declared first, so that they go after the crash reporting and its log sink, in the
+        // reverse order of their creation.
+        std::unique_ptr<Application> application;
+        std::unique_ptr<Mediator> mediator;
+        std::unique_ptr<MainWindow> mainWindow;
+        const int result = Run(argc, argv, application, mediator, mainWindow);
+        mainWindow.reset();
+        mediator.reset();
+        application.reset();
+        return result;
+    } catch (const Tarsel::Exception& error) {
+        const std::string* description = boost::get_error_info<Tarsel::TagDescription>(error);
+        LOG(ERROR) << "A Tarsel::Exception-based exception has been caught: "
+                   << (description != nullptr ? *description + "\n" : std::string())
+                   << boost::diagnostic_information(error, true);
+        google::FlushLogFiles(google::GLOG_INFO);
+        throw;
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "An std::exception-based exception has been caught: " << error.what() << std::endl
+                   << boost::diagnostic_information(error, true);
+        google::FlushLogFiles(google::GLOG_INFO);
+        throw;
+    } catch (...) {
+        LOG(ERROR) << "An unknown exception has been caught: " << boost::current_exception_diagnostic_information(true);
+        google::FlushLogFiles(google::GLOG_INFO);
+        throw;
+    }
+}
+
+} // namespace Kaleon

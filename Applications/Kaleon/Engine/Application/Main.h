@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Kaleon {
+
+// The editor's program: starts the application, the mediator and the main window, runs the
+// event loop and takes them down again in order. Returns the event loop's result, or 0 at once
+// when the installer is running (no application is created then). An exception is logged at
+// error level and thrown on, after everything built so far is gone.
+int Main(int argc, char** argv);
+
+} // namespace Kaleon

@@ -1,0 +1,158 @@
+#include "WindowProbe.h"
+
+#include <xcb/xcb.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace WindowProbe {
+
+namespace {
+
+struct Free
+{
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, Free>;
+
+// One connection for the whole run of the probe.
+xcb_connection_t* Connection()
+{
+    static xcb_connection_t* connection = [] {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c))
+            throw std::runtime_error("no X display");
+        return c;
+    }();
+    return connection;
+}
+
+xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
+
+xcb_atom_t Atom(const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(Connection(), xcb_intern_atom(Connection(), 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QString Title(xcb_window_t window)
+{
+    static const xcb_atom_t netName = Atom("_NET_WM_NAME");
+    static const xcb_atom_t utf8 = Atom("UTF8_STRING");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        Connection(), xcb_get_property(Connection(), 0, window, netName, utf8, 0, 1024), nullptr));
+    if (!reply)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+bool Viewable(xcb_window_t window)
+{
+    const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        Connection(), xcb_get_window_attributes(Connection(), window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Still running, or ended but not yet waited for by Wait.
+bool Running(pid_t pid)
+{
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+} // namespace
+
+Started Start(const std::vector<std::string>& command)
+{
+    Started started;
+    started.at = std::chrono::steady_clock::now();
+    started.pid = fork();
+    if (started.pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& word : command)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return started;
+}
+
+unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until && Running(pid)) {
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), Root()), nullptr));
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+                if (Viewable(children[i]) && Title(children[i]).contains(titlePart))
+                    return children[i];
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+}
+
+QImage Grab(unsigned window)
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr));
+    if (!geometry)
+        return {};
+    QImage image(geometry->width, geometry->height, QImage::Format_RGB32);
+    // Row by row: a whole window is larger than one request may carry.
+    for (int y = 0; y < geometry->height; ++y) {
+        const Reply<xcb_get_image_reply_t> row(xcb_get_image_reply(
+            Connection(),
+            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, y, geometry->width, 1, ~0u), nullptr));
+        if (!row || xcb_get_image_data_length(row.get()) < geometry->width * 4)
+            return {};
+        std::memcpy(image.scanLine(y), xcb_get_image_data(row.get()), std::size_t(geometry->width) * 4);
+    }
+    return image;
+}
+
+void RequestClose(unsigned window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom("WM_PROTOCOLS");
+    event.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(Connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(Connection());
+}
+
+Ended Wait(pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    Ended ended;
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > until)
+            kill(pid, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ended.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ended.peakKiB = usage.ru_maxrss;
+    return ended;
+}
+
+} // namespace WindowProbe

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// Drives a program's top-level window on an X display from outside, as a person and a window
+// manager would: waits for it, photographs it, asks it to close.
+namespace WindowProbe {
+
+struct Started
+{
+    pid_t pid = -1;
+    std::chrono::steady_clock::time_point at;
+};
+
+// Starts program with its arguments; the same environment.
+Started Start(const std::vector<std::string>& command);
+
+// Waits until a viewable top-level window whose title holds titlePart exists; 0 when timeout
+// passed or the program pid ended first.
+unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout);
+
+// The window's pixels as the X server holds them.
+QImage Grab(unsigned window);
+
+// Sends the window manager's close request (WM_DELETE_WINDOW), which the program handles as a
+// click on the window's close button.
+void RequestClose(unsigned window);
+
+struct Ended
+{
+    int exitCode = -1;  // -1 when a signal ended it
+    long peakKiB = 0;   // the peak resident memory
+};
+
+// Waits for the program to end; kills it after timeout.
+Ended Wait(pid_t pid, std::chrono::milliseconds timeout);
+
+} // namespace WindowProbe

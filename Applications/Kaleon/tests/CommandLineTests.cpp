@@ -1,0 +1,141 @@
+#include "CommandLine.h"
+#include "ShellTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The diagnostic options as the framework's tests declare them: switches, options with a
+// value, and an alias pair that two tests share.
+QList<QCommandLineOption> DiagnosticOptions()
+{
+    const QStringList ssl{QStringLiteral("test-ssl-enable"), QStringLiteral("ssl-enable")};
+    return {QCommandLineOption(QStringLiteral("test-help"), QStringLiteral("help")),
+            QCommandLineOption(QStringLiteral("test-crash-after"), QStringLiteral("after"), QStringLiteral("ms")),
+            QCommandLineOption(QStringLiteral("test-crash-reason"), QStringLiteral("reason"), QStringLiteral("r")),
+            QCommandLineOption(ssl, QStringLiteral("ssl")), QCommandLineOption(ssl, QStringLiteral("ssl again"))};
+}
+
+class CommandLineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new QTemporaryDir;
+        QImage photo(4, 3, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        ASSERT_TRUE(photo.save(s_folder->filePath(QStringLiteral("photo.png"))));
+        QFile notes(s_folder->filePath(QStringLiteral("notes.txt")));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("not a picture");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    // Runs the parser inside the fixture folder; names without a slash are files there.
+    static Kaleon::CommandLine Parse(std::vector<std::string> words)
+    {
+        words.insert(words.begin(), "KaleonEditor");
+        std::vector<std::string> owned;
+        for (const std::string& word : words) {
+            const bool file = word.find('.') != std::string::npos && word.find('/') == std::string::npos &&
+                              word.front() != '-';
+            owned.push_back(file ? s_folder->filePath(QString::fromStdString(word)).toStdString() : word);
+        }
+        std::vector<const char*> argv;
+        for (const std::string& word : owned)
+            argv.push_back(word.c_str());
+        return Kaleon::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), DiagnosticOptions());
+    }
+
+    static std::string FileName(const Kaleon::CommandLine& line)
+    {
+        const std::string path = line.inputFile.utf8string();
+        return path.substr(path.find_last_of('/') + 1);
+    }
+
+    static QTemporaryDir* s_folder;
+};
+
+QTemporaryDir* CommandLineTest::s_folder = nullptr;
+
+struct Case
+{
+    const char* name;
+    std::vector<std::string> words;
+    std::string input;
+    std::string tool;
+    bool help;
+};
+
+TEST_F(CommandLineTest, Table)
+{
+    const Case cases[] = {
+        {"help_long", {"--help"}, "", "", true},
+        {"help_question_mark", {"-?"}, "", "", true},
+        {"help_single_dash", {"-help", "photo.png"}, "photo.png", "", true},
+        {"one_file_is_not_checked", {"notes.txt"}, "notes.txt", "", false},
+        {"first_openable_of_several", {"notes.txt", "photo.png"}, "photo.png", "", false},
+        {"none_openable_of_several", {"notes.txt", "gone.png"}, "", "", false},
+        {"input_option_and_positional", {"--input", "notes.txt", "photo.png"}, "photo.png", "", false},
+        {"tool_in_any_case", {"--TOOL", "brush", "photo.png"}, "photo.png", "brush", false},
+        {"tool_by_prefix", {"--to", "brush"}, "", "brush", false},
+        {"diagnostic_value_is_dropped", {"--test-crash-after", "5", "photo.png"}, "photo.png", "", false},
+        {"diagnostic_switch_keeps_photo", {"--test-help", "photo.png"}, "photo.png", "", false},
+        {"shared_alias_declared_once", {"--ssl-enable", "photo.png"}, "photo.png", "", false},
+        {"unregistered_ignored", {"--zzz", "-xyz", "photo.png"}, "photo.png", "", false},
+        {"unregistered_with_value", {"--test-dump-codec-impls=/tmp/dump.txt", "photo.png"}, "photo.png", "", false},
+        {"missing_value_takes_no_photo", {"photo.png", "--tool"}, "", "", false},
+        {"ambiguous_prefix_takes_no_photo", {"--test-crash", "x", "photo.png"}, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Kaleon::CommandLine line = Parse(c.words);
+        EXPECT_EQ(c.input, FileName(line));
+        EXPECT_EQ(c.tool, line.tool);
+        EXPECT_EQ(c.help, !line.helpText.empty());
+    }
+}
+
+TEST_F(CommandLineTest, FilesOfTheHiddenOptions)
+{
+    const Kaleon::CommandLine line =
+        Parse({"--statistic-dump-file=/tmp/stats", "--offline-emulation-file", "/tmp/offline", "photo.png"});
+    EXPECT_EQ("/tmp/stats", line.statisticDumpFile);
+    EXPECT_EQ("/tmp/offline", line.offlineEmulationFile);
+    EXPECT_EQ("photo.png", FileName(line));
+}
+
+TEST_F(CommandLineTest, ParseErrorIsLoggedAsWarning)
+{
+    ShellTestSupport::LogCapture log;
+    Parse({"--tool"});
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(std::string::npos, lines.back().find("tool")) << lines.back();
+}
+
+TEST_F(CommandLineTest, HelpBoxTextShowsVisibleOptionsOnly)
+{
+    EXPECT_EQ("Allowed options:\n -? [ --help ] show this message\n -i [ --input-file ] [filename] input file\n",
+              Kaleon::FormatCommandLineHelp(Parse({"--help"}).helpText).toStdString());
+}
+
+TEST(CommandLineHelpTest, OnlyTheWholeWordArgIsReplaced)
+{
+    EXPECT_EQ("--x [filename] an argument\n", Kaleon::FormatCommandLineHelp("  --x arg     an argument\n").toStdString());
+    EXPECT_EQ("a \n\n b", Kaleon::FormatCommandLineHelp("  a \n\n   b  ").toStdString()) << "line breaks stay";
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The editor as a person starts it: a separate process on a real (virtual) X display, with a
+// profile of its own.
+
+#include "../TemporaryProfile.h"
+
+#include "GlobalConstants.h"
+#include "Util/AppMutexLocker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+
+const QColor kFixtureColour(42, 127, 191);
+
+// A profile with the editor's settings seeded, an offline network and a fixture photo.
+class EditorProfile : public ShellTestSupport::TemporaryProfile
+{
+public:
+    EditorProfile()
+    {
+        // The statistics question is not due: the user has answered it.
+        const QString settings = Path(KALEON_SETTINGS_FILE);
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile seeded(settings);
+        if (seeded.open(QIODevice::WriteOnly))
+            seeded.write("[General]\nsendStatistics=true\n");
+        QFile offline(Path("offline"));
+        if (offline.open(QIODevice::WriteOnly))
+            offline.write("offline\n");
+        QImage fixture(64, 48, QImage::Format_RGB32);
+        fixture.fill(kFixtureColour);
+        fixture.save(Path("fixture.png"));
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(Variables());
+        environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("31"));
+        environment.remove(QStringLiteral("KALEON_OFFLINE_EMULATION_FILE"));
+        // The editor is built as the tests are: the sanitizers skip what the libraries of a real
+        // X display do.
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" KALEON_LSAN_SUPPRESSIONS));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                               QStringLiteral("suppressions=" KALEON_ASAN_SUPPRESSIONS));
+        return environment;
+    }
+};
+
+struct EditorRun
+{
+    int exitCode = -1;
+    bool finished = false;
+    qint64 elapsedMs = 0;
+    QString log;
+};
+
+EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
+{
+    QProcess editor;
+    editor.setProcessEnvironment(profile.Environment());
+    editor.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    editor.start(QStringLiteral(KALEON_EDITOR), arguments);
+    EditorRun run;
+    run.finished = editor.waitForFinished(kTimeoutMs);
+    run.elapsedMs = clock.elapsed();
+    if (!run.finished) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    run.log = QString::fromLocal8Bit(editor.readAllStandardError());
+    return run;
+}
+
+TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
+{
+    const EditorProfile profile;
+    const EditorRun run = RunEditor(profile, {QStringLiteral("--offline-emulation-file=") + profile.Path("offline"),
+                                        QStringLiteral("--test-dump-codec-impls=") + profile.Path("dump.txt"),
+                                        profile.Path("fixture.png")});
+    ASSERT_TRUE(run.finished) << "still running after 15 s:\n" << run.log.toStdString();
+    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+
+    const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
+    int from = 0;
+    for (const QString& milestone : {QStringLiteral("Application created, args:"), QStringLiteral("Mediator created"),
+                                     QStringLiteral("Main window created"), QStringLiteral("Mediator initialized"),
+                                     opened, QStringLiteral("Main window is shown"), QStringLiteral("Ogl initialized")}) {
+        const int at = run.log.indexOf(milestone, from);
+        EXPECT_NE(-1, at) << "missing, or out of order: " << milestone.toStdString() << "\n" << run.log.toStdString();
+        if (at != -1)
+            from = at + milestone.size();
+    }
+    EXPECT_GT(QFileInfo(profile.Path("dump.txt")).size(), 0);
+}
+
+TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)
+{
+    const EditorProfile profile;
+    qputenv("XDG_RUNTIME_DIR", profile.Path("run").toLocal8Bit());
+    Util::AppMutexLocker installer(App::INSTALLER_MUTEX_NAME);
+    ASSERT_TRUE(installer.TryLockAppMutex());
+
+    const EditorRun run = RunEditor(profile, {profile.Path("fixture.png")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+    EXPECT_GE(run.elapsedMs, 450);
+    EXPECT_FALSE(run.log.contains(QStringLiteral("Application created"))) << run.log.toStdString();
+}
+
+} // namespace

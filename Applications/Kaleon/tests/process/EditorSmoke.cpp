@@ -1,0 +1,102 @@
+// The editor's own program run in-process on a fixture photo: once the photo is on screen, the
+// main window is grabbed, the photo's colour must be at the workspace's centre, and the window is
+// closed as a person closes it. Exits 0 only when all of that happened and the editor ended
+// cleanly. The grab is saved as shot.png in the working folder.
+
+#include "../TemporaryProfile.h"
+#include "Main.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor kFixtureColour(42, 127, 191);
+constexpr int kPollMs = 50;
+constexpr int kGiveUpMs = 10000;
+
+bool s_checked = false;
+
+Kaleon::MainWindow* FindMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Kaleon::MainWindow*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// The photo is shown once the view's centre has its colour.
+bool CheckAndClose()
+{
+    Kaleon::MainWindow* window = FindMainWindow();
+    if (window == nullptr || window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+        return false;
+    auto* view = window->findChild<QWidget*>(QStringLiteral("imageView"));
+    if (view == nullptr)
+        return false;
+    const QImage shot = window->grab().toImage();
+    const QPoint centre = view->mapTo(window, view->rect().center()) * shot.devicePixelRatio();
+    if (shot.pixelColor(centre) != kFixtureColour)
+        return false;
+    shot.save(QStringLiteral("shot.png"));
+    s_checked = true;
+    window->close();
+    return true;
+}
+
+void Watch()
+{
+    static int waited = 0;
+    QTimer* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        waited += kPollMs;
+        if (CheckAndClose() || waited > kGiveUpMs) {
+            poll->stop();
+            if (!s_checked) {
+                std::fprintf(stderr, "The photo's colour never reached the workspace's centre\n");
+                QApplication::exit(3);
+            }
+        }
+    });
+    poll->start(kPollMs);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Watch)
+
+int main(int, char** argv)
+{
+    // A profile of its own, an offline network and a fixture photo of a known colour.
+    const ShellTestSupport::TemporaryProfile profile;
+    profile.Enter();
+    QFile offlineFile(profile.Path("offline"));
+    if (!offlineFile.open(QIODevice::WriteOnly) || offlineFile.write("offline\n") < 0)
+        return 2;
+    offlineFile.close();
+    QImage fixture(64, 48, QImage::Format_RGB32);
+    fixture.fill(kFixtureColour);
+    const std::string photo = profile.Path("fixture.png").toStdString();
+    if (!fixture.save(QString::fromStdString(photo)))
+        return 2;
+
+    std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
+    std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
+    const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+    if (result != 0)
+        return result;
+    return s_checked ? 0 : 4;
+}
