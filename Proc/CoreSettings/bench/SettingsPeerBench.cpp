@@ -309,38 +309,6 @@ QJsonValue ToJsonValue(const QtRecipe& node)
     return QJsonValue();
 }
 
-void Load(const QJsonValue& source, const QtRecipe& node, double& sink)
-{
-    switch (node.recipe->kind) {
-    case Recipe::Kind::Null:
-        break;
-    case Recipe::Kind::Bool:
-        sink += source.toBool() ? 1.0 : 0.0;
-        break;
-    case Recipe::Kind::Int:
-        sink += source.toDouble();
-        break;
-    case Recipe::Kind::Double:
-        sink += source.toDouble();
-        break;
-    case Recipe::Kind::String:
-        sink += static_cast<double>(source.toString().size());
-        break;
-    case Recipe::Kind::Map: {
-        const QJsonObject object = source.toObject();
-        for (const QtRecipe& child : node.children)
-            Load(object.value(child.key), child, sink);
-        break;
-    }
-    case Recipe::Kind::List: {
-        const QJsonArray array = source.toArray();
-        for (std::size_t i = 0; i < node.children.size(); ++i)
-            Load(array.at(static_cast<int>(i)), node.children[i], sink);
-        break;
-    }
-    }
-}
-
 QVariant ToVariant(const QtRecipe& node)
 {
     switch (node.recipe->kind) {
@@ -371,7 +339,29 @@ QVariant ToVariant(const QtRecipe& node)
     return QVariant();
 }
 
-void Load(const QVariant& source, const QtRecipe& node, double& sink)
+// The containers of the two Qt trees; their scalars read alike.
+QJsonObject MapOf(const QJsonValue& value)
+{
+    return value.toObject();
+}
+
+const QVariantMap& MapOf(const QVariant& value)
+{
+    return *static_cast<const QVariantMap*>(value.constData());
+}
+
+QJsonArray ListOf(const QJsonValue& value)
+{
+    return value.toArray();
+}
+
+const QVariantList& ListOf(const QVariant& value)
+{
+    return *static_cast<const QVariantList*>(value.constData());
+}
+
+template <class Value>
+void LoadQt(const Value& source, const QtRecipe& node, double& sink)
 {
     switch (node.recipe->kind) {
     case Recipe::Kind::Null:
@@ -380,8 +370,6 @@ void Load(const QVariant& source, const QtRecipe& node, double& sink)
         sink += source.toBool() ? 1.0 : 0.0;
         break;
     case Recipe::Kind::Int:
-        sink += static_cast<double>(source.toLongLong());
-        break;
     case Recipe::Kind::Double:
         sink += source.toDouble();
         break;
@@ -389,15 +377,15 @@ void Load(const QVariant& source, const QtRecipe& node, double& sink)
         sink += static_cast<double>(source.toString().size());
         break;
     case Recipe::Kind::Map: {
-        const QVariantMap& map = *static_cast<const QVariantMap*>(source.constData());
+        const auto& map = MapOf(source);
         for (const QtRecipe& child : node.children)
-            Load(map.value(child.key), child, sink);
+            LoadQt(map.value(child.key), child, sink);
         break;
     }
     case Recipe::Kind::List: {
-        const QVariantList& list = *static_cast<const QVariantList*>(source.constData());
+        const auto& list = ListOf(source);
         for (std::size_t i = 0; i < node.children.size(); ++i)
-            Load(list.at(static_cast<int>(i)), node.children[i], sink);
+            LoadQt(list.at(static_cast<int>(i)), node.children[i], sink);
         break;
     }
     }
@@ -543,7 +531,7 @@ void BM_QJsonObject(benchmark::State& state)
     for (auto _ : state) {
         const QJsonValue tree = ToJsonValue(recipe);
         double sink = 0.0;
-        Load(tree, recipe, sink);
+        LoadQt(tree, recipe, sink);
         benchmark::DoNotOptimize(sink);
     }
 }
@@ -555,7 +543,7 @@ void BM_QVariantMap(benchmark::State& state)
     for (auto _ : state) {
         const QVariant tree = ToVariant(recipe);
         double sink = 0.0;
-        Load(tree, recipe, sink);
+        LoadQt(tree, recipe, sink);
         benchmark::DoNotOptimize(sink);
     }
 }
