@@ -42,6 +42,7 @@ void FieldTable<Proc::SettingsEffectGradient>::WriteStops(const R& record, Prope
     PropertyTree& node = detail::Slot(map, key);
     node = PropertyTree();
     PropertyTree::List& list = node.convertToList();
+    list.reserve(record.m_gradient.size());
     for (const auto& [position, color] : record.m_gradient) {
         PropertyTree stop;
         PropertyTree::Map& fields = stop.convertToMap();
