@@ -19,11 +19,15 @@ PlatformActionHandler::~PlatformActionHandler() = default;
 
 void PlatformActionHandler::handleAction(QAction* action)
 {
-    const QVariant platforms = action->property("platformTag");
-    const bool otherPlatform =
-        platforms.isValid() && !platforms.toString()
-                                    .split(QRegularExpression(QStringLiteral("[,|\\s]+")), Qt::SkipEmptyParts)
-                                    .contains(QStringLiteral("linux"), Qt::CaseInsensitive);
+    // A submenu carries its tags on the menu, not on the action that opens it.
+    QVariant platforms = action->property("platformTag");
+    if (!platforms.isValid() && action->menu() != nullptr)
+        platforms = action->menu()->property("platformTag");
+    const QStringList words =
+        platforms.toString().split(QRegularExpression(QStringLiteral("[,|\\s]+")), Qt::SkipEmptyParts);
+    // The menus know the desktop layout as "win"; this system shows it.
+    const bool otherPlatform = platforms.isValid() && !words.contains(QStringLiteral("linux"), Qt::CaseInsensitive) &&
+                               !words.contains(QStringLiteral("win"), Qt::CaseInsensitive);
     if (otherPlatform || action->property("macSpecificTag").toBool())
         action->setVisible(false);
 }

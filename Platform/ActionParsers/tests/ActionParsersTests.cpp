@@ -32,7 +32,9 @@ TEST(PlatformActionHandlerTest, HidesActionsForOtherSystems)
     };
     const Case cases[] = {
         {"untagged", {}, {}, true},
-        {"windows_only", "win", {}, false},
+        {"desktop_layout", "win", {}, true},
+        {"mac_only", "mac", {}, false},
+        {"other_system", "os2", {}, false},
         {"windows_and_linux", "win|linux", {}, true},
         {"linux_in_a_comma_list", "mac, Linux", {}, true},
         {"mac_specific", "linux", true, false},
@@ -48,6 +50,11 @@ TEST(PlatformActionHandlerTest, HidesActionsForOtherSystems)
         handler.handleAction(&action);
         EXPECT_EQ(c.visible, action.isVisible()) << c.name;
     }
+
+    QMenu macMenu;
+    macMenu.setProperty("platformTag", "mac");
+    handler.handleAction(macMenu.menuAction());
+    EXPECT_FALSE(macMenu.menuAction()->isVisible()) << "a submenu's own tag counts";
 }
 
 TEST(ActionParserTest, GivesNestedMenuActionsToHandlersInOrderAndAdoptsOrphans)

@@ -16,8 +16,9 @@ namespace App {
 class ILinksOpener;
 class ILookAndFeelManager;
 
-// Hides the actions that are not for this system: "platformTag" set to a list of platforms
-// ("win", "mac", "linux"; separated by "," "|" or spaces) without "linux", or "macSpecificTag" true.
+// Hides the actions that are not for this system: "platformTag" (on the action, or on the menu it
+// opens) set to a list of platforms ("win", "mac", "linux"; separated by "," "|" or spaces) with
+// neither "linux" nor "win" (the desktop layout this system shares), or "macSpecificTag" true.
 class ACTION_PARSERS_EXPORT PlatformActionHandler : public AbstractHandler
 {
     Q_OBJECT
