@@ -3,6 +3,7 @@
 #include "PropertyTreeScalar.h"
 #include "TarselFoundationExport.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -22,10 +23,29 @@
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
-    class Map : public std::map<std::string, PropertyTree, std::less<>>
+    // Byte-wise (unsigned) order, as std::string compares. Keys are short and mostly differ
+    // early, so comparing inline beats a call to memcmp per tree level.
+    struct KeyLess
+    {
+        using is_transparent = void;
+
+        bool operator()(std::string_view a, std::string_view b) const noexcept
+        {
+            const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+            for (std::size_t i = 0; i < common; ++i) {
+                const auto x = static_cast<unsigned char>(a[i]);
+                const auto y = static_cast<unsigned char>(b[i]);
+                if (x != y)
+                    return x < y;
+            }
+            return a.size() < b.size();
+        }
+    };
+
+    class Map : public std::map<std::string, PropertyTree, KeyLess>
     {
     public:
-        using std::map<std::string, PropertyTree, std::less<>>::map;
+        using std::map<std::string, PropertyTree, KeyLess>::map;
 
         PropertyTree& at(std::string_view key);
         const PropertyTree& at(std::string_view key) const;

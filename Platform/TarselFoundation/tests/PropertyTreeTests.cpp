@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,24 @@ TEST(PropertyTree, ShapesAndWriters)
     PropertyTree copy = list;
     copy.getList()[1]["a"] = PropertyTree(PropertyTreeScalar(5));
     EXPECT_NE(copy, list);
+}
+
+TEST(PropertyTree, KeysAreOrderedByteWiseAsUnsignedBytes)
+{
+    // Written out of order; a high byte sorts after every ASCII one and a prefix before its extensions.
+    const std::vector<std::string> sorted = {"", "B", "a", "ab", "abc", "b", "\xc3\xa9", "\xff"};
+    PropertyTree tree;
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+        tree[*it] = PropertyTree(PropertyTreeScalar(*it));
+
+    std::vector<std::string> keys;
+    for (const auto& entry : tree.getMap())
+        keys.push_back(entry.first);
+    EXPECT_EQ(keys, sorted);
+    for (const std::string& key : sorted)
+        EXPECT_EQ(tree[key].getScalar().toString(), key);
+    EXPECT_FALSE(tree.contains("abcd"));
+    EXPECT_FALSE(tree.contains("A"));
 }
 
 TEST(TarselException, CarriesDescriptionAndCallStack)
