@@ -40,15 +40,6 @@ const std::string kFilter = "Proc::SettingsEffectColorFilter";
 // ---------------------------------------------------------------------------------------
 // Loading
 
-class ColourToneLoad : public testing::TestWithParam<LoadCase>
-{
-};
-
-TEST_P(ColourToneLoad, LeavesWhatTheRowExpects)
-{
-    RunLoadCase(GetParam());
-}
-
 const PropertyTree kNotAScalar = Map({{"x", Value(1)}});
 
 // A whole smart-blur map at the stand-in record's defaults, with both radii as given.
@@ -60,7 +51,7 @@ PropertyTree SmartBlur(int radius)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, ColourToneLoad,
+    ColourTone, EffectLoad,
     testing::Values(
         LoadCase{"hue_alone_wraps_and_resets_the_rest", kBalance, Map({{"brightness", Value(7)}}),
                  Map({{"hue", Value(200)}}), Map({{"hue", Value(-160)}, {"brightness", Value(0)}})},
@@ -152,18 +143,8 @@ TEST(ColourTone, HueWrapsInto180AndStays64BitSafe)
 // ---------------------------------------------------------------------------------------
 // Saving
 
-class ColourToneSave : public testing::TestWithParam<SaveCase>
-{
-};
-
-TEST_P(ColourToneSave, WritesExactlyTheChangedKeys)
-{
-    const SaveCase& row = GetParam();
-    EXPECT_EQ(Saved(*Made(row.classId, row.before)), row.saved);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, ColourToneSave,
+    ColourTone, EffectSave,
     testing::Values(
         SaveCase{"nested_map_holds_what_differs_from_the_record_default", "EFFECT_ADJUSTER",
                  Map({{"smartBlur", Map({{"lumaBlur", Value(5)}})}}),
@@ -316,7 +297,7 @@ PropertyTree Names(std::initializer_list<const char*> names)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, ColourToneLoad,
+    ColourOperations, EffectLoad,
     testing::Values(
         LoadCase{"float_is_narrowed_to_the_nearest_float", kCorrection, Map({}), Map({{"brightness", Value(0.1)}}),
                  Map({{"brightness", Value(static_cast<double>(0.1f))}})},
@@ -423,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<LoadCase>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, ColourToneSave,
+    ColourOperations, EffectSave,
     testing::Values(
         SaveCase{"float_is_written_as_the_exact_double", kCorrection, Map({{"brightness", Value(0.1)}}),
                  Map({{"brightness", Value(0.10000000149011612)}})},

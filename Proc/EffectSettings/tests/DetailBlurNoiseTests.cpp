@@ -65,17 +65,8 @@ PropertyTree Mask(std::initializer_list<std::pair<std::string, PropertyTree>> ch
 
 const PropertyTree kVignetteAlpha = Mask({{"foreground", Value(0)}, {"background", Value(255)}});
 
-class DetailBlurNoiseLoad : public testing::TestWithParam<LoadCase>
-{
-};
-
-TEST_P(DetailBlurNoiseLoad, LeavesWhatTheRowExpects)
-{
-    RunLoadCase(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DetailBlurNoiseLoad,
+    DetailBlurNoise, EffectLoad,
     testing::Values(
         LoadCase{"unknown_algorithm_is_gaussian", kBlur, Map({{"algorithm", Value("Median")}}),
                  Map({{"algorithm", Value("Bogus")}}), Map({{"algorithm", Value("Gaussian")}})},
@@ -203,18 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Map({{"blur", Value(1)}, {"sharpen", Value(3)}}), true}),
     RowName<LoadCase>);
 
-class DetailBlurNoiseSave : public testing::TestWithParam<SaveCase>
-{
-};
-
-TEST_P(DetailBlurNoiseSave, WritesExactlyTheChangedKeys)
-{
-    const SaveCase& row = GetParam();
-    EXPECT_EQ(Saved(*Made(row.classId, row.before)), row.saved);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DetailBlurNoiseSave,
+    DetailBlurNoise, EffectSave,
     testing::Values(
         SaveCase{"trace_leaves_out_zero_coordinates", kRadial,
                  Map({{"trace", List({Point(0, 0), Point(3, 0), Point(0, -2)})}}),

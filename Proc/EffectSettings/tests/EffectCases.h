@@ -79,6 +79,16 @@ struct SaveCase
     PropertyTree saved;
 };
 
+// The load and save tables of every family run through these two suites, defined once in
+// EffectCases.cpp; each family instantiates them with its own rows under its own prefix.
+class EffectLoad : public testing::TestWithParam<LoadCase>
+{
+};
+
+class EffectSave : public testing::TestWithParam<SaveCase>
+{
+};
+
 inline void PrintTo(const LoadCase& row, std::ostream* os)
 {
     *os << row.name;

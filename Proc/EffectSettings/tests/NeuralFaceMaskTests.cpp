@@ -534,17 +534,8 @@ const std::string kShape = "Proc::SettingsEffectShapeMask";
 const std::string kBackground = "EFFECT_REMOVE_BACKGROUND";
 const std::string kSegmentation = "EFFECT_SEGMENTATION";
 
-class NeuralFaceMaskLoad : public testing::TestWithParam<LoadCase>
-{
-};
-
-TEST_P(NeuralFaceMaskLoad, LeavesWhatTheRowExpects)
-{
-    RunLoadCase(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, NeuralFaceMaskLoad,
+    NeuralFaceMask, EffectLoad,
     testing::Values(
         LoadCase{"shape_name_is_case_sensitive", kShape, Map({{"shape", Value("Square")}}),
                  Map({{"shape", Value("rectangle")}}), Map({{"shape", Value("Circle")}})},
@@ -593,18 +584,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Map({{"patchSize", Value(11)}, {"lookupSize", Value(0.0)}})}),
     RowName<LoadCase>);
 
-class NeuralFaceMaskSave : public testing::TestWithParam<SaveCase>
-{
-};
-
-TEST_P(NeuralFaceMaskSave, WritesExactlyTheRowsTree)
-{
-    const SaveCase& row = GetParam();
-    EXPECT_EQ(Saved(*Made(row.classId, row.before)), row.saved);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, NeuralFaceMaskSave,
+    NeuralFaceMask, EffectSave,
     testing::Values(
         SaveCase{"rectangle_alone", kShape, Map({{"shape", Value("Rectangle")}}), Map({{"shape", Value("Rectangle")}})},
         SaveCase{"background_file_alone", kBackground,

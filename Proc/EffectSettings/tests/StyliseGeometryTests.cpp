@@ -56,17 +56,8 @@ PropertyTree Stop(int position, const std::string& colour)
 // ---------------------------------------------------------------------------------------
 // Loading
 
-class StyliseGeometryLoad : public testing::TestWithParam<LoadCase>
-{
-};
-
-TEST_P(StyliseGeometryLoad, LeavesWhatTheRowExpects)
-{
-    RunLoadCase(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Rows, StyliseGeometryLoad,
+    StyliseGeometry, EffectLoad,
     testing::Values(
         LoadCase{"crop_absent_key_takes_the_default", kCrop, Map({{"x", Value(5)}}), Map({}), Map({{"x", Value(0)}})},
         LoadCase{"crop_keeps_the_low_32_bits", kCrop, Map({}), Map({{"width", Value((kU32Max + 1) + 7)}}),

@@ -45,6 +45,23 @@ PropertyTree AllFieldsOfDefault()
     return tree;
 }
 
+// The shape mask at its defaults; the mask blender's own default swaps the two mask values.
+PropertyTree ShapeMaskDefaults(int foreground, int background)
+{
+    return Map({{"shape", S("Ellipse")},
+                {"thresholdMode", S("ShapeSizeBased")},
+                {"x", S(0.5)},
+                {"y", S(0.5)},
+                {"width", S(1.0)},
+                {"height", S(1.0)},
+                {"threshold", S(0.0)},
+                {"rotationAngle", S(0.0)},
+                {"foreground", S(foreground)},
+                {"background", S(background)},
+                {"foregroundTilt", S(0.0)},
+                {"backgroundTilt", S(0.0)}});
+}
+
 struct DefaultsCase
 {
     std::string name;
@@ -59,34 +76,12 @@ std::vector<DefaultsCase> DefaultsCases()
         {"HelperSettings", AllFieldsOfDefault<PhotoCore::HelperSettings>,
          Map({{"undoSet", S(false)}, {"applyMode", EmptyList()}, {"maxWidth", noLimit}, {"maxHeight", noLimit}})},
         {"ShapeMask", AllFieldsOfDefault<Proc::SettingsEffectShapeMask>,
-         Map({{"shape", S("Ellipse")},
-              {"thresholdMode", S("ShapeSizeBased")},
-              {"x", S(0.5)},
-              {"y", S(0.5)},
-              {"width", S(1.0)},
-              {"height", S(1.0)},
-              {"threshold", S(0.0)},
-              {"rotationAngle", S(0.0)},
-              {"foreground", S(255)},
-              {"background", S(0)},
-              {"foregroundTilt", S(0.0)},
-              {"backgroundTilt", S(0.0)}})},
+         ShapeMaskDefaults(255, 0)},
         {"MaskBlender", AllFieldsOfDefault<PhotoCore::SettingsEffectMaskBlender>,
          Map({{"foregroundEffects", EmptyList()},
               {"backgroundEffects", EmptyList()},
               {"optimizationMode", S("None")},
-              {"alpha", Map({{"shape", S("Ellipse")},
-                             {"thresholdMode", S("ShapeSizeBased")},
-                             {"x", S(0.5)},
-                             {"y", S(0.5)},
-                             {"width", S(1.0)},
-                             {"height", S(1.0)},
-                             {"threshold", S(0.0)},
-                             {"rotationAngle", S(0.0)},
-                             {"foreground", S(0)},
-                             {"background", S(255)},
-                             {"foregroundTilt", S(0.0)},
-                             {"backgroundTilt", S(0.0)}})},
+              {"alpha", ShapeMaskDefaults(0, 255)},
               {"useExternalMask", S(false)},
               {"blendingStrength", S(0)},
               {"swapFramesIfMaskFound", S(false)},
