@@ -199,10 +199,7 @@ namespace detail {
 
 inline PropertyTree& Slot(PropertyTree::Map& map, std::string_view key)
 {
-    auto it = map.lower_bound(key);
-    if (it == map.end() || it->first != key)
-        it = map.emplace_hint(it, std::string(key), PropertyTree());
-    return it->second;
+    return map[key];
 }
 
 inline const PropertyTree* Find(const PropertyTree::Map& map, std::string_view key)

@@ -4,11 +4,13 @@
 #include "TarselFoundationExport.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iosfwd>
-#include <map>
+#include <new>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
 
 // A tree of settings values: null, a scalar, a list or a map ordered byte-wise by key.
@@ -20,11 +22,15 @@
 //   for a missing key;
 // - writers never fail: the non-const operator[] and append() turn a tree of another
 //   kind into a map or list first.
+//
+// A map keeps its entries in one sorted array, so that writing a field does not allocate a
+// node per key. Like a vector's, its entries move when one is inserted or erased: a reference
+// or iterator into a map is valid until the map's next insertion or erasure.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
     // Byte-wise (unsigned) order, as std::string compares. Keys are short and mostly differ
-    // early, so comparing inline beats a call to memcmp per tree level.
+    // early, so comparing inline beats a call to memcmp per step.
     struct KeyLess
     {
         using is_transparent = void;
@@ -42,28 +48,90 @@ public:
         }
     };
 
-    class Map : public std::map<std::string, PropertyTree, KeyLess>
+    class Key;
+    struct Entry;
+    // The entries of a map tree, sorted by key (KeyLess), with the lookups and writers of a
+    // std::map that the settings code uses.
+    class TARSEL_FOUNDATION_EXPORT Map
     {
     public:
-        using std::map<std::string, PropertyTree, KeyLess>::map;
+        using key_type = Key;
+        using mapped_type = PropertyTree;
+        using value_type = Entry;
+        using size_type = std::size_t;
+        using iterator = std::vector<Entry>::iterator;
+        using const_iterator = std::vector<Entry>::const_iterator;
 
+        iterator begin() noexcept;
+        iterator end() noexcept;
+        const_iterator begin() const noexcept;
+        const_iterator end() const noexcept;
+        const_iterator cbegin() const noexcept { return begin(); }
+        const_iterator cend() const noexcept { return end(); }
+        size_type size() const noexcept;
+        bool empty() const noexcept { return size() == 0; }
+        void clear() noexcept;
+        void reserve(size_type count);
+        size_type capacity() const noexcept;
+
+        iterator lower_bound(std::string_view key);
+        const_iterator lower_bound(std::string_view key) const;
+        iterator find(std::string_view key);
+        const_iterator find(std::string_view key) const;
+        size_type count(std::string_view key) const { return findIndex(key) == size() ? 0 : 1; }
+        bool contains(std::string_view key) const { return count(key) != 0; }
+
+        // Throw std::out_of_range("invalid map<K, T> key") for a missing key.
         PropertyTree& at(std::string_view key);
         const PropertyTree& at(std::string_view key) const;
+
+        // The value of key, inserted as null when missing.
+        PropertyTree& operator[](std::string_view key);
+
+        // As std::map: inserts when key is missing and leaves an existing value alone.
+        std::pair<iterator, bool> emplace(std::string_view key, PropertyTree value);
+        // hint is where key would go (lower_bound); a wrong hint costs only a search.
+        iterator emplace_hint(const_iterator hint, std::string_view key, PropertyTree value);
+
+        iterator erase(const_iterator position);
+        size_type erase(std::string_view key);
+
+        bool operator==(const Map& other) const;
+        bool operator!=(const Map& other) const { return !(*this == other); }
+
+    private:
+        size_type lowerIndex(std::string_view key) const noexcept;
+        size_type findIndex(std::string_view key) const noexcept;
+        iterator insertAt(size_type index, std::string_view key, PropertyTree value);
+
+        std::vector<Entry> m_entries;
     };
+
     using List = std::vector<PropertyTree>;
 
-    PropertyTree() = default;
-    PropertyTree(PropertyTreeScalar scalar);
-    PropertyTree(const PropertyTree&);
-    PropertyTree(PropertyTree&&) noexcept;
-    PropertyTree& operator=(const PropertyTree&);
-    PropertyTree& operator=(PropertyTree&&) noexcept;
-    ~PropertyTree();
+    PropertyTree() noexcept
+        : m_type(Type::Null)
+    {
+    }
+    PropertyTree(PropertyTreeScalar scalar) noexcept
+        : m_type(Type::Scalar)
+        , m_scalar(std::move(scalar))
+    {
+    }
+    PropertyTree(const PropertyTree& other);
+    PropertyTree(PropertyTree&& other) noexcept;
+    PropertyTree& operator=(const PropertyTree& other);
+    PropertyTree& operator=(PropertyTree&& other) noexcept;
+    ~PropertyTree()
+    {
+        if (m_type != Type::Null)
+            destroy();
+    }
 
-    bool isNull() const { return m_value.index() == 0; }
-    bool isScalar() const { return m_value.index() == 1; }
-    bool isList() const { return m_value.index() == 2; }
-    bool isMap() const { return m_value.index() == 3; }
+    bool isNull() const { return m_type == Type::Null; }
+    bool isScalar() const { return m_type == Type::Scalar; }
+    bool isList() const { return m_type == Type::List; }
+    bool isMap() const { return m_type == Type::Map; }
 
     // A map or list keeps its entries; any other tree becomes an empty container.
     Map& convertToMap();
@@ -87,8 +155,239 @@ public:
     bool operator!=(const PropertyTree& other) const { return !(*this == other); }
 
 private:
-    std::variant<std::monostate, PropertyTreeScalar, List, Map> m_value;
+    enum class Type : std::uint8_t { Null, Scalar, List, Map };
+
+    void destroy() noexcept;
+    [[noreturn]] static void throwNotA(const char* what);
+
+    Type m_type;
+    union {
+        PropertyTreeScalar m_scalar;
+        List m_list;
+        Map m_map;
+    };
 };
+
+// A map's key: up to 15 bytes in place, longer ones on the heap. Made only by a map.
+class TARSEL_FOUNDATION_EXPORT PropertyTree::Key
+{
+public:
+    Key(const Key& other)
+        : Key(other.view())
+    {
+    }
+    Key(Key&& other) noexcept
+    {
+        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        other.m_raw[kTag] = 0;
+    }
+    Key& operator=(const Key& other)
+    {
+        if (this != &other)
+            *this = Key(other);
+        return *this;
+    }
+    Key& operator=(Key&& other) noexcept
+    {
+        if (this != &other) {
+            if (isHeap())
+                delete[] heapData();
+            std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+            other.m_raw[kTag] = 0;
+        }
+        return *this;
+    }
+    ~Key()
+    {
+        if (isHeap())
+            delete[] heapData();
+    }
+
+    std::string_view view() const noexcept
+    {
+        if (isHeap())
+            return {heapData(), heapSize()};
+        return {reinterpret_cast<const char*>(m_raw), m_raw[kTag]};
+    }
+    operator std::string_view() const noexcept { return view(); }
+    std::string str() const { return std::string(view()); }
+    const char* data() const noexcept { return view().data(); }
+    std::size_t size() const noexcept { return view().size(); }
+
+    friend bool operator==(const Key& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(std::string_view a, const Key& b) noexcept { return a == b.view(); }
+    friend bool operator!=(const Key& a, std::string_view b) noexcept { return a.view() != b; }
+    friend bool operator!=(std::string_view a, const Key& b) noexcept { return a != b.view(); }
+
+private:
+    friend class PropertyTree::Map;
+
+    static constexpr std::size_t kTag = 15;
+    static constexpr unsigned char kHeap = 0xFF;
+
+    explicit Key(std::string_view text);
+
+    bool isHeap() const noexcept { return m_raw[kTag] == kHeap; }
+    char* heapData() const noexcept
+    {
+        char* data;
+        std::memcpy(&data, m_raw, sizeof data);
+        return data;
+    }
+    std::size_t heapSize() const noexcept
+    {
+        std::uint32_t size;
+        std::memcpy(&size, m_raw + sizeof(char*), sizeof size);
+        return size;
+    }
+
+    // In place: the bytes, then their count in the last byte. On the heap: the pointer, a
+    // 32-bit size, and kHeap in the last byte.
+    unsigned char m_raw[16];
+};
+
+TARSEL_FOUNDATION_EXPORT std::ostream& operator<<(std::ostream& os, const PropertyTree::Key& key);
+
+struct PropertyTree::Entry
+{
+    Key first;
+    PropertyTree second;
+};
+
+inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return m_entries.begin(); }
+inline PropertyTree::Map::iterator PropertyTree::Map::end() noexcept { return m_entries.end(); }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::begin() const noexcept { return m_entries.begin(); }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::end() const noexcept { return m_entries.end(); }
+inline PropertyTree::Map::size_type PropertyTree::Map::size() const noexcept { return m_entries.size(); }
+inline void PropertyTree::Map::clear() noexcept { m_entries.clear(); }
+inline void PropertyTree::Map::reserve(size_type count) { m_entries.reserve(count); }
+inline PropertyTree::Map::size_type PropertyTree::Map::capacity() const noexcept { return m_entries.capacity(); }
+
+inline PropertyTree::Map::size_type PropertyTree::Map::lowerIndex(std::string_view key) const noexcept
+{
+    size_type low = 0;
+    size_type high = m_entries.size();
+    while (low < high) {
+        const size_type middle = low + (high - low) / 2;
+        if (KeyLess()(m_entries[middle].first.view(), key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+inline PropertyTree::Map::size_type PropertyTree::Map::findIndex(std::string_view key) const noexcept
+{
+    const size_type index = lowerIndex(key);
+    // Past the lower bound, the key is there unless it sorts before the entry's.
+    return index < m_entries.size() && !KeyLess()(key, m_entries[index].first.view()) ? index : m_entries.size();
+}
+
+inline PropertyTree::Map::iterator PropertyTree::Map::lower_bound(std::string_view key)
+{
+    return begin() + static_cast<std::ptrdiff_t>(lowerIndex(key));
+}
+
+inline PropertyTree::Map::const_iterator PropertyTree::Map::lower_bound(std::string_view key) const
+{
+    return begin() + static_cast<std::ptrdiff_t>(lowerIndex(key));
+}
+
+inline PropertyTree::Map::iterator PropertyTree::Map::find(std::string_view key)
+{
+    return begin() + static_cast<std::ptrdiff_t>(findIndex(key));
+}
+
+inline PropertyTree::Map::const_iterator PropertyTree::Map::find(std::string_view key) const
+{
+    return begin() + static_cast<std::ptrdiff_t>(findIndex(key));
+}
+
+inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
+{
+    const size_type index = lowerIndex(key);
+    if (index < m_entries.size() && !KeyLess()(key, m_entries[index].first.view()))
+        return m_entries[index].second;
+    return insertAt(index, key, PropertyTree())->second;
+}
+
+inline PropertyTree::Map::iterator PropertyTree::Map::erase(const_iterator position)
+{
+    return m_entries.erase(position);
+}
+
+// A moved-from tree is null. What it held was moved out and owns nothing, so its storage is
+// reused without running that destructor; moves stay a switch and a copy, which is what a
+// map pays for every entry it shifts on an insert.
+inline PropertyTree::PropertyTree(PropertyTree&& other) noexcept
+    : m_type(other.m_type)
+{
+    switch (m_type) {
+    case Type::Null:
+        return;
+    case Type::Scalar:
+        new (&m_scalar) PropertyTreeScalar(std::move(other.m_scalar));
+        break;
+    case Type::List:
+        new (&m_list) List(std::move(other.m_list));
+        break;
+    case Type::Map:
+        new (&m_map) Map(std::move(other.m_map));
+        break;
+    }
+    other.m_type = Type::Null;
+}
+
+inline PropertyTree& PropertyTree::operator=(PropertyTree&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (m_type == Type::Null) {
+        new (this) PropertyTree(std::move(other));
+    } else {
+        // Taken out first: other may live inside this tree.
+        PropertyTree taken(std::move(other));
+        destroy();
+        new (this) PropertyTree(std::move(taken));
+    }
+    return *this;
+}
+
+inline PropertyTree::Map& PropertyTree::getMap()
+{
+    if (m_type != Type::Map)
+        throwNotA("map");
+    return m_map;
+}
+
+inline const PropertyTree::Map& PropertyTree::getMap() const
+{
+    if (m_type != Type::Map)
+        throwNotA("map");
+    return m_map;
+}
+
+inline PropertyTree::List& PropertyTree::getList()
+{
+    if (m_type != Type::List)
+        throwNotA("list");
+    return m_list;
+}
+
+inline const PropertyTree::List& PropertyTree::getList() const
+{
+    if (m_type != Type::List)
+        throwNotA("list");
+    return m_list;
+}
+
+inline const PropertyTreeScalar& PropertyTree::getScalar() const
+{
+    if (m_type != Type::Scalar)
+        throwNotA("scalar");
+    return m_scalar;
+}
 
 // A JSON-like text, for diagnostics and test failures.
 TARSEL_FOUNDATION_EXPORT std::ostream& operator<<(std::ostream& os, const PropertyTree& tree);

@@ -3,10 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 
 namespace {
+
+std::string BoolText(bool value)
+{
+    return value ? "true" : "false";
+}
 
 std::string IntText(std::int64_t value)
 {
@@ -24,52 +31,57 @@ std::string DoubleText(double value)
 
 } // namespace
 
-PropertyTreeScalar::PropertyTreeScalar(bool value)
-    : m_kind(Kind::Bool)
-    , m_bool(value)
-    , m_text(value ? "true" : "false")
+PropertyTreeScalar::PropertyTreeScalar(const PropertyTreeScalar& other)
+    : m_kind(other.m_kind)
 {
+    if (m_kind == Kind::String)
+        new (&m_text) std::string(other.m_text);
+    else
+        new (&m_number) Number(other.m_number);
 }
 
-PropertyTreeScalar::PropertyTreeScalar(std::string value)
-    : m_kind(Kind::String)
-    , m_int(0)
-    , m_text(std::move(value))
+PropertyTreeScalar& PropertyTreeScalar::operator=(const PropertyTreeScalar& other)
 {
+    if (this != &other)
+        *this = PropertyTreeScalar(other);
+    return *this;
 }
 
-PropertyTreeScalar::PropertyTreeScalar(const char* value)
-    : PropertyTreeScalar(std::string(value))
+PropertyTreeScalar& PropertyTreeScalar::operator=(PropertyTreeScalar&& other) noexcept
 {
+    if (this != &other) {
+        this->~PropertyTreeScalar();
+        new (this) PropertyTreeScalar(std::move(other));
+    }
+    return *this;
 }
 
-PropertyTreeScalar::PropertyTreeScalar(Int64Tag, std::int64_t value)
-    : m_kind(Kind::Int)
-    , m_int(value)
-    , m_text(IntText(value))
+const std::string& PropertyTreeScalar::publishText() const
 {
-}
-
-PropertyTreeScalar::PropertyTreeScalar(double value)
-    : m_kind(Kind::Double)
-    , m_double(value)
-    , m_text(DoubleText(value))
-{
+    auto made = std::make_unique<const std::string>(m_kind == Kind::Bool  ? BoolText(m_number.value.b)
+                                                    : m_kind == Kind::Int ? IntText(m_number.value.i)
+                                                                          : DoubleText(m_number.value.d));
+    const std::string* published = nullptr;
+    // Another thread may have published the same text first; then its copy is the one kept.
+    if (m_number.text.compare_exchange_strong(published, made.get(), std::memory_order_acq_rel,
+                                              std::memory_order_acquire))
+        return *made.release();
+    return *published;
 }
 
 std::int64_t PropertyTreeScalar::toInt() const
 {
     switch (m_kind) {
     case Kind::Bool:
-        return m_bool ? 1 : 0;
+        return m_number.value.b ? 1 : 0;
     case Kind::Int:
-        return m_int;
+        return m_number.value.i;
     case Kind::Double: {
         // 2^63 is exactly representable; anything at or beyond it does not fit.
         constexpr double limit = 9223372036854775808.0;
-        if (!std::isfinite(m_double) || m_double >= limit || m_double < -limit)
+        if (!std::isfinite(m_number.value.d) || m_number.value.d >= limit || m_number.value.d < -limit)
             throw std::out_of_range("PropertyTreeScalar: double out of the integer range");
-        return static_cast<std::int64_t>(m_double);
+        return static_cast<std::int64_t>(m_number.value.d);
     }
     case Kind::String: {
         std::int64_t value = 0;
@@ -90,11 +102,11 @@ double PropertyTreeScalar::toDouble() const
 {
     switch (m_kind) {
     case Kind::Bool:
-        return m_bool ? 1.0 : 0.0;
+        return m_number.value.b ? 1.0 : 0.0;
     case Kind::Int:
-        return static_cast<double>(m_int);
+        return static_cast<double>(m_number.value.i);
     case Kind::Double:
-        return m_double;
+        return m_number.value.d;
     case Kind::String: {
         double value = 0.0;
         const char* begin = m_text.data();
@@ -112,13 +124,13 @@ void PropertyTreeScalar::convertTo(bool& out) const
 {
     switch (m_kind) {
     case Kind::Bool:
-        out = m_bool;
+        out = m_number.value.b;
         return;
     case Kind::Int:
-        out = m_int != 0;
+        out = m_number.value.i != 0;
         return;
     case Kind::Double:
-        out = m_double != 0.0;
+        out = m_number.value.d != 0.0;
         return;
     case Kind::String:
         if (m_text == "true" || m_text == "1") {
@@ -135,7 +147,7 @@ void PropertyTreeScalar::convertTo(bool& out) const
 
 void PropertyTreeScalar::convertTo(std::string& out) const
 {
-    out = m_text;
+    out = toString();
 }
 
 bool PropertyTreeScalar::operator==(const PropertyTreeScalar& other) const
@@ -144,12 +156,13 @@ bool PropertyTreeScalar::operator==(const PropertyTreeScalar& other) const
         return false;
     switch (m_kind) {
     case Kind::Bool:
-        return m_bool == other.m_bool;
+        return m_number.value.b == other.m_number.value.b;
     case Kind::Int:
-        return m_int == other.m_int;
+        return m_number.value.i == other.m_number.value.i;
     case Kind::Double:
         // NaN equals NaN here, so that a tree always equals its own copy.
-        return m_double == other.m_double || (std::isnan(m_double) && std::isnan(other.m_double));
+        return m_number.value.d == other.m_number.value.d
+               || (std::isnan(m_number.value.d) && std::isnan(other.m_number.value.d));
     case Kind::String:
         return m_text == other.m_text;
     }

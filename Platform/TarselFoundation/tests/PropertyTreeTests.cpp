@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -125,12 +126,118 @@ TEST(PropertyTree, KeysAreOrderedByteWiseAsUnsignedBytes)
 
     std::vector<std::string> keys;
     for (const auto& entry : tree.getMap())
-        keys.push_back(entry.first);
+        keys.emplace_back(entry.first);
     EXPECT_EQ(keys, sorted);
     for (const std::string& key : sorted)
         EXPECT_EQ(tree[key].getScalar().toString(), key);
     EXPECT_FALSE(tree.contains("abcd"));
     EXPECT_FALSE(tree.contains("A"));
+}
+
+TEST(PropertyTree, MapLookupsAndWritersKeepStdMapSemantics)
+{
+    const std::string longKey(40, 'k'); // kept on the heap, not in place
+    PropertyTree tree;
+    PropertyTree::Map& map = tree.convertToMap();
+    EXPECT_TRUE(map.emplace("b", PropertyTree(PropertyTreeScalar(1))).second);
+    EXPECT_FALSE(map.emplace("b", PropertyTree(PropertyTreeScalar(2))).second) << "emplace keeps the value";
+    EXPECT_EQ(map.at("b").getScalar().toInt(), 1);
+
+    // A hint that is wrong, right, or past the end lands every key in its place.
+    map.emplace_hint(map.begin(), longKey, PropertyTree(PropertyTreeScalar("long")));
+    map.emplace_hint(map.end(), "a", PropertyTree(PropertyTreeScalar("a")));
+    map.emplace_hint(map.lower_bound("c"), "c", PropertyTree(PropertyTreeScalar("c")));
+    EXPECT_EQ(map.emplace_hint(map.begin(), "c", PropertyTree())->second.getScalar().toString(), "c");
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map)
+        keys.emplace_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", longKey}));
+    EXPECT_EQ(map.count(longKey), 1u);
+    EXPECT_EQ(map.find("bb"), map.end());
+    EXPECT_EQ(map.lower_bound("bb")->first, "c");
+
+    EXPECT_EQ(map.erase("b"), 1u);
+    EXPECT_EQ(map.erase("b"), 0u);
+    EXPECT_EQ(map.erase(map.find("a"))->first, "c");
+    ASSERT_EQ(map.size(), 2u);
+
+    const PropertyTree copy = tree;
+    EXPECT_EQ(copy, tree);
+    EXPECT_EQ(copy.getMap().begin()->first, "c");
+    EXPECT_EQ(copy[longKey].getScalar().toString(), "long");
+}
+
+TEST(PropertyTree, EqualMapsAreEqualWhateverTheirWritingOrder)
+{
+    PropertyTree forward;
+    PropertyTree backward;
+    const std::vector<std::string> keys = {"alpha", "beta", "a-much-longer-key-than-fits", "gamma"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        forward[keys[i]] = PropertyTree(PropertyTreeScalar(static_cast<int>(i)));
+        const std::size_t j = keys.size() - 1 - i;
+        backward[keys[j]] = PropertyTree(PropertyTreeScalar(static_cast<int>(j)));
+    }
+    EXPECT_EQ(forward, backward);
+    backward["gamma"] = PropertyTree(PropertyTreeScalar(3.0));
+    EXPECT_NE(forward, backward) << "an int and a double differ";
+}
+
+TEST(PropertyTree, AssigningATreeItsOwnDescendant)
+{
+    const auto make = [] {
+        PropertyTree tree;
+        tree["outer"]["inner"] = PropertyTree(PropertyTreeScalar("value"));
+        tree["other"] = PropertyTree(PropertyTreeScalar(1));
+        return tree;
+    };
+    PropertyTree copied = make();
+    copied = copied["outer"];
+    EXPECT_EQ(copied, make()["outer"]);
+
+    PropertyTree moved = make();
+    moved = std::move(moved["outer"]);
+    EXPECT_EQ(moved, make()["outer"]);
+
+    PropertyTree source = make();
+    PropertyTree target(std::move(source));
+    EXPECT_TRUE(source.isNull()) << "a moved-from tree is null";
+    EXPECT_EQ(target, make());
+}
+
+TEST(PropertyTreeScalar, NumberTextIsMadeOnceForConcurrentReaders)
+{
+    PropertyTree tree;
+    for (int i = 0; i < 64; ++i)
+        tree.append(PropertyTree(PropertyTreeScalar(i * 0.1)));
+    const PropertyTree& shared = tree;
+
+    constexpr int kThreads = 4;
+    std::vector<std::vector<const std::string*>> seen(kThreads);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < kThreads; ++t) {
+        readers.emplace_back([&shared, &out = seen[t]] {
+            for (const PropertyTree& element : shared.getList())
+                out.push_back(&element.getScalar().toString());
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+
+    for (int i = 0; i < 64; ++i) {
+        for (int t = 1; t < kThreads; ++t)
+            EXPECT_EQ(seen[t][i], seen[0][i]) << "every reader sees the one published text";
+        EXPECT_EQ(*seen[0][i], PropertyTreeScalar(i * 0.1).toString());
+    }
+
+    // Copies and moves keep the number; its text follows or is made again.
+    const PropertyTreeScalar original(0.1);
+    (void)original.toString();
+    PropertyTreeScalar copy(original);
+    PropertyTreeScalar moved(std::move(copy));
+    EXPECT_EQ(moved, original);
+    EXPECT_EQ(moved.toString(), "0.1");
+    EXPECT_STREQ(PropertyTreeScalar(false).toCString(), "false");
 }
 
 TEST(TarselException, CarriesDescriptionAndCallStack)

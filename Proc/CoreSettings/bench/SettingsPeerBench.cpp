@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -573,16 +574,28 @@ void CountShapes(benchmark::State& state, std::size_t shapes)
                                                          | benchmark::Counter::kInvert);
 }
 
+void SaveLoad(const std::vector<ShapeInfo>& shapes)
+{
+    std::vector<ShapeInfo> loaded;
+    ShapeInfo::DeserializeList(SettingsBench::Saved(shapes), loaded);
+    benchmark::DoNotOptimize(loaded);
+}
+
+// Every size is timed in the same state: after one untimed pass, so that the memory a pass
+// needs is the process's already. A first pass also pays for the system handing out fresh
+// pages (several microseconds per 4 KiB page on a virtual machine), which the many passes
+// timed at 1,000 shapes never see; its time per shape is reported on its own as first_pass.
 void BM_SaveLoadShapes(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::vector<ShapeInfo> shapes = SettingsBench::Document(count);
-    for (auto _ : state) {
-        std::vector<ShapeInfo> loaded;
-        ShapeInfo::DeserializeList(SettingsBench::Saved(shapes), loaded);
-        benchmark::DoNotOptimize(loaded);
-    }
+    const auto start = std::chrono::steady_clock::now();
+    SaveLoad(shapes);
+    const std::chrono::duration<double> firstPass = std::chrono::steady_clock::now() - start;
+    for (auto _ : state)
+        SaveLoad(shapes);
     CountShapes(state, count);
+    state.counters["first_pass"] = firstPass.count() / static_cast<double>(count);
 }
 BENCHMARK(BM_SaveLoadShapes)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->UseRealTime();
 

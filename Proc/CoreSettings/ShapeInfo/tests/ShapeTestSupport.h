@@ -46,7 +46,7 @@ inline std::set<std::string> KeysOf(const PropertyTree& tree)
 {
     std::set<std::string> keys;
     for (const auto& entry : tree.getMap())
-        keys.insert(entry.first);
+        keys.emplace(entry.first);
     return keys;
 }
 
