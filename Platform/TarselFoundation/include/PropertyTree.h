@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,9 +25,9 @@
 // - writers never fail: the non-const operator[] and append() turn a tree of another
 //   kind into a map or list first.
 //
-// A map keeps its entries in one sorted array, so that writing a field does not allocate a
-// node per key. Like a vector's, its entries move when one is inserted or erased: a reference
-// or iterator into a map is valid until the map's next insertion or erasure.
+// A map keeps its entries in one block, so that writing a field does not allocate a node per
+// key. Like a vector's, its entries move when the block grows or one is erased: a reference or
+// iterator into a map is valid until the map's next insertion or erasure.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
@@ -50,35 +52,47 @@ public:
 
     class Key;
     struct Entry;
-    // The entries of a map tree, sorted by key (KeyLess), with the lookups and writers of a
-    // std::map that the settings code uses.
+    // The entries of a map tree with the lookups and writers of a std::map that the settings
+    // code uses. Entries stay where they were added, in one block with their order by key
+    // (KeyLess): adding a key moves only the 4-byte positions after it. Iteration runs in key
+    // order.
     class TARSEL_FOUNDATION_EXPORT Map
     {
+        template <bool Const>
+        class Iterator;
+
     public:
         using key_type = Key;
         using mapped_type = PropertyTree;
         using value_type = Entry;
         using size_type = std::size_t;
-        using iterator = std::vector<Entry>::iterator;
-        using const_iterator = std::vector<Entry>::const_iterator;
+        using iterator = Iterator<false>;
+        using const_iterator = Iterator<true>;
+
+        Map() noexcept = default;
+        Map(const Map& other);
+        Map(Map&& other) noexcept;
+        Map& operator=(const Map& other);
+        Map& operator=(Map&& other) noexcept;
+        ~Map();
 
         iterator begin() noexcept;
         iterator end() noexcept;
         const_iterator begin() const noexcept;
         const_iterator end() const noexcept;
-        const_iterator cbegin() const noexcept { return begin(); }
-        const_iterator cend() const noexcept { return end(); }
-        size_type size() const noexcept;
-        bool empty() const noexcept { return size() == 0; }
+        const_iterator cbegin() const noexcept;
+        const_iterator cend() const noexcept;
+        size_type size() const noexcept { return m_size; }
+        bool empty() const noexcept { return m_size == 0; }
         void clear() noexcept;
         void reserve(size_type count);
-        size_type capacity() const noexcept;
+        size_type capacity() const noexcept { return m_capacity; }
 
         iterator lower_bound(std::string_view key);
         const_iterator lower_bound(std::string_view key) const;
         iterator find(std::string_view key);
         const_iterator find(std::string_view key) const;
-        size_type count(std::string_view key) const { return findIndex(key) == size() ? 0 : 1; }
+        size_type count(std::string_view key) const { return findRank(key) == m_size ? 0 : 1; }
         bool contains(std::string_view key) const { return count(key) != 0; }
 
         // Throw std::out_of_range("invalid map<K, T> key") for a missing key.
@@ -93,6 +107,7 @@ public:
         // hint is where key would go (lower_bound); a wrong hint costs only a search.
         iterator emplace_hint(const_iterator hint, std::string_view key, PropertyTree value);
 
+        // Returns the entry after the erased one.
         iterator erase(const_iterator position);
         size_type erase(std::string_view key);
 
@@ -100,11 +115,19 @@ public:
         bool operator!=(const Map& other) const { return !(*this == other); }
 
     private:
-        size_type lowerIndex(std::string_view key) const noexcept;
-        size_type findIndex(std::string_view key) const noexcept;
-        iterator insertAt(size_type index, std::string_view key, PropertyTree value);
+        // The rank of key's place in key order, and of key itself (m_size when absent).
+        std::uint32_t lowerRank(std::string_view key) const noexcept;
+        std::uint32_t findRank(std::string_view key) const noexcept;
+        const Key& keyAt(std::uint32_t rank) const noexcept;
+        Entry& insertAt(std::uint32_t rank, std::string_view key, PropertyTree value);
+        void grow(size_type capacity);
+        std::uint32_t* order() const noexcept;
 
-        std::vector<Entry> m_entries;
+        // One block: m_capacity entries in the order they were added, then m_capacity
+        // positions, the first m_size of them sorted by their entry's key.
+        Entry* m_entries = nullptr;
+        std::uint32_t m_size = 0;
+        std::uint32_t m_capacity = 0;
     };
 
     using List = std::vector<PropertyTree>;
@@ -181,22 +204,8 @@ public:
         std::memcpy(m_raw, other.m_raw, sizeof m_raw);
         other.m_raw[kTag] = 0;
     }
-    Key& operator=(const Key& other)
-    {
-        if (this != &other)
-            *this = Key(other);
-        return *this;
-    }
-    Key& operator=(Key&& other) noexcept
-    {
-        if (this != &other) {
-            if (isHeap())
-                delete[] heapData();
-            std::memcpy(m_raw, other.m_raw, sizeof m_raw);
-            other.m_raw[kTag] = 0;
-        }
-        return *this;
-    }
+    // A key in a map never changes.
+    Key& operator=(const Key&) = delete;
     ~Key()
     {
         if (isHeap())
@@ -254,22 +263,91 @@ struct PropertyTree::Entry
     PropertyTree second;
 };
 
-inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return m_entries.begin(); }
-inline PropertyTree::Map::iterator PropertyTree::Map::end() noexcept { return m_entries.end(); }
-inline PropertyTree::Map::const_iterator PropertyTree::Map::begin() const noexcept { return m_entries.begin(); }
-inline PropertyTree::Map::const_iterator PropertyTree::Map::end() const noexcept { return m_entries.end(); }
-inline PropertyTree::Map::size_type PropertyTree::Map::size() const noexcept { return m_entries.size(); }
-inline void PropertyTree::Map::clear() noexcept { m_entries.clear(); }
-inline void PropertyTree::Map::reserve(size_type count) { m_entries.reserve(count); }
-inline PropertyTree::Map::size_type PropertyTree::Map::capacity() const noexcept { return m_entries.capacity(); }
-
-inline PropertyTree::Map::size_type PropertyTree::Map::lowerIndex(std::string_view key) const noexcept
+// Walks a map in key order.
+template <bool Const>
+class PropertyTree::Map::Iterator
 {
-    size_type low = 0;
-    size_type high = m_entries.size();
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = std::conditional_t<Const, const Entry*, Entry*>;
+    using reference = std::conditional_t<Const, const Entry&, Entry&>;
+
+    Iterator() noexcept = default;
+    // An iterator converts to a const_iterator.
+    template <bool OtherConst, std::enable_if_t<Const && !OtherConst, int> = 0>
+    Iterator(const Iterator<OtherConst>& other) noexcept
+        : m_entries(other.m_entries)
+        , m_rank(other.m_rank)
+    {
+    }
+
+    reference operator*() const noexcept { return m_entries[*m_rank]; }
+    pointer operator->() const noexcept { return &m_entries[*m_rank]; }
+    reference operator[](difference_type n) const noexcept { return m_entries[m_rank[n]]; }
+
+    Iterator& operator++() noexcept { ++m_rank; return *this; }
+    Iterator operator++(int) noexcept { Iterator was = *this; ++m_rank; return was; }
+    Iterator& operator--() noexcept { --m_rank; return *this; }
+    Iterator operator--(int) noexcept { Iterator was = *this; --m_rank; return was; }
+    Iterator& operator+=(difference_type n) noexcept { m_rank += n; return *this; }
+    Iterator& operator-=(difference_type n) noexcept { m_rank -= n; return *this; }
+    friend Iterator operator+(Iterator it, difference_type n) noexcept { return it += n; }
+    friend Iterator operator+(difference_type n, Iterator it) noexcept { return it += n; }
+    friend Iterator operator-(Iterator it, difference_type n) noexcept { return it -= n; }
+    friend difference_type operator-(const Iterator& a, const Iterator& b) noexcept { return a.m_rank - b.m_rank; }
+
+    friend bool operator==(const Iterator& a, const Iterator& b) noexcept { return a.m_rank == b.m_rank; }
+    friend bool operator!=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank != b.m_rank; }
+    friend bool operator<(const Iterator& a, const Iterator& b) noexcept { return a.m_rank < b.m_rank; }
+    friend bool operator>(const Iterator& a, const Iterator& b) noexcept { return a.m_rank > b.m_rank; }
+    friend bool operator<=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank <= b.m_rank; }
+    friend bool operator>=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank >= b.m_rank; }
+
+private:
+    friend class Map;
+    template <bool>
+    friend class Iterator;
+
+    Iterator(Entry* entries, const std::uint32_t* rank) noexcept
+        : m_entries(entries)
+        , m_rank(rank)
+    {
+    }
+
+    Entry* m_entries = nullptr;
+    const std::uint32_t* m_rank = nullptr;
+};
+
+inline std::uint32_t* PropertyTree::Map::order() const noexcept
+{
+    return reinterpret_cast<std::uint32_t*>(m_entries + m_capacity);
+}
+
+inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return {m_entries, order()}; }
+inline PropertyTree::Map::iterator PropertyTree::Map::end() noexcept { return {m_entries, order() + m_size}; }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::begin() const noexcept { return {m_entries, order()}; }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::end() const noexcept
+{
+    return {m_entries, order() + m_size};
+}
+
+inline PropertyTree::Map::const_iterator PropertyTree::Map::cbegin() const noexcept { return begin(); }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::cend() const noexcept { return end(); }
+
+inline const PropertyTree::Key& PropertyTree::Map::keyAt(std::uint32_t rank) const noexcept
+{
+    return m_entries[order()[rank]].first;
+}
+
+inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key) const noexcept
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = m_size;
     while (low < high) {
-        const size_type middle = low + (high - low) / 2;
-        if (KeyLess()(m_entries[middle].first.view(), key))
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (KeyLess()(keyAt(middle).view(), key))
             low = middle + 1;
         else
             high = middle;
@@ -277,44 +355,39 @@ inline PropertyTree::Map::size_type PropertyTree::Map::lowerIndex(std::string_vi
     return low;
 }
 
-inline PropertyTree::Map::size_type PropertyTree::Map::findIndex(std::string_view key) const noexcept
+inline std::uint32_t PropertyTree::Map::findRank(std::string_view key) const noexcept
 {
-    const size_type index = lowerIndex(key);
+    const std::uint32_t rank = lowerRank(key);
     // Past the lower bound, the key is there unless it sorts before the entry's.
-    return index < m_entries.size() && !KeyLess()(key, m_entries[index].first.view()) ? index : m_entries.size();
+    return rank < m_size && !KeyLess()(key, keyAt(rank).view()) ? rank : m_size;
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::lower_bound(std::string_view key)
 {
-    return begin() + static_cast<std::ptrdiff_t>(lowerIndex(key));
+    return {m_entries, order() + lowerRank(key)};
 }
 
 inline PropertyTree::Map::const_iterator PropertyTree::Map::lower_bound(std::string_view key) const
 {
-    return begin() + static_cast<std::ptrdiff_t>(lowerIndex(key));
+    return {m_entries, order() + lowerRank(key)};
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::find(std::string_view key)
 {
-    return begin() + static_cast<std::ptrdiff_t>(findIndex(key));
+    return {m_entries, order() + findRank(key)};
 }
 
 inline PropertyTree::Map::const_iterator PropertyTree::Map::find(std::string_view key) const
 {
-    return begin() + static_cast<std::ptrdiff_t>(findIndex(key));
+    return {m_entries, order() + findRank(key)};
 }
 
 inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
 {
-    const size_type index = lowerIndex(key);
-    if (index < m_entries.size() && !KeyLess()(key, m_entries[index].first.view()))
-        return m_entries[index].second;
-    return insertAt(index, key, PropertyTree())->second;
-}
-
-inline PropertyTree::Map::iterator PropertyTree::Map::erase(const_iterator position)
-{
-    return m_entries.erase(position);
+    const std::uint32_t rank = lowerRank(key);
+    if (rank < m_size && !KeyLess()(key, keyAt(rank).view()))
+        return m_entries[order()[rank]].second;
+    return insertAt(rank, key, PropertyTree()).second;
 }
 
 // A moved-from tree is null. What it held was moved out and owns nothing, so its storage is

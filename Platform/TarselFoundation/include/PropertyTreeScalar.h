@@ -102,10 +102,12 @@ private:
         explicit Number(std::int64_t i) noexcept { value.i = i; }
         explicit Number(double d) noexcept { value.d = d; }
         Number(const Number& other) noexcept : value(other.value) {}
+        // Moving writes to other, so no reader may share it: plain loads and stores will do.
         Number(Number&& other) noexcept
             : value(other.value)
-            , text(other.text.exchange(nullptr, std::memory_order_relaxed))
+            , text(other.text.load(std::memory_order_relaxed))
         {
+            other.text.store(nullptr, std::memory_order_relaxed);
         }
         Number& operator=(const Number&) = delete;
         ~Number() { delete text.load(std::memory_order_relaxed); }

@@ -1,8 +1,10 @@
 #include "PropertyTree.h"
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -18,8 +20,9 @@ namespace {
 
 PropertyTree::Key::Key(std::string_view text)
 {
-    if (text.size() < kTag) {
-        std::memcpy(m_raw, text.data(), text.size());
+    if (text.size() <= kTag) {
+        if (!text.empty())
+            std::memcpy(m_raw, text.data(), text.size());
         m_raw[kTag] = static_cast<unsigned char>(text.size());
         return;
     }
@@ -41,70 +44,181 @@ std::ostream& operator<<(std::ostream& os, const PropertyTree::Key& key)
 // ---------------------------------------------------------------------------------------
 // Map
 
+namespace {
+
+// A block of capacity entries followed by as many 4-byte positions.
+PropertyTree::Entry* AllocateBlock(std::size_t capacity)
+{
+    static_assert(alignof(PropertyTree::Entry) >= alignof(std::uint32_t));
+    return static_cast<PropertyTree::Entry*>(
+        ::operator new(capacity * (sizeof(PropertyTree::Entry) + sizeof(std::uint32_t))));
+}
+
+} // namespace
+
+PropertyTree::Map::Map(const Map& other)
+{
+    if (other.m_size == 0)
+        return;
+    Entry* entries = AllocateBlock(other.m_size);
+    std::uint32_t made = 0;
+    try {
+        for (; made < other.m_size; ++made)
+            new (&entries[made]) Entry(other.m_entries[made]);
+    } catch (...) {
+        while (made > 0)
+            entries[--made].~Entry();
+        ::operator delete(entries);
+        throw;
+    }
+    m_entries = entries;
+    m_size = other.m_size;
+    m_capacity = other.m_size;
+    std::memcpy(order(), other.order(), m_size * sizeof(std::uint32_t));
+}
+
+PropertyTree::Map::Map(Map&& other) noexcept
+    : m_entries(std::exchange(other.m_entries, nullptr))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+PropertyTree::Map& PropertyTree::Map::operator=(const Map& other)
+{
+    if (this != &other)
+        *this = Map(other);
+    return *this;
+}
+
+PropertyTree::Map& PropertyTree::Map::operator=(Map&& other) noexcept
+{
+    if (this != &other) {
+        this->~Map();
+        new (this) Map(std::move(other));
+    }
+    return *this;
+}
+
+PropertyTree::Map::~Map()
+{
+    clear();
+    ::operator delete(m_entries);
+}
+
+void PropertyTree::Map::clear() noexcept
+{
+    for (std::uint32_t i = 0; i < m_size; ++i)
+        m_entries[i].~Entry();
+    m_size = 0;
+}
+
+void PropertyTree::Map::reserve(size_type count)
+{
+    if (count > m_capacity)
+        grow(count);
+}
+
+void PropertyTree::Map::grow(size_type capacity)
+{
+    if (capacity > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("PropertyTree: map too large");
+    Entry* entries = AllocateBlock(capacity);
+    for (std::uint32_t i = 0; i < m_size; ++i) {
+        new (&entries[i]) Entry(std::move(m_entries[i]));
+        m_entries[i].~Entry();
+    }
+    if (m_size > 0)
+        std::memcpy(reinterpret_cast<std::uint32_t*>(entries + capacity), order(), m_size * sizeof(std::uint32_t));
+    ::operator delete(m_entries);
+    m_entries = entries;
+    m_capacity = static_cast<std::uint32_t>(capacity);
+}
+
 PropertyTree& PropertyTree::Map::at(std::string_view key)
 {
-    const size_type index = findIndex(key);
-    if (index == m_entries.size())
+    const std::uint32_t rank = findRank(key);
+    if (rank == m_size)
         ThrowMissingKey();
-    return m_entries[index].second;
+    return m_entries[order()[rank]].second;
 }
 
 const PropertyTree& PropertyTree::Map::at(std::string_view key) const
 {
-    const size_type index = findIndex(key);
-    if (index == m_entries.size())
+    const std::uint32_t rank = findRank(key);
+    if (rank == m_size)
         ThrowMissingKey();
-    return m_entries[index].second;
+    return m_entries[order()[rank]].second;
 }
 
-PropertyTree::Map::iterator PropertyTree::Map::insertAt(size_type index, std::string_view key, PropertyTree value)
+PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, PropertyTree value)
 {
-    // Most maps written are small records; growing 2, 4, 8, 16 skips the step through 1.
-    if (m_entries.size() == m_entries.capacity())
-        m_entries.reserve(m_entries.empty() ? 2 : 2 * m_entries.capacity());
-    if (index == m_entries.size()) {
-        m_entries.push_back(Entry{Key(key), std::move(value)});
-        return end() - 1;
-    }
-    return m_entries.insert(begin() + static_cast<std::ptrdiff_t>(index), Entry{Key(key), std::move(value)});
+    // Most maps are records of a few to a dozen keys: growing 2, 4, 8, 12, 18, ... skips the
+    // step through 1 and leaves less unused room in a record map than doubling would.
+    if (m_size == m_capacity)
+        grow(m_capacity < 2 ? 2 : m_capacity < 8 ? 2 * size_type{m_capacity} : m_capacity + size_type{m_capacity} / 2);
+    Entry* entry = new (&m_entries[m_size]) Entry{Key(key), std::move(value)};
+    std::uint32_t* ranks = order();
+    std::memmove(ranks + rank + 1, ranks + rank, (m_size - rank) * sizeof(std::uint32_t));
+    ranks[rank] = m_size++;
+    return *entry;
 }
 
 std::pair<PropertyTree::Map::iterator, bool> PropertyTree::Map::emplace(std::string_view key, PropertyTree value)
 {
-    const size_type index = lowerIndex(key);
-    if (index < m_entries.size() && m_entries[index].first.view() == key)
-        return {begin() + static_cast<std::ptrdiff_t>(index), false};
-    return {insertAt(index, key, std::move(value)), true};
+    const std::uint32_t rank = lowerRank(key);
+    if (rank < m_size && keyAt(rank).view() == key)
+        return {begin() + rank, false};
+    insertAt(rank, key, std::move(value));
+    return {begin() + rank, true};
 }
 
 PropertyTree::Map::iterator PropertyTree::Map::emplace_hint(const_iterator hint, std::string_view key,
                                                             PropertyTree value)
 {
-    const auto at = static_cast<size_type>(hint - cbegin());
-    const bool afterPrevious = at == 0 || KeyLess()(m_entries[at - 1].first.view(), key);
-    const bool notAfterHint = at == m_entries.size() || !KeyLess()(m_entries[at].first.view(), key);
-    const size_type index = afterPrevious && notAfterHint ? at : lowerIndex(key);
-    if (index < m_entries.size() && m_entries[index].first.view() == key)
-        return begin() + static_cast<std::ptrdiff_t>(index);
-    return insertAt(index, key, std::move(value));
+    const auto at = static_cast<std::uint32_t>(hint - cbegin());
+    const bool afterPrevious = at == 0 || KeyLess()(keyAt(at - 1).view(), key);
+    const bool notAfterHint = at == m_size || !KeyLess()(keyAt(at).view(), key);
+    const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key);
+    if (rank < m_size && keyAt(rank).view() == key)
+        return begin() + rank;
+    insertAt(rank, key, std::move(value));
+    return begin() + rank;
+}
+
+PropertyTree::Map::iterator PropertyTree::Map::erase(const_iterator position)
+{
+    std::uint32_t* ranks = order();
+    const auto rank = static_cast<std::uint32_t>(position - cbegin());
+    const std::uint32_t slot = ranks[rank];
+    const std::uint32_t last = m_size - 1;
+    // The last entry added fills the hole, and its position follows it.
+    m_entries[slot].~Entry();
+    if (slot != last) {
+        new (&m_entries[slot]) Entry(std::move(m_entries[last]));
+        m_entries[last].~Entry();
+        *std::find(ranks, ranks + m_size, last) = slot;
+    }
+    std::memmove(ranks + rank, ranks + rank + 1, (m_size - rank - 1) * sizeof(std::uint32_t));
+    --m_size;
+    return begin() + rank;
 }
 
 PropertyTree::Map::size_type PropertyTree::Map::erase(std::string_view key)
 {
-    const size_type index = findIndex(key);
-    if (index == m_entries.size())
+    const std::uint32_t rank = findRank(key);
+    if (rank == m_size)
         return 0;
-    m_entries.erase(begin() + static_cast<std::ptrdiff_t>(index));
+    erase(cbegin() + rank);
     return 1;
 }
 
 bool PropertyTree::Map::operator==(const Map& other) const
 {
-    if (m_entries.size() != other.m_entries.size())
+    if (m_size != other.m_size)
         return false;
-    for (size_type i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].first.view() != other.m_entries[i].first.view()
-            || m_entries[i].second != other.m_entries[i].second)
+    for (auto a = begin(), b = other.begin(); a != end(); ++a, ++b) {
+        if (a->first.view() != b->first.view() || a->second != b->second)
             return false;
     }
     return true;
