@@ -54,8 +54,7 @@ public:
     struct Entry;
     // The entries of a map tree with the lookups and writers of a std::map that the settings
     // code uses. Entries stay where they were added, in one block with their order by key
-    // (KeyLess): adding a key moves only the 4-byte positions after it. Iteration runs in key
-    // order.
+    // (KeyLess): adding a key moves only the small slots after it. Iteration runs in key order.
     class TARSEL_FOUNDATION_EXPORT Map
     {
         template <bool Const>
@@ -115,16 +114,25 @@ public:
         bool operator!=(const Map& other) const { return !(*this == other); }
 
     private:
+        // Where an entry is, with its key's first four bytes as a number (zeros past the end):
+        // numbers that differ order their keys, so most steps of a search read no key.
+        struct Slot
+        {
+            std::uint32_t prefix;
+            std::uint32_t entry;
+        };
+
+        static std::uint32_t PrefixOf(std::string_view key) noexcept;
         // The rank of key's place in key order, and of key itself (m_size when absent).
-        std::uint32_t lowerRank(std::string_view key) const noexcept;
+        std::uint32_t lowerRank(std::string_view key, std::uint32_t prefix) const noexcept;
         std::uint32_t findRank(std::string_view key) const noexcept;
         const Key& keyAt(std::uint32_t rank) const noexcept;
         Entry& insertAt(std::uint32_t rank, std::string_view key, PropertyTree value);
         void grow(size_type capacity);
-        std::uint32_t* order() const noexcept;
+        Slot* order() const noexcept;
 
         // One block: m_capacity entries in the order they were added, then m_capacity
-        // positions, the first m_size of them sorted by their entry's key.
+        // slots, the first m_size of them sorted by their entry's key.
         Entry* m_entries = nullptr;
         std::uint32_t m_size = 0;
         std::uint32_t m_capacity = 0;
@@ -283,9 +291,9 @@ public:
     {
     }
 
-    reference operator*() const noexcept { return m_entries[*m_rank]; }
-    pointer operator->() const noexcept { return &m_entries[*m_rank]; }
-    reference operator[](difference_type n) const noexcept { return m_entries[m_rank[n]]; }
+    reference operator*() const noexcept { return m_entries[m_rank->entry]; }
+    pointer operator->() const noexcept { return &m_entries[m_rank->entry]; }
+    reference operator[](difference_type n) const noexcept { return m_entries[m_rank[n].entry]; }
 
     Iterator& operator++() noexcept { ++m_rank; return *this; }
     Iterator operator++(int) noexcept { Iterator was = *this; ++m_rank; return was; }
@@ -310,19 +318,19 @@ private:
     template <bool>
     friend class Iterator;
 
-    Iterator(Entry* entries, const std::uint32_t* rank) noexcept
+    Iterator(Entry* entries, const Slot* rank) noexcept
         : m_entries(entries)
         , m_rank(rank)
     {
     }
 
     Entry* m_entries = nullptr;
-    const std::uint32_t* m_rank = nullptr;
+    const Slot* m_rank = nullptr;
 };
 
-inline std::uint32_t* PropertyTree::Map::order() const noexcept
+inline PropertyTree::Map::Slot* PropertyTree::Map::order() const noexcept
 {
-    return reinterpret_cast<std::uint32_t*>(m_entries + m_capacity);
+    return reinterpret_cast<Slot*>(m_entries + m_capacity);
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return {m_entries, order()}; }
@@ -338,16 +346,36 @@ inline PropertyTree::Map::const_iterator PropertyTree::Map::cend() const noexcep
 
 inline const PropertyTree::Key& PropertyTree::Map::keyAt(std::uint32_t rank) const noexcept
 {
-    return m_entries[order()[rank]].first;
+    return m_entries[order()[rank].entry].first;
 }
 
-inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key) const noexcept
+inline std::uint32_t PropertyTree::Map::PrefixOf(std::string_view key) noexcept
 {
+    if (key.size() >= 4) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, key.data(), sizeof bytes);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        bytes = __builtin_bswap32(bytes);
+#endif
+        return bytes;
+    }
+    std::uint32_t prefix = 0;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        prefix |= std::uint32_t{static_cast<unsigned char>(key[i])} << (24 - 8 * i);
+    return prefix;
+}
+
+inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key, std::uint32_t prefix) const noexcept
+{
+    const Slot* ranked = order();
     std::uint32_t low = 0;
     std::uint32_t high = m_size;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
-        if (KeyLess()(keyAt(middle).view(), key))
+        const Slot& slot = ranked[middle];
+        const bool before = slot.prefix != prefix ? slot.prefix < prefix
+                                                  : KeyLess()(m_entries[slot.entry].first.view(), key);
+        if (before)
             low = middle + 1;
         else
             high = middle;
@@ -357,19 +385,20 @@ inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key) const no
 
 inline std::uint32_t PropertyTree::Map::findRank(std::string_view key) const noexcept
 {
-    const std::uint32_t rank = lowerRank(key);
+    const std::uint32_t prefix = PrefixOf(key);
+    const std::uint32_t rank = lowerRank(key, prefix);
     // Past the lower bound, the key is there unless it sorts before the entry's.
-    return rank < m_size && !KeyLess()(key, keyAt(rank).view()) ? rank : m_size;
+    return rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view()) ? rank : m_size;
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::lower_bound(std::string_view key)
 {
-    return {m_entries, order() + lowerRank(key)};
+    return {m_entries, order() + lowerRank(key, PrefixOf(key))};
 }
 
 inline PropertyTree::Map::const_iterator PropertyTree::Map::lower_bound(std::string_view key) const
 {
-    return {m_entries, order() + lowerRank(key)};
+    return {m_entries, order() + lowerRank(key, PrefixOf(key))};
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::find(std::string_view key)
@@ -384,9 +413,10 @@ inline PropertyTree::Map::const_iterator PropertyTree::Map::find(std::string_vie
 
 inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
 {
-    const std::uint32_t rank = lowerRank(key);
-    if (rank < m_size && !KeyLess()(key, keyAt(rank).view()))
-        return m_entries[order()[rank]].second;
+    const std::uint32_t prefix = PrefixOf(key);
+    const std::uint32_t rank = lowerRank(key, prefix);
+    if (rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view()))
+        return m_entries[order()[rank].entry].second;
     return insertAt(rank, key, PropertyTree()).second;
 }
 

@@ -46,12 +46,12 @@ std::ostream& operator<<(std::ostream& os, const PropertyTree::Key& key)
 
 namespace {
 
-// A block of capacity entries followed by as many 4-byte positions.
+// A block of capacity entries followed by as many slots of two 4-byte numbers.
 PropertyTree::Entry* AllocateBlock(std::size_t capacity)
 {
+    constexpr std::size_t kSlot = 2 * sizeof(std::uint32_t);
     static_assert(alignof(PropertyTree::Entry) >= alignof(std::uint32_t));
-    return static_cast<PropertyTree::Entry*>(
-        ::operator new(capacity * (sizeof(PropertyTree::Entry) + sizeof(std::uint32_t))));
+    return static_cast<PropertyTree::Entry*>(::operator new(capacity * (sizeof(PropertyTree::Entry) + kSlot)));
 }
 
 } // namespace
@@ -74,7 +74,7 @@ PropertyTree::Map::Map(const Map& other)
     m_entries = entries;
     m_size = other.m_size;
     m_capacity = other.m_size;
-    std::memcpy(order(), other.order(), m_size * sizeof(std::uint32_t));
+    std::memcpy(order(), other.order(), m_size * sizeof(Slot));
 }
 
 PropertyTree::Map::Map(Map&& other) noexcept
@@ -129,7 +129,7 @@ void PropertyTree::Map::grow(size_type capacity)
         m_entries[i].~Entry();
     }
     if (m_size > 0)
-        std::memcpy(reinterpret_cast<std::uint32_t*>(entries + capacity), order(), m_size * sizeof(std::uint32_t));
+        std::memcpy(reinterpret_cast<Slot*>(entries + capacity), order(), m_size * sizeof(Slot));
     ::operator delete(m_entries);
     m_entries = entries;
     m_capacity = static_cast<std::uint32_t>(capacity);
@@ -140,7 +140,7 @@ PropertyTree& PropertyTree::Map::at(std::string_view key)
     const std::uint32_t rank = findRank(key);
     if (rank == m_size)
         ThrowMissingKey();
-    return m_entries[order()[rank]].second;
+    return m_entries[order()[rank].entry].second;
 }
 
 const PropertyTree& PropertyTree::Map::at(std::string_view key) const
@@ -148,7 +148,7 @@ const PropertyTree& PropertyTree::Map::at(std::string_view key) const
     const std::uint32_t rank = findRank(key);
     if (rank == m_size)
         ThrowMissingKey();
-    return m_entries[order()[rank]].second;
+    return m_entries[order()[rank].entry].second;
 }
 
 PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, PropertyTree value)
@@ -158,15 +158,15 @@ PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string
     if (m_size == m_capacity)
         grow(m_capacity < 2 ? 2 : m_capacity < 8 ? 2 * size_type{m_capacity} : m_capacity + size_type{m_capacity} / 2);
     Entry* entry = new (&m_entries[m_size]) Entry{Key(key), std::move(value)};
-    std::uint32_t* ranks = order();
-    std::memmove(ranks + rank + 1, ranks + rank, (m_size - rank) * sizeof(std::uint32_t));
-    ranks[rank] = m_size++;
+    Slot* ranked = order();
+    std::memmove(ranked + rank + 1, ranked + rank, (m_size - rank) * sizeof(Slot));
+    ranked[rank] = Slot{PrefixOf(key), m_size++};
     return *entry;
 }
 
 std::pair<PropertyTree::Map::iterator, bool> PropertyTree::Map::emplace(std::string_view key, PropertyTree value)
 {
-    const std::uint32_t rank = lowerRank(key);
+    const std::uint32_t rank = lowerRank(key, PrefixOf(key));
     if (rank < m_size && keyAt(rank).view() == key)
         return {begin() + rank, false};
     insertAt(rank, key, std::move(value));
@@ -179,7 +179,7 @@ PropertyTree::Map::iterator PropertyTree::Map::emplace_hint(const_iterator hint,
     const auto at = static_cast<std::uint32_t>(hint - cbegin());
     const bool afterPrevious = at == 0 || KeyLess()(keyAt(at - 1).view(), key);
     const bool notAfterHint = at == m_size || !KeyLess()(keyAt(at).view(), key);
-    const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key);
+    const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key, PrefixOf(key));
     if (rank < m_size && keyAt(rank).view() == key)
         return begin() + rank;
     insertAt(rank, key, std::move(value));
@@ -188,18 +188,18 @@ PropertyTree::Map::iterator PropertyTree::Map::emplace_hint(const_iterator hint,
 
 PropertyTree::Map::iterator PropertyTree::Map::erase(const_iterator position)
 {
-    std::uint32_t* ranks = order();
+    Slot* ranked = order();
     const auto rank = static_cast<std::uint32_t>(position - cbegin());
-    const std::uint32_t slot = ranks[rank];
+    const std::uint32_t hole = ranked[rank].entry;
     const std::uint32_t last = m_size - 1;
-    // The last entry added fills the hole, and its position follows it.
-    m_entries[slot].~Entry();
-    if (slot != last) {
-        new (&m_entries[slot]) Entry(std::move(m_entries[last]));
+    // The last entry added fills the hole, and its slot follows it.
+    m_entries[hole].~Entry();
+    if (hole != last) {
+        new (&m_entries[hole]) Entry(std::move(m_entries[last]));
         m_entries[last].~Entry();
-        *std::find(ranks, ranks + m_size, last) = slot;
+        std::find_if(ranked, ranked + m_size, [last](const Slot& slot) { return slot.entry == last; })->entry = hole;
     }
-    std::memmove(ranks + rank, ranks + rank + 1, (m_size - rank - 1) * sizeof(std::uint32_t));
+    std::memmove(ranked + rank, ranked + rank + 1, (m_size - rank - 1) * sizeof(Slot));
     --m_size;
     return begin() + rank;
 }

@@ -5,6 +5,7 @@
 
 #include <boost/exception/get_error_info.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -118,8 +119,11 @@ TEST(PropertyTree, ShapesAndWriters)
 
 TEST(PropertyTree, KeysAreOrderedByteWiseAsUnsignedBytes)
 {
-    // Written out of order; a high byte sorts after every ASCII one and a prefix before its extensions.
-    const std::vector<std::string> sorted = {"", "B", "a", "ab", "abc", "b", "\xc3\xa9", "\xff"};
+    // Written out of order; a high byte sorts after every ASCII one and a prefix before its
+    // extensions, also where keys share their first four bytes or hold a NUL.
+    using namespace std::string_literals;
+    const std::vector<std::string> sorted = {"",      "B",      "a",         "ab",  "ab\0"s, "ab\0x"s, "abc",
+                                             "abcd",  "abcde",  "abcd\xff",  "b",   "\xc3\xa9", "\xff"};
     PropertyTree tree;
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
         tree[*it] = PropertyTree(PropertyTreeScalar(*it));
@@ -130,7 +134,8 @@ TEST(PropertyTree, KeysAreOrderedByteWiseAsUnsignedBytes)
     EXPECT_EQ(keys, sorted);
     for (const std::string& key : sorted)
         EXPECT_EQ(tree[key].getScalar().toString(), key);
-    EXPECT_FALSE(tree.contains("abcd"));
+    EXPECT_FALSE(tree.contains("abcdf"));
+    EXPECT_FALSE(tree.contains("ab\0y"s));
     EXPECT_FALSE(tree.contains("A"));
 }
 
@@ -166,6 +171,33 @@ TEST(PropertyTree, MapLookupsAndWritersKeepStdMapSemantics)
     EXPECT_EQ(copy, tree);
     EXPECT_EQ(copy.getMap().begin()->first, "c");
     EXPECT_EQ(copy[longKey].getScalar().toString(), "long");
+}
+
+TEST(PropertyTree, ErasingKeepsTheRestInOrderAndFindable)
+{
+    // Keys written in a scrambled order; every third erased, the first and last among them.
+    std::vector<std::string> keys;
+    for (int i = 0; i < 30; ++i)
+        keys.push_back("key" + std::to_string((i * 17) % 30));
+    PropertyTree tree;
+    for (const std::string& key : keys)
+        tree[key] = PropertyTree(PropertyTreeScalar(key));
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i % 3 == 0)
+            EXPECT_EQ(tree.getMap().erase(keys[i]), 1u) << keys[i];
+        else
+            kept.push_back(keys[i]);
+    }
+    std::vector<std::string> walked;
+    for (const auto& [key, value] : tree.getMap()) {
+        walked.emplace_back(key);
+        EXPECT_EQ(value.getScalar().toString(), key);
+    }
+    EXPECT_EQ(walked, kept);
+    for (const std::string& key : kept)
+        EXPECT_EQ(tree[key].getScalar().toString(), key);
 }
 
 TEST(PropertyTree, EqualMapsAreEqualWhateverTheirWritingOrder)

@@ -31,6 +31,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <string>
 #include <vector>
@@ -626,6 +629,13 @@ void PrintRatio(const char* label, double ours, double other)
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // glibc hands the top of its heap back to the system whenever more than 128 KiB lies free
+    // there, so every pass over 100,000 shapes would fault its pages in anew while the passes
+    // over 1,000 reuse theirs. Keeping freed memory puts every size in the same state; the
+    // first_pass column shows what fresh pages add.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
