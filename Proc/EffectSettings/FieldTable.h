@@ -204,8 +204,7 @@ inline PropertyTree& Slot(PropertyTree::Map& map, std::string_view key)
 
 inline const PropertyTree* Find(const PropertyTree::Map& map, std::string_view key)
 {
-    const auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
+    return map.lookup(key);
 }
 
 template <class R, class T, class C>

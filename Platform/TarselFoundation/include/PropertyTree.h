@@ -27,7 +27,8 @@
 //
 // A map keeps its entries in one block, so that writing a field does not allocate a node per
 // key. Like a vector's, its entries move when the block grows or one is erased: a reference or
-// iterator into a map is valid until the map's next insertion or erasure.
+// iterator into a map is valid until the map's next insertion or erasure. A moved-from tree
+// is null.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
@@ -91,6 +92,9 @@ public:
         const_iterator lower_bound(std::string_view key) const;
         iterator find(std::string_view key);
         const_iterator find(std::string_view key) const;
+        // The value of key, or null when the map has none.
+        PropertyTree* lookup(std::string_view key) noexcept;
+        const PropertyTree* lookup(std::string_view key) const noexcept;
         size_type count(std::string_view key) const { return findRank(key) == m_size ? 0 : 1; }
         bool contains(std::string_view key) const { return count(key) != 0; }
 
@@ -411,6 +415,18 @@ inline PropertyTree::Map::const_iterator PropertyTree::Map::find(std::string_vie
     return {m_entries, order() + findRank(key)};
 }
 
+inline PropertyTree* PropertyTree::Map::lookup(std::string_view key) noexcept
+{
+    const std::uint32_t rank = findRank(key);
+    return rank == m_size ? nullptr : &m_entries[order()[rank].entry].second;
+}
+
+inline const PropertyTree* PropertyTree::Map::lookup(std::string_view key) const noexcept
+{
+    const std::uint32_t rank = findRank(key);
+    return rank == m_size ? nullptr : &m_entries[order()[rank].entry].second;
+}
+
 inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
 {
     const std::uint32_t prefix = PrefixOf(key);
@@ -420,9 +436,9 @@ inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
     return insertAt(rank, key, PropertyTree()).second;
 }
 
-// A moved-from tree is null. What it held was moved out and owns nothing, so its storage is
-// reused without running that destructor; moves stay a switch and a copy, which is what a
-// map pays for every entry it shifts on an insert.
+// What a moved-from tree held was moved out and owns nothing, so the tree turns null without
+// running that destructor: a move stays a switch and a copy, which a growing list or map pays
+// for every element it moves.
 inline PropertyTree::PropertyTree(PropertyTree&& other) noexcept
     : m_type(other.m_type)
 {

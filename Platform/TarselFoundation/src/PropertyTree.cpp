@@ -137,18 +137,18 @@ void PropertyTree::Map::grow(size_type capacity)
 
 PropertyTree& PropertyTree::Map::at(std::string_view key)
 {
-    const std::uint32_t rank = findRank(key);
-    if (rank == m_size)
+    PropertyTree* value = lookup(key);
+    if (value == nullptr)
         ThrowMissingKey();
-    return m_entries[order()[rank].entry].second;
+    return *value;
 }
 
 const PropertyTree& PropertyTree::Map::at(std::string_view key) const
 {
-    const std::uint32_t rank = findRank(key);
-    if (rank == m_size)
+    const PropertyTree* value = lookup(key);
+    if (value == nullptr)
         ThrowMissingKey();
-    return m_entries[order()[rank].entry].second;
+    return *value;
 }
 
 PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, PropertyTree value)
