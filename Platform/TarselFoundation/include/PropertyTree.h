@@ -231,7 +231,6 @@ public:
         return {reinterpret_cast<const char*>(m_raw), m_raw[kTag]};
     }
     operator std::string_view() const noexcept { return view(); }
-    std::string str() const { return std::string(view()); }
     const char* data() const noexcept { return view().data(); }
     std::size_t size() const noexcept { return view().size(); }
 
