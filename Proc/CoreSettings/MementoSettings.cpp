@@ -1,9 +1,7 @@
 #include "MementoSettings.h"
 
-#include <algorithm>
 #include <ostream>
 #include <stdexcept>
-#include <vector>
 
 namespace PhotoCore {
 
@@ -54,17 +52,10 @@ std::shared_ptr<MementoSettings> MementoSettings::Clone() const
 
 void MementoSettings::Serialize(PropertyTree& tree) const
 {
-    // The store is unordered; written in key order, every entry appends to the sorted map.
-    std::vector<const Store::value_type*> entries;
-    entries.reserve(m_store->size());
-    for (const auto& entry : *m_store)
-        entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(),
-              [](const auto* a, const auto* b) { return PropertyTree::KeyLess()(a->first, b->first); });
     PropertyTree::Map& map = tree.convertToMap();
-    map.reserve(map.size() + entries.size());
-    for (const Store::value_type* entry : entries)
-        map[entry->first] = entry->second;
+    map.reserve(map.size() + m_store->size());
+    for (const auto& [key, value] : *m_store)
+        map[key] = value;
 }
 
 void MementoSettings::Deserialize(const PropertyTree& tree)

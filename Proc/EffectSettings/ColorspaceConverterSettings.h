@@ -38,7 +38,7 @@ struct RequiredFormats
 
     static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
     {
-        const PropertyTree* node = Find(map, key);
+        const PropertyTree* node = map.lookup(key);
         if (!node) {
             if (options.reset) {
                 for (const Proc::PixFmt format : DefaultRecord<R>().GetRequiredFormats())
@@ -60,7 +60,7 @@ struct RequiredFormats
         const std::vector<Proc::PixFmt>& formats = record.GetRequiredFormats();
         if (options.skipDefaults && formats == DefaultRecord<R>().GetRequiredFormats())
             return;
-        PropertyTree& node = Slot(map, key);
+        PropertyTree& node = map[key];
         node = PropertyTree();
         PropertyTree::List& list = node.convertToList();
         list.resize(formats.size());

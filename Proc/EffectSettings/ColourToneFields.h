@@ -27,7 +27,7 @@ struct FunctionAccessor
 {
     static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
     {
-        if (const PropertyTree* node = detail::Find(map, key)) {
+        if (const PropertyTree* node = map.lookup(key)) {
             V value{};
             try {
                 C::Read(*node, value, options);
@@ -46,7 +46,7 @@ struct FunctionAccessor
         const V value = Get(record);
         if (options.skipDefaults && C::Equal(value, Get(DefaultRecord<R>())))
             return;
-        C::Write(detail::Slot(map, key), value, options);
+        C::Write(map[key], value, options);
     }
 };
 

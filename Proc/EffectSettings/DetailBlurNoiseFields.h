@@ -35,7 +35,7 @@ struct FieldThroughAccessor
 
     static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
     {
-        if (const PropertyTree* node = detail::Find(map, key)) {
+        if (const PropertyTree* node = map.lookup(key)) {
             V value = (record.*Get)();
             try {
                 C::Read(*node, value, options);
@@ -54,7 +54,7 @@ struct FieldThroughAccessor
         const V& value = (record.*Get)();
         if (options.skipDefaults && C::Equal(value, (DefaultRecord<R>().*Get)()))
             return;
-        C::Write(detail::Slot(map, key), value, options);
+        C::Write(map[key], value, options);
     }
 };
 

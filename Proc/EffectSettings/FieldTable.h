@@ -197,20 +197,10 @@ void WriteFields(const R& record, PropertyTree& tree, const WriteOptions& option
 
 namespace detail {
 
-inline PropertyTree& Slot(PropertyTree::Map& map, std::string_view key)
-{
-    return map[key];
-}
-
-inline const PropertyTree* Find(const PropertyTree::Map& map, std::string_view key)
-{
-    return map.lookup(key);
-}
-
 template <class R, class T, class C>
 void ReadEntry(R& record, const FieldEntry<R, T, C>& entry, const PropertyTree::Map& map, const ReadOptions& options)
 {
-    if (const PropertyTree* node = Find(map, entry.key)) {
+    if (const PropertyTree* node = map.lookup(entry.key)) {
         C::Read(*node, record.*entry.member, options);
         return;
     }
@@ -224,7 +214,7 @@ template <class R, class V, class C, class S, class G>
 void ReadEntry(R& record, const AccessorEntry<R, V, C, S, G>& entry, const PropertyTree::Map& map,
                const ReadOptions& options)
 {
-    if (const PropertyTree* node = Find(map, entry.key)) {
+    if (const PropertyTree* node = map.lookup(entry.key)) {
         // Starts from the current value so that a list or nested map reads as for a field.
         V value = (record.*entry.get)();
         try {
@@ -257,7 +247,7 @@ void WriteEntry(const R& record, const FieldEntry<R, T, C>& entry, PropertyTree:
         if (options.skipDefaults && C::Equal(value, DefaultRecord<R>().*entry.member))
             return;
     }
-    C::Write(Slot(map, entry.key), value, options);
+    C::Write(map[entry.key], value, options);
 }
 
 template <class R, class V, class C, class S, class G>
@@ -269,7 +259,7 @@ void WriteEntry(const R& record, const AccessorEntry<R, V, C, S, G>& entry, Prop
         if (options.skipDefaults && C::Equal(value, (DefaultRecord<R>().*entry.get)()))
             return;
     }
-    C::Write(Slot(map, entry.key), value, options);
+    C::Write(map[entry.key], value, options);
 }
 
 template <class R>
@@ -321,7 +311,7 @@ struct RequiredField
     }
     static void Write(const R& record, PropertyTree::Map& map, std::string_view key, const WriteOptions& options)
     {
-        C::Write(detail::Slot(map, key), record.*Member, options);
+        C::Write(map[key], record.*Member, options);
     }
 };
 

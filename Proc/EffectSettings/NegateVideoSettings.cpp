@@ -28,7 +28,7 @@ void NegateModeEntry::Set(R& record, const Channels& channels)
 
 void NegateModeEntry::Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
 {
-    const PropertyTree* node = detail::Find(map, key);
+    const PropertyTree* node = map.lookup(key);
     if (node == nullptr) {
         if (options.reset)
             Set(record, Get(DefaultRecord<R>()));
@@ -52,7 +52,7 @@ void NegateModeEntry::Write(const R& record, PropertyTree::Map& map, std::string
     const Channels channels = Get(record);
     if (options.skipDefaults && ChannelList::Equal(channels, Get(DefaultRecord<R>())))
         return;
-    ChannelList::Write(detail::Slot(map, key), channels, options);
+    ChannelList::Write(map[key], channels, options);
 }
 
 NegateVideoSettings::NegateVideoSettings(const Proc::SettingsEffectNegateVideo& settings)

@@ -86,7 +86,6 @@ public:
         bool empty() const noexcept { return m_size == 0; }
         void clear() noexcept;
         void reserve(size_type count);
-        size_type capacity() const noexcept { return m_capacity; }
 
         iterator lower_bound(std::string_view key);
         const_iterator lower_bound(std::string_view key) const;
@@ -131,7 +130,9 @@ public:
         std::uint32_t lowerRank(std::string_view key, std::uint32_t prefix) const noexcept;
         std::uint32_t findRank(std::string_view key) const noexcept;
         const Key& keyAt(std::uint32_t rank) const noexcept;
-        Entry& insertAt(std::uint32_t rank, std::string_view key, PropertyTree value);
+        // Whether the entry of that rank has key, whose prefix is given.
+        bool holds(std::uint32_t rank, std::string_view key, std::uint32_t prefix) const noexcept;
+        Entry& insertAt(std::uint32_t rank, std::string_view key, std::uint32_t prefix, PropertyTree value);
         void grow(size_type capacity);
         Slot* order() const noexcept;
 
@@ -231,7 +232,6 @@ public:
         return {reinterpret_cast<const char*>(m_raw), m_raw[kTag]};
     }
     operator std::string_view() const noexcept { return view(); }
-    const char* data() const noexcept { return view().data(); }
     std::size_t size() const noexcept { return view().size(); }
 
     friend bool operator==(const Key& a, std::string_view b) noexcept { return a.view() == b; }
@@ -386,12 +386,17 @@ inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key, std::uin
     return low;
 }
 
+inline bool PropertyTree::Map::holds(std::uint32_t rank, std::string_view key, std::uint32_t prefix) const noexcept
+{
+    // Called at the lower bound: the key is there unless it sorts before the entry's.
+    return rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view());
+}
+
 inline std::uint32_t PropertyTree::Map::findRank(std::string_view key) const noexcept
 {
     const std::uint32_t prefix = PrefixOf(key);
     const std::uint32_t rank = lowerRank(key, prefix);
-    // Past the lower bound, the key is there unless it sorts before the entry's.
-    return rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view()) ? rank : m_size;
+    return holds(rank, key, prefix) ? rank : m_size;
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::lower_bound(std::string_view key)
@@ -430,9 +435,9 @@ inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
 {
     const std::uint32_t prefix = PrefixOf(key);
     const std::uint32_t rank = lowerRank(key, prefix);
-    if (rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view()))
+    if (holds(rank, key, prefix))
         return m_entries[order()[rank].entry].second;
-    return insertAt(rank, key, PropertyTree()).second;
+    return insertAt(rank, key, prefix, PropertyTree()).second;
 }
 
 // What a moved-from tree held was moved out and owns nothing, so the tree turns null without

@@ -151,7 +151,8 @@ const PropertyTree& PropertyTree::Map::at(std::string_view key) const
     return *value;
 }
 
-PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, PropertyTree value)
+PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, std::uint32_t prefix,
+                                                 PropertyTree value)
 {
     // Most maps are records of a few to a dozen keys: growing 2, 4, 8, 12, 18, ... skips the
     // step through 1 and leaves less unused room in a record map than doubling would.
@@ -160,16 +161,17 @@ PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string
     Entry* entry = new (&m_entries[m_size]) Entry{Key(key), std::move(value)};
     Slot* ranked = order();
     std::memmove(ranked + rank + 1, ranked + rank, (m_size - rank) * sizeof(Slot));
-    ranked[rank] = Slot{PrefixOf(key), m_size++};
+    ranked[rank] = Slot{prefix, m_size++};
     return *entry;
 }
 
 std::pair<PropertyTree::Map::iterator, bool> PropertyTree::Map::emplace(std::string_view key, PropertyTree value)
 {
-    const std::uint32_t rank = lowerRank(key, PrefixOf(key));
-    if (rank < m_size && keyAt(rank).view() == key)
+    const std::uint32_t prefix = PrefixOf(key);
+    const std::uint32_t rank = lowerRank(key, prefix);
+    if (holds(rank, key, prefix))
         return {begin() + rank, false};
-    insertAt(rank, key, std::move(value));
+    insertAt(rank, key, prefix, std::move(value));
     return {begin() + rank, true};
 }
 
@@ -179,10 +181,11 @@ PropertyTree::Map::iterator PropertyTree::Map::emplace_hint(const_iterator hint,
     const auto at = static_cast<std::uint32_t>(hint - cbegin());
     const bool afterPrevious = at == 0 || KeyLess()(keyAt(at - 1).view(), key);
     const bool notAfterHint = at == m_size || !KeyLess()(keyAt(at).view(), key);
-    const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key, PrefixOf(key));
-    if (rank < m_size && keyAt(rank).view() == key)
+    const std::uint32_t prefix = PrefixOf(key);
+    const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key, prefix);
+    if (holds(rank, key, prefix))
         return begin() + rank;
-    insertAt(rank, key, std::move(value));
+    insertAt(rank, key, prefix, std::move(value));
     return begin() + rank;
 }
 

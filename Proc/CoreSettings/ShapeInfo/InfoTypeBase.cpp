@@ -22,7 +22,7 @@ struct PhotoCore::FieldTable<PhotoCore::InfoTypeBase>
     // The tab is written only when set and read only when present.
     static void ReadTab(R& info, const PropertyTree::Map& map, std::string_view key, const ReadOptions&)
     {
-        if (const PropertyTree* node = detail::Find(map, key)) {
+        if (const PropertyTree* node = map.lookup(key)) {
             std::string name;
             node->getScalar().convertTo(name);
             info.m_tabID = IToolsId::GetToolID(name);
@@ -31,7 +31,7 @@ struct PhotoCore::FieldTable<PhotoCore::InfoTypeBase>
     static void WriteTab(const R& info, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
         if (info.m_tabID != IToolsId::NONE)
-            detail::Slot(map, key) = PropertyTree(PropertyTreeScalar(IToolsId::GetToolName(info.m_tabID)));
+            map[key] = PropertyTree(PropertyTreeScalar(IToolsId::GetToolName(info.m_tabID)));
     }
 
     static constexpr auto kEntries =

@@ -101,7 +101,7 @@ struct PointField
     static void ReadCoordinate(const PropertyTree::Map& map, std::string_view key, double fallback, double& value,
                                const ReadOptions& options)
     {
-        if (const PropertyTree* node = detail::Find(map, key))
+        if (const PropertyTree* node = map.lookup(key))
             Codec<double>::Read(*node, value, options);
         else if (options.reset)
             value = fallback;
@@ -110,14 +110,14 @@ struct PointField
                                 const WriteOptions& options)
     {
         if (!options.skipDefaults || value != fallback)
-            Codec<double>::Write(detail::Slot(map, key), value, options);
+            Codec<double>::Write(map[key], value, options);
     }
 
     static void Read(R& record, const PropertyTree::Map& map, std::string_view key, const ReadOptions& options)
     {
         const P& fallback = DefaultRecord<R>().*Member;
         P& point = record.*Member;
-        const PropertyTree* node = detail::Find(map, key);
+        const PropertyTree* node = map.lookup(key);
         if (node == nullptr) {
             if (options.reset)
                 point = fallback;
@@ -133,7 +133,7 @@ struct PointField
         const P& point = record.*Member;
         if (options.skipDefaults && point == fallback)
             return;
-        PropertyTree& node = detail::Slot(map, key);
+        PropertyTree& node = map[key];
         if (options.reset)
             node = PropertyTree();
         PropertyTree::Map& inner = node.convertToMap();

@@ -15,7 +15,7 @@ namespace PhotoCore {
 void FieldTable<Proc::SettingsEffectGradient>::ReadStops(R& record, const PropertyTree::Map& map,
                                                          std::string_view key, const ReadOptions& options)
 {
-    const PropertyTree* node = detail::Find(map, key);
+    const PropertyTree* node = map.lookup(key);
     if (!node) {
         if (options.reset)
             record.m_gradient = DefaultRecord<R>().m_gradient;
@@ -39,7 +39,7 @@ void FieldTable<Proc::SettingsEffectGradient>::WriteStops(const R& record, Prope
 {
     if (options.skipDefaults && record.m_gradient == DefaultRecord<R>().m_gradient)
         return;
-    PropertyTree& node = detail::Slot(map, key);
+    PropertyTree& node = map[key];
     node = PropertyTree();
     PropertyTree::List& list = node.convertToList();
     list.reserve(record.m_gradient.size());
