@@ -57,7 +57,8 @@ const std::string& ResizeSettings::GetImplName() const
 
 bool ResizeSettings::operator==(const ResizeSettings& other) const
 {
-    return GetTypedSettings() == other.GetTypedSettings() && Proc::detail::NearlyEqual(m_resolution, other.m_resolution);
+    return GetTypedSettings() == other.GetTypedSettings()
+        && Proc::detail::NearlyEqual(m_resolution, other.m_resolution);
 }
 
 } // namespace PhotoCore
