@@ -381,20 +381,26 @@ struct Codec<double> : CodecBase
     static bool Equal(double a, double b) { return a == b; }
 };
 
+// Read as the float nearest to the stored double, as round-to-nearest gives it: a magnitude
+// from the largest float plus half its last step on is infinite, anything below it finite.
 template <>
 struct Codec<float> : CodecBase
 {
+    static float Narrow(double wide)
+    {
+        // Casting a finite double beyond the float range is undefined, so those are rounded here.
+        constexpr double max = std::numeric_limits<float>::max();
+        if (!(std::fabs(wide) > max))
+            return static_cast<float>(wide);
+        // max plus half its step, 2^103; a tie rounds to the even neighbour, 2^128, which overflows.
+        constexpr double overflow = max + 0x1p103;
+        const float saturated = std::fabs(wide) < overflow ? std::numeric_limits<float>::max()
+                                                           : std::numeric_limits<float>::infinity();
+        return std::signbit(wide) ? -saturated : saturated;
+    }
     static void Read(const PropertyTree& node, float& value, const ReadOptions&)
     {
-        const double wide = node.getScalar().toDouble();
-        // Narrowing a double beyond the float range is undefined; saturate to infinity.
-        constexpr double max = std::numeric_limits<float>::max();
-        if (wide > max)
-            value = std::numeric_limits<float>::infinity();
-        else if (wide < -max)
-            value = -std::numeric_limits<float>::infinity();
-        else
-            value = static_cast<float>(wide);
+        value = Narrow(node.getScalar().toDouble());
     }
     static void Write(PropertyTree& node, const float& value, const WriteOptions&)
     {

@@ -1,6 +1,7 @@
 #include "ResizeSettings.h"
 
 #include "Proc/ImplNames.h"
+#include "RecordTolerance_p.h"
 #include "Tarsel/Exception.h"
 
 namespace PhotoCore {
@@ -56,8 +57,8 @@ const std::string& ResizeSettings::GetImplName() const
 
 bool ResizeSettings::operator==(const ResizeSettings& other) const
 {
-    return GetTypedSettings() == other.GetTypedSettings() && m_resolution - other.m_resolution < 0.00001
-        && other.m_resolution - m_resolution < 0.00001;
+    return GetTypedSettings() == other.GetTypedSettings()
+        && Proc::detail::NearlyEqual(m_resolution, other.m_resolution);
 }
 
 } // namespace PhotoCore

@@ -58,7 +58,7 @@ public:
     void Deserialize(const PropertyTree& tree) override;
     // Always the implementation that resizes, whatever implName holds.
     const std::string& GetImplName() const override;
-    // Equal records, and resolutions closer than 0.00001 (a NaN never is).
+    // Equal records, and resolutions equal (an infinity too) or closer than 0.00001 (a NaN never is).
     bool operator==(const ResizeSettings& other) const override;
     using EffectSettingsOneInputReflection::operator==;
 

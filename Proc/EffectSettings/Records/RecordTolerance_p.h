@@ -8,9 +8,10 @@ namespace Proc::detail {
 // double compares exactly. The difference must lie strictly below it, so a NaN never does.
 constexpr double kRecordTolerance = 0.00001;
 
+// Equal values first: an infinity minus itself is NaN, yet it equals itself.
 inline bool NearlyEqual(double a, double b)
 {
-    return std::fabs(a - b) < kRecordTolerance;
+    return a == b || std::fabs(a - b) < kRecordTolerance;
 }
 
 } // namespace Proc::detail

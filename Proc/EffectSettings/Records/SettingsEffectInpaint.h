@@ -20,7 +20,8 @@ public:
     SettingsEffectInpaint& operator=(const SettingsEffectInpaint&) = default;
     ~SettingsEffectInpaint() override;
 
-    // Lookup sizes closer than 0.00001 are equal (a NaN never is); patch sizes exactly.
+    // Lookup sizes equal (an infinity too) or closer than 0.00001 are equal (a NaN never is);
+    // patch sizes exactly.
     bool operator==(const SettingsEffectInpaint& other) const;
     bool operator!=(const SettingsEffectInpaint& other) const { return !(*this == other); }
 

@@ -37,7 +37,8 @@ public:
     SettingsEffectPixelate& operator=(const SettingsEffectPixelate&) = default;
     ~SettingsEffectPixelate() override;
 
-    // Strengths closer than 0.00001 are equal (a NaN never is); the methods exactly.
+    // Strengths equal (an infinity too) or closer than 0.00001 are equal (a NaN never is); the
+    // methods exactly.
     bool operator==(const SettingsEffectPixelate& other) const;
     bool operator!=(const SettingsEffectPixelate& other) const { return !(*this == other); }
 

@@ -298,6 +298,56 @@ TEST(FieldTable, ScalarConversions)
         EXPECT_EQ(Read(c.tree), c.expected) << c.name;
 }
 
+// A stored double reads as the float nearest to it; only a magnitude that rounds beyond the
+// largest float becomes infinite.
+TEST(FieldTable, FloatsNarrowToTheNearestFloatAtTheEdges)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kTrueMin = std::numeric_limits<float>::denorm_min();
+    // The largest float plus half its last step: at and above it round-to-nearest overflows.
+    const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    // Half the smallest denormal float: a tie that rounds to the even neighbour, zero.
+    const double halfTrueMin = std::ldexp(1.0, -150);
+    struct Case
+    {
+        const char* name;
+        PropertyTree stored;
+        float expected;
+    };
+    const Case cases[] = {
+        {"largest_float_stays", Value(static_cast<double>(kMax)), kMax},
+        {"largest_float_printed_with_nine_digits", Value(3.4028235e+38), kMax},
+        {"largest_float_as_text", Value("3.4028235e+38"), kMax},
+        {"just_below_the_overflow_boundary", Value(std::nextafter(overflow, 0.0)), kMax},
+        {"overflow_boundary_ties_to_even_infinity", Value(overflow), kInf},
+        {"just_above_the_overflow_boundary", Value(std::nextafter(overflow, HUGE_VAL)), kInf},
+        {"far_beyond_the_range", Value(1e39), kInf},
+        {"largest_double", Value(std::numeric_limits<double>::max()), kInf},
+        {"negative_largest_float_printed_with_nine_digits", Value(-3.4028235e+38), -kMax},
+        {"negative_just_below_the_overflow_boundary", Value(-std::nextafter(overflow, 0.0)), -kMax},
+        {"negative_overflow_boundary", Value(-overflow), -kInf},
+        {"negative_far_beyond_the_range", Value(-1e39), -kInf},
+        {"smallest_denormal_stays", Value(static_cast<double>(kTrueMin)), kTrueMin},
+        {"negative_smallest_denormal_stays", Value(-static_cast<double>(kTrueMin)), -kTrueMin},
+        {"half_the_smallest_denormal_ties_to_zero", Value(halfTrueMin), 0.0f},
+        {"above_half_the_smallest_denormal_rounds_up", Value(std::nextafter(halfTrueMin, 1.0)), kTrueMin},
+        {"double_denormal_keeps_its_sign", Value(-std::numeric_limits<double>::denorm_min()), -0.0f},
+        {"infinity_stays", Value(std::numeric_limits<double>::infinity()), kInf},
+        {"negative_infinity_stays", Value(-std::numeric_limits<double>::infinity()), -kInf},
+        {"nan_stays", Value(std::numeric_limits<double>::quiet_NaN()), std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        const float read = Read(Map({{"f", c.stored}})).m_f;
+        if (std::isnan(c.expected)) {
+            EXPECT_TRUE(std::isnan(read)) << c.name << ": " << read;
+            continue;
+        }
+        EXPECT_EQ(read, c.expected) << c.name;
+        EXPECT_EQ(std::signbit(read), std::signbit(c.expected)) << c.name;
+    }
+}
+
 TEST(FieldTable, WrittenScalars)
 {
     KindsRecord record;

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <typeinfo>
@@ -171,6 +172,63 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
         EXPECT_EQ(reloadedAccess->GetProperty(name), access->GetProperty(name)) << name;
     // The clone taken at the start kept its own record.
     EXPECT_TRUE(*clone == *IEffectSettings::CreateEffectSettings(row.classId));
+}
+
+// Replaces every floating-point scalar in tree by value; false when it held none.
+bool ReplaceNumbers(PropertyTree& tree, double value)
+{
+    if (tree.isScalar()) {
+        if (tree.getScalar().kind() != PropertyTreeScalar::Kind::Double)
+            return false;
+        tree = Value(value);
+        return true;
+    }
+    bool replaced = false;
+    if (tree.isMap()) {
+        for (auto& [key, element] : tree.getMap())
+            replaced = ReplaceNumbers(element, value) || replaced;
+    } else if (tree.isList()) {
+        for (PropertyTree& element : tree.getList())
+            replaced = ReplaceNumbers(element, value) || replaced;
+    }
+    return replaced;
+}
+
+void ExpectEqualToItsCopies(const std::shared_ptr<IEffectSettings>& effect, const std::string& what)
+{
+    EXPECT_TRUE(*effect == *effect) << what;
+    EXPECT_TRUE(*effect->Clone() == *effect) << what;
+    const PropertyTree saved = SavedPtr(effect);
+    const auto loaded = Loaded(saved);
+    EXPECT_TRUE(*loaded == *effect) << what << ": " << saved;
+    EXPECT_TRUE(*loaded == *loaded) << what << ": " << saved;
+}
+
+// Only a NaN is never equal: an infinite number equals itself, its clone and its reload.
+TEST_P(RegistrySweep, InfinitiesEqualThemselvesTheirCloneAndTheirReload)
+{
+    const Sweep::Case& row = GetParam();
+    for (const double infinity :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        if (!row.properties) {
+            PropertyTree tree = row.unsavedNumbers;
+            if (!ReplaceNumbers(tree, infinity))
+                continue;
+            const std::shared_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(row.classId);
+            effect->Deserialize(tree);
+            ExpectEqualToItsCopies(effect, std::to_string(infinity));
+            continue;
+        }
+        for (const auto& [name, defaultValue] : row.properties->getMap()) {
+            PropertyTree value = defaultValue;
+            if (!ReplaceNumbers(value, infinity))
+                continue;
+            const std::shared_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(row.classId);
+            const std::string property(name);
+            effect->GetPropertyAccess()->SetProperty(property, value);
+            ExpectEqualToItsCopies(effect, property + " = " + std::to_string(infinity));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, RegistrySweep, testing::ValuesIn(Sweep::AllCases()), TestName);

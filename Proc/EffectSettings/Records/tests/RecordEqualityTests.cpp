@@ -37,6 +37,7 @@ using PhotoCore::TileSettingsStub;
 namespace {
 
 const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
 
 // No right-hand record: the left one is compared with itself.
 struct EqualityCase
@@ -89,6 +90,19 @@ std::vector<EqualityCase> EqualityCases()
          Make<SettingsEffectPixelate>(), false},
         {"PixelateNanStrengthNotEvenItself", Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(kNan); }), {},
          false},
+        {"InpaintInfiniteLookupEqualsItself", Make<SettingsEffectInpaint>([](auto& r) { r.SetLookupSize(kInf); }),
+         {}, true},
+        {"InpaintMinusInfiniteLookupEqualsItself",
+         Make<SettingsEffectInpaint>([](auto& r) { r.SetLookupSize(-kInf); }), {}, true},
+        {"PixelateInfiniteStrengthEqualsItself", Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(kInf); }),
+         {}, true},
+        {"PixelateMinusInfiniteStrengthEqualsItself",
+         Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(-kInf); }), {}, true},
+        {"PixelateInfinitiesOfOppositeSignsDiffer", Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(kInf); }),
+         Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(-kInf); }), false},
+        {"PixelateInfiniteStrengthIsNotTheLargestNumber",
+         Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(kInf); }),
+         Make<SettingsEffectPixelate>([](auto& r) { r.SetStrength(std::numeric_limits<double>::max()); }), false},
         {"SepiaLastBitCounts",
          Make<SettingsEffectSepia>([](auto& r) { r.SetThreshold(std::nextafter(0.5, 1.0)); }),
          Make<SettingsEffectSepia>([](auto& r) { r.SetThreshold(0.5); }), false},

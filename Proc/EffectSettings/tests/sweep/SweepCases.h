@@ -21,6 +21,9 @@ struct Case
     // Every property by name with its default value, in the form GetProperty gives it; empty
     // only for a class without property access.
     std::optional<PropertyTree> properties;
+    // For a class without property access: the numbers its Deserialize reads that a default
+    // object does not write, each with a value of its kind (a map, null when there are none).
+    PropertyTree unsavedNumbers = {};
 };
 
 // Called once by each family's file while the test program loads; answers true.
