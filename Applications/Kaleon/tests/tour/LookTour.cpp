@@ -177,7 +177,8 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
-        if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+        // A dialog is a child of the main window yet a window of its own, checked on its own.
+        if (widget->window() != window || !widget->isVisible() || widget->visibleRegion().isEmpty())
             continue;
         if (qobject_cast<QMenuBar*>(widget) != nullptr || qobject_cast<QMenu*>(widget) != nullptr) {
             AddMenuItems(widget, areas);
