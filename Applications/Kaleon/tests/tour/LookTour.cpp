@@ -1,12 +1,13 @@
 // A tour of the editor as a person meets it, in one theme and one language (the arguments):
 // the editor's own program runs in-process on a fixture photo, and once its window shows, the
-// tour opens each menu, each preferences page (the general one with its language list open),
-// the restart question of a language change, the shortcut dialog, the consent dialog and the
-// alert boxes. Every screen is saved as <theme>-<locale>-<screen>.png in the output folder, and
-// checked on what the X server shows: every visible text must stand out from the background it
-// is drawn on by a WCAG 2 contrast ratio of 4.5 at least, every icon by 3, and no button may
-// show neither text nor icon. Modal dialogs are inspected from inside their own loop and closed
-// by the tour. Exits 0 only when every screen was seen and passed, and the editor ended cleanly.
+// tour opens each menu, each preferences page (the general one with its language list open,
+// the files one with the reset button's tool tip), the restart question of a language change,
+// the shortcut dialog, the consent dialog and the alert boxes. Every screen is saved as
+// <theme>-<locale>-<screen>.png in the output folder, and checked on what the X server shows:
+// every visible text must stand out from the background it is drawn on by a WCAG 2 contrast
+// ratio of 4.5 at least, every icon of a button without text by 3, and no button may show
+// neither text nor icon. Modal dialogs are inspected from inside their own loop and closed by
+// the tour. Exits 0 only when every screen was seen and passed, and the editor ended cleanly.
 
 #include "../TemporaryProfile.h"
 #include "Contrast.h"
@@ -41,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <cstdio>
@@ -86,14 +88,22 @@ bool Exposed(const QWidget* widget)
            widget->windowHandle()->isExposed();
 }
 
-// Lets a shown window reach the screen: exposed, laid out and painted.
-void Settle(const QList<QWidget*>& windows)
+// Lets shown windows reach the screen: exposed, laid out and painted. False when one of them
+// closed meanwhile.
+bool Settle(const QList<QWidget*>& windows)
 {
-    WaitUntil([&windows] { return std::all_of(windows.begin(), windows.end(), Exposed); });
+    QList<QPointer<QWidget>> guarded;
+    for (QWidget* window : windows)
+        guarded.append(window);
+    const auto shown = [&guarded] {
+        return std::all_of(guarded.begin(), guarded.end(), [](const QPointer<QWidget>& w) { return Exposed(w); });
+    };
+    WaitUntil(shown);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return shown();
 }
 
 struct TextArea
@@ -226,7 +236,10 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
 // the list lie above earlier ones; what they hide is not checked.
 void Inspect(const QString& screen, const QList<QWidget*>& windows)
 {
-    Settle(windows);
+    if (!Settle(windows)) {
+        Fault(screen, QStringLiteral("a window closed before it could be seen"));
+        return;
+    }
     ++s_screens;
     QScreen* display = QGuiApplication::primaryScreen();
     const QImage shot = display->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -289,17 +302,32 @@ template <class T>
 void WhileModal(const QString& screen, const std::function<void()>& open, const std::function<void(T&)>& inspect)
 {
     bool seen = false;
-    QTimer::singleShot(0, qApp, [&] {
+    // The timer dies with this call: when open() starts no loop, it never fires.
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
         if (!WaitUntil([] { return ShownTopLevel<T>() != nullptr; })) {
             Fault(screen, QStringLiteral("never showed"));
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
             return;
         }
         seen = true;
         inspect(*ShownTopLevel<T>());
     });
+    inside.start(0);
     open();
     if (!seen)
         Fault(screen, QStringLiteral("no window was opened"));
+}
+
+QWidget* ShownToolTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 
 QAction* Action(QWidget* window, const char* name)
@@ -367,7 +395,19 @@ void TourPreferences(Kaleon::MainWindow& window)
         languages->hidePopup();
 
         files->click();
-        Inspect(QStringLiteral("preferences-files"), {&window, &dialog});
+        // The reset button's tool tip, as the mouse resting on it shows it.
+        auto* reset = dialog.findChild<QPushButton*>(QStringLiteral("tempDirResetButton"));
+        QWidget* tip = nullptr;
+        if (reset != nullptr && WaitUntil([&dialog] { return Exposed(&dialog); })) {
+            QCursor::setPos(reset->mapToGlobal(reset->rect().center()));
+            WaitUntil([&tip] { return (tip = ShownToolTip()) != nullptr; });
+        }
+        if (tip == nullptr)
+            Fault(QStringLiteral("preferences-files"), QStringLiteral("the reset button shows no tool tip"));
+        Inspect(QStringLiteral("preferences-files"),
+                tip != nullptr ? QList<QWidget*>{&window, &dialog, tip} : QList<QWidget*>{&window, &dialog});
+        QToolTip::hideText();
+        QCursor::setPos(window.mapToGlobal(QPoint(5, window.height() - 5)));
         general->click();
 
         // Choosing the other language asks for a restart; the tour declines it.
