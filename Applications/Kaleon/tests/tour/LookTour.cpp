@@ -338,6 +338,15 @@ QAction* Action(QWidget* window, const char* name)
     return action;
 }
 
+// WhileModal for the window that one of the main window's actions opens.
+template <class T>
+void WhileActionModal(QWidget& window, const char* actionName, const QString& screen,
+                      const std::function<void(T&)>& inspect)
+{
+    if (QAction* action = Action(&window, actionName))
+        WhileModal<T>(screen, [action] { action->trigger(); }, inspect);
+}
+
 void TourMenus(Kaleon::MainWindow& window)
 {
     QMenuBar* bar = window.menuBar();
@@ -365,11 +374,7 @@ void TourMenus(Kaleon::MainWindow& window)
 
 void TourPreferences(Kaleon::MainWindow& window)
 {
-    QAction* preferences = Action(&window, "actionPreferences");
-    if (preferences == nullptr)
-        return;
-    WhileModal<QDialog>(QStringLiteral("preferences"), [preferences] { preferences->trigger(); },
-                        [&window](QDialog& dialog) {
+    WhileActionModal<QDialog>(window, "actionPreferences", QStringLiteral("preferences"), [&window](QDialog& dialog) {
         auto* languages = dialog.findChild<QComboBox*>(QStringLiteral("comboBoxLanguages"));
         auto* files = dialog.findChild<QPushButton*>(QStringLiteral("filesSettingButton"));
         auto* general = dialog.findChild<QPushButton*>(QStringLiteral("generalSettingsButton"));
@@ -414,6 +419,11 @@ void TourPreferences(Kaleon::MainWindow& window)
         const int other = languages->currentIndex() == 0 ? 1 : 0;
         languages->setCurrentIndex(other);
         auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("acceptButton"));
+        if (apply == nullptr) {
+            Fault(QStringLiteral("alert-restart"), QStringLiteral("the dialog has no Apply button"));
+            dialog.reject();
+            return;
+        }
         WhileModal<Corvel::CorvelAlertBox>(QStringLiteral("alert-restart"), [apply] { apply->click(); },
                                            [&window, &dialog](Corvel::CorvelAlertBox& box) {
             Inspect(QStringLiteral("alert-restart"), {&window, &dialog, &box});
@@ -426,11 +436,7 @@ void TourPreferences(Kaleon::MainWindow& window)
 
 void TourShortcuts(Kaleon::MainWindow& window)
 {
-    QAction* shortcuts = Action(&window, "actionShortcuts");
-    if (shortcuts == nullptr)
-        return;
-    WhileModal<QDialog>(QStringLiteral("shortcuts"), [shortcuts] { shortcuts->trigger(); },
-                        [&window](QDialog& dialog) {
+    WhileActionModal<QDialog>(window, "actionShortcuts", QStringLiteral("shortcuts"), [&window](QDialog& dialog) {
         Inspect(QStringLiteral("shortcuts"), {&window, &dialog});
         dialog.reject();
     });
@@ -450,11 +456,8 @@ void TourAlerts(Kaleon::MainWindow& window)
         {"alert-about", "actionAbout"},
     };
     for (const Case& c : cases) {
-        QAction* action = Action(&window, c.action);
-        if (action == nullptr)
-            continue;
         const QString screen = QString::fromLatin1(c.screen);
-        WhileModal<QMessageBox>(screen, [action] { action->trigger(); }, [&window, &screen](QMessageBox& box) {
+        WhileActionModal<QMessageBox>(window, c.action, screen, [&window, &screen](QMessageBox& box) {
             Inspect(screen, {&window, &box});
             box.done(QMessageBox::Cancel);
         });
@@ -486,32 +489,29 @@ void TourConsent(Kaleon::MainWindow& window)
 
 void Tour()
 {
-    Kaleon::MainWindow* window = FindMainWindow();
-    const QPointer<Kaleon::MainWindow> guard(window);
-    Inspect(QStringLiteral("main"), {window});
-    TourMenus(*window);
-    TourPreferences(*window);
-    TourShortcuts(*window);
-    TourAlerts(*window);
-    TourConsent(*window);
+    Kaleon::MainWindow& window = *FindMainWindow();
+    Inspect(QStringLiteral("main"), {&window});
+    TourMenus(window);
+    TourPreferences(window);
+    TourShortcuts(window);
+    TourAlerts(window);
+    TourConsent(window);
     s_finished = true;
-    if (guard)
-        guard->close();
+    window.close();
 }
 
 void Watch()
 {
+    static QElapsedTimer clock;
+    clock.start();
     auto* poll = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
         Kaleon::MainWindow* window = FindMainWindow();
         const bool ready = window != nullptr && Exposed(window) &&
                            window->findChild<QWidget*>(QStringLiteral("imageView")) != nullptr;
-        if (!ready && clock->elapsed() < kGiveUpMs)
+        if (!ready && clock.elapsed() < kGiveUpMs)
             return;
         poll->stop();
-        delete clock;
         if (!ready) {
             std::fprintf(stderr, "The main window never showed\n");
             QApplication::exit(3);
