@@ -367,6 +367,19 @@ void TourMenus(Kaleon::MainWindow& window)
             }
         }
         Inspect(QStringLiteral("menu-") + menu->objectName(), {&window, menu});
+        // Each submenu beside its item, as the mouse on the item opens it.
+        for (QAction* item : menu->actions()) {
+            QMenu* sub = item->menu();
+            if (sub == nullptr || !item->isVisible() || !item->isEnabled())
+                continue;
+            menu->setActiveAction(item);
+            sub->popup(menu->mapToGlobal(menu->actionGeometry(item).topRight()));
+            if (WaitUntil([sub] { return Exposed(sub); }))
+                Inspect(QStringLiteral("menu-") + sub->objectName(), {&window, menu, sub});
+            else
+                Fault(sub->objectName(), QStringLiteral("did not open"));
+            sub->hide();
+        }
         menu->hide();
         WaitUntil([menu] { return !menu->isVisible(); });
     }
