@@ -42,9 +42,12 @@ LookAndFeelActionHandler::~LookAndFeelActionHandler() = default;
 void LookAndFeelActionHandler::handleAction(QAction* action)
 {
     QMenu* menu = action->menu();
-    const QString kind = action->property("lafMenu").toString();
     if (m_manager == nullptr || menu == nullptr || m_menus.contains(menu))
         return;
+    // The main window tags the menu; a tag on the action that opens it counts as well.
+    QString kind = action->property("lafMenu").toString();
+    if (kind.isEmpty())
+        kind = menu->property("lafMenu").toString();
     const bool locales = kind == QLatin1String("locale");
     if (!locales && kind != QLatin1String("theme"))
         return;

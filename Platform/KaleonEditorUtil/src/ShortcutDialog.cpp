@@ -27,6 +27,8 @@ ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, QWidget* parent)
     m_table->setRowCount(static_cast<int>(entries.size()));
     m_table->setHorizontalHeaderLabels({tr("Command"), tr("Shortcut")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The key column is as wide as its editors want, so that no sequence is cut short.
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     for (int row = 0; row < m_table->rowCount(); ++row) {

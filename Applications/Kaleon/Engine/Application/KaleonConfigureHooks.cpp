@@ -7,6 +7,7 @@
 #include "CustomizationKaleon.h"
 #include "KaleonConstants.h"
 #include "KaleonManagers_p.h"
+#include "ProductStyle.h"
 
 #include "App/ActionHandlers.h"
 #include "App/ActionParser.h"
@@ -37,6 +38,7 @@ void Application::configureLookAndFeel(const std::list<std::string>& catalogueMo
         Core::AppLocations::GetLocations()->GetAppRoot(), THEME_TITLE_FILE, catalogueModules,
         Get<App::IProductSettingsManager>(), Get<App::ILifetimeManager>());
     lookAndFeel->SetQssPreprocessor(std::make_shared<QssPreprocessor>());
+    LoadProductStyle();
     installLookAndFeel(lookAndFeel, themeOverride);
 }
 

@@ -32,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -125,6 +127,34 @@ TEST(KaleonApplicationTest, TheLookAndFeelHandlersLocaleChoiceAsksForARestartIns
     EXPECT_EQ(1, cancel.questions());
     EXPECT_EQ(current, lookAndFeel->GetCurrentLocale());
     EXPECT_EQ(stored, Component<App::IProductSettingsManager>()->GetString("locale", ""));
+}
+
+TEST(KaleonApplicationTest, ALanguageMenuTaggedAsTheMainWindowTagsItListsTheLocales)
+{
+    // The main window puts "lafMenu" on the menu itself, not on the action that opens it.
+    QMenuBar bar;
+    QMenu settings(QStringLiteral("Settings"), &bar);
+    QMenu languages(QStringLiteral("Language"), &settings);
+    languages.setProperty("lafMenu", QStringLiteral("locale"));
+    settings.addAction(languages.menuAction());
+    bar.addAction(settings.menuAction());
+
+    s_application->actionParser()->parseMenuBar(&bar);
+
+    const auto lookAndFeel = Component<App::ILookAndFeelManager>();
+    QStringList listed;
+    QStringList checked;
+    for (QAction* entry : languages.actions()) {
+        listed.append(entry->text());
+        if (entry->isChecked())
+            checked.append(entry->text());
+    }
+    QStringList locales;
+    for (const std::string& locale : lookAndFeel->GetLocales())
+        locales.append(QString::fromStdString(locale));
+    EXPECT_FALSE(locales.isEmpty());
+    EXPECT_EQ(listed, locales);
+    EXPECT_EQ(checked, QStringList{QString::fromStdString(lookAndFeel->GetCurrentLocale())});
 }
 
 TEST(KaleonApplicationTest, TrackingGivesTheWorkspaceItsStatisticsHandler)
