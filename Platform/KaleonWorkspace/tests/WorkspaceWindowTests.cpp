@@ -6,7 +6,6 @@
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
-#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -145,23 +144,6 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
     }
 }
 
-// Collects the error lines the log receives.
-class ErrorLines : public google::LogSink
-{
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        if (severity == google::GLOG_ERROR)
-            lines.append(QString::fromUtf8(message, int(length)));
-    }
-
-    QStringList lines;
-};
-
 TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowAndTheLog)
 {
     struct Case
@@ -181,7 +163,7 @@ TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowA
         window.resize(640, 480);
         window.show();
         Kaleon::WorkspaceControllerHelper helper({});
-        ErrorLines log;
+        const TestSupport::LogCapture log;
         // As at start-up: the file is named before the window comes, and no box may wait for an answer.
         helper.AddFileToOpen(ioPath(QFile::encodeName(c.path).toStdString()));
         helper.Initialize(&window);
@@ -192,9 +174,10 @@ TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowA
         const QString name = QFileInfo(c.path).fileName();
         EXPECT_TRUE(message->text().contains(name)) << message->text().toStdString();
         EXPECT_TRUE(message->text().contains(QString::fromLatin1(c.reason))) << message->text().toStdString();
-        ASSERT_EQ(log.lines.size(), 1);
-        EXPECT_TRUE(log.lines[0].contains(name) && log.lines[0].contains(QString::fromLatin1(c.reason)))
-            << log.lines[0].toStdString();
+        const std::vector<std::string> errors = log.Messages(google::GLOG_ERROR);
+        ASSERT_EQ(errors.size(), 1u);
+        const QString line = QString::fromStdString(errors.front());
+        EXPECT_TRUE(line.contains(name) && line.contains(QString::fromLatin1(c.reason))) << errors.front();
 
         // A picture that opens afterwards takes the message's place.
         helper.AddFileToOpen(ioPath(QFile::encodeName(Save("fine.png", Picture(5, 5, Qt::gray))).toStdString()));
