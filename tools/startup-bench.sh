@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the editor against the least Qt program showing the same photo, measured in one run
 # under a virtual X display with a profile of its own. Prints the ratios of wall time and of peak
-# memory (targets: at most 1.5 each). Builds Release into build/bench first.
+# memory (targets: at most 1.2 each). Builds Release into build/bench first.
 #   tools/startup-bench.sh [runs]
 set -euo pipefail
 

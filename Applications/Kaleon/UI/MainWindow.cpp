@@ -414,10 +414,14 @@ void MainWindow::AskToRestart()
 {
     Util::AlertBox box(Util::AlertBox::Question, QString(),
                        TranslatableString{"Tarsel::Kaleon::MainWindow",
-                                          "<b>This will restart the application.</b><br>Do you want to continue?"}(),
+                                          QT_TRANSLATE_NOOP("Tarsel::Kaleon::MainWindow",
+                                                            "<b>This will restart the application.</b><br>"
+                                                            "Do you want to continue?")}(),
                        QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setButtonText(QMessageBox::Ok, TranslatableString{"dialog_fileInfo", "OK"}());
-    box.setButtonText(QMessageBox::Cancel, TranslatableString{"KaleonAlertBox", "Cancel"}());
+    box.setButtonText(QMessageBox::Ok,
+                      TranslatableString{"dialog_fileInfo", QT_TRANSLATE_NOOP("dialog_fileInfo", "OK")}());
+    box.setButtonText(QMessageBox::Cancel,
+                      TranslatableString{"KaleonAlertBox", QT_TRANSLATE_NOOP("KaleonAlertBox", "Cancel")}());
     if (box.Exec() == QMessageBox::Ok)
         Lifetime()->tryToRestart(App::Unattended, std::string(), std::string());
 }

@@ -1,7 +1,7 @@
 // Start-up of the editor against the least Qt program showing the same photo (StartupBaseline):
 // the wall time from the start of the process to its window showing the photo, and the peak
 // resident memory of the run, each the median of several runs taken in turns. Prints both
-// ratios; the editor should stay within 1.5 of the baseline on each.
+// ratios; the editor should stay within 1.2 of the baseline on each.
 //   KaleonStartupBench <editor> <baseline> <photo> [runs]
 
 #include "WindowProbe.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     const double memory[] = {Median(mebibytes[0]), Median(mebibytes[1])};
     std::printf("editor:   %.3f s to the shown photo, %.1f MiB peak\n", time[0], memory[0]);
     std::printf("baseline: %.3f s to the shown photo, %.1f MiB peak\n", time[1], memory[1]);
-    std::printf("wall-time ratio   %.2f (target at most 1.5)\n", time[0] / time[1]);
-    std::printf("peak-memory ratio %.2f (target at most 1.5)\n", memory[0] / memory[1]);
+    std::printf("wall-time ratio   %.2f (target at most 1.2)\n", time[0] / time[1]);
+    std::printf("peak-memory ratio %.2f (target at most 1.2)\n", memory[0] / memory[1]);
     return 0;
 }

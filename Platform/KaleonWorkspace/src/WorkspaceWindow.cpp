@@ -5,6 +5,7 @@
 #include "Util/AlertBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -125,6 +126,8 @@ struct WorkspaceWindow::Impl
 {
     ImageView* view = nullptr;
     QLabel* sizeLabel = nullptr;
+    // Why the last picture asked for is not shown; hidden once one opens.
+    QLabel* openErrorLabel = nullptr;
     QAction* fitAction = nullptr;
     QAction* actualSizeAction = nullptr;
     QPointer<QAction> fileInfoAction;
@@ -150,6 +153,19 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(d->view, 1);
     layout->addWidget(d->sizeLabel);
+
+    // In the middle of the view, so that a failed open does not leave an empty window; not a box,
+    // as the file may come from the command line while nobody is there to close it.
+    d->openErrorLabel = new QLabel(d->view);
+    d->openErrorLabel->setObjectName(QStringLiteral("openErrorLabel"));
+    d->openErrorLabel->setWordWrap(true);
+    d->openErrorLabel->setAlignment(Qt::AlignCenter);
+    d->openErrorLabel->setTextFormat(Qt::PlainText);
+    d->openErrorLabel->setAutoFillBackground(true);
+    d->openErrorLabel->setMargin(12);
+    d->openErrorLabel->hide();
+    auto* viewLayout = new QVBoxLayout(d->view);
+    viewLayout->addWidget(d->openErrorLabel, 0, Qt::AlignCenter);
 
     d->fitAction = new QAction(tr("Fit to Window"), this);
     d->fitAction->setObjectName(QStringLiteral("actionFit_to_window"));
@@ -242,8 +258,18 @@ QStringList WorkspaceWindow::GetHotkeyGroups() const
 
 QString WorkspaceWindow::OpenFile(const QString& path)
 {
-    QImageReader reader(path);
+    QString error = ReadPicture(path);
+    d->openErrorLabel->setText(error);
+    d->openErrorLabel->setVisible(!error.isEmpty());
+    return error;
+}
+
+QString WorkspaceWindow::ReadPicture(const QString& path)
+{
     const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path))
+        return tr("\"%1\" cannot be opened: the file does not exist.").arg(name);
+    QImageReader reader(path);
     if (!reader.canRead() || !Formats().contains(QString::fromLatin1(reader.format()).toLower()))
         return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
     // The header gives the size: a picture too large for memory is refused before decoding.

@@ -3,6 +3,7 @@
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -124,7 +126,7 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
         Picture(4, 4, Qt::red).save(&buffer, "BMP");
     }
     const Case cases[] = {
-        {"missing file", Path("missing.png"), "not a PNG or JPEG"},
+        {"missing file", Path("missing.png"), "does not exist"},
         {"empty file", Write("empty.png", {}), "not a PNG or JPEG"},
         {"text named png", Write("text.png", "hello, picture"), "not a PNG or JPEG"},
         {"readable but not png or jpeg", Write("bitmap.png", bmp), "not a PNG or JPEG"},
@@ -139,6 +141,47 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
         EXPECT_TRUE(error.contains(QFileInfo(c.path).fileName())) << error.toStdString();
         EXPECT_EQ(m_window.ImageSize(), QSize(10, 20));
         EXPECT_EQ(m_window.CurrentFilePath(), shown);
+    }
+}
+
+TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowAndTheLog)
+{
+    struct Case
+    {
+        const char* fault;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not a picture", Write("letter.png", "Dear reader"), "not a PNG or JPEG"},
+        {"missing file", Path("gone.jpg"), "does not exist"},
+        {"too large", Write("vast.png", PngClaiming(40000, 30000)), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        window.resize(640, 480);
+        window.show();
+        Kaleon::WorkspaceControllerHelper helper({});
+        const TestSupport::LogCapture log;
+        // As at start-up: the file is named before the window comes, and no box may wait for an answer.
+        helper.AddFileToOpen(ioPath(QFile::encodeName(c.path).toStdString()));
+        helper.Initialize(&window);
+
+        const auto* message = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->isVisible());
+        const QString name = QFileInfo(c.path).fileName();
+        EXPECT_TRUE(message->text().contains(name)) << message->text().toStdString();
+        EXPECT_TRUE(message->text().contains(QString::fromLatin1(c.reason))) << message->text().toStdString();
+        const std::vector<std::string> errors = log.Messages(google::GLOG_ERROR);
+        ASSERT_EQ(errors.size(), 1u);
+        const QString line = QString::fromStdString(errors.front());
+        EXPECT_TRUE(line.contains(name) && line.contains(QString::fromLatin1(c.reason))) << errors.front();
+
+        // A picture that opens afterwards takes the message's place.
+        helper.AddFileToOpen(ioPath(QFile::encodeName(Save("fine.png", Picture(5, 5, Qt::gray))).toStdString()));
+        EXPECT_FALSE(message->isVisible());
     }
 }
 

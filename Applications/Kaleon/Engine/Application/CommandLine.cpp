@@ -75,12 +75,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCo
         echo.append(argv[i]).append(" ");
     VLOG(31) << echo;
 
-    const std::string caption = Translated("Allowed options");
+    const std::string caption = Translated(QT_TRANSLATE_NOOP("Tarsel::Kaleon::Mediator", "Allowed options"));
     const unsigned width = po::options_description::m_default_line_length;
     po::options_description visible(caption, width, width / 2);
     std::vector<std::string> inputs;
-    visible.add_options()("help,?", Translated("show this message").c_str())(
-        "input-file,i", po::value<std::vector<std::string>>(&inputs), Translated("input file").c_str());
+    visible.add_options()("help,?",
+                          Translated(QT_TRANSLATE_NOOP("Tarsel::Kaleon::Mediator", "show this message")).c_str())(
+        "input-file,i", po::value<std::vector<std::string>>(&inputs),
+        Translated(QT_TRANSLATE_NOOP("Tarsel::Kaleon::Mediator", "input file")).c_str());
 
     po::options_description hidden("", width, width / 2);
     AddDiagnosticOptions(hidden, diagnosticOptions);

@@ -10,17 +10,16 @@ namespace Kaleon {
 
 namespace {
 
-const char kRestartContext[] = "dialog_programRestart";
-
 // "Restart" is the first button: true when the user chose it.
 bool UserAgreesToRestart()
 {
     using Corvel::ButtonColorProperty;
     using Element = Corvel::CorvelAlertBox::Element;
     Corvel::CorvelAlertBox box(
-        QCoreApplication::translate(kRestartContext, "The program needs to restart to apply this change."), QString(),
-        {Element{true, ButtonColorProperty::DEFAULT, QCoreApplication::translate(kRestartContext, "Restart")},
-         Element{true, ButtonColorProperty::DEFAULT, QCoreApplication::translate(kRestartContext, "Cancel")},
+        QCoreApplication::translate("dialog_programRestart", "The program needs to restart to apply this change."),
+        QString(),
+        {Element{true, ButtonColorProperty::DEFAULT, QCoreApplication::translate("dialog_programRestart", "Restart")},
+         Element{true, ButtonColorProperty::DEFAULT, QCoreApplication::translate("dialog_programRestart", "Cancel")},
          Element{false, ButtonColorProperty::LEVEL_ZERO_LINK, QString()}},
         Element{false, ButtonColorProperty::DEFAULT, QString()}, nullptr);
     return box.Exec() == 0;

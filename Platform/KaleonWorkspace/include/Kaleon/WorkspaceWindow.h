@@ -45,6 +45,7 @@ public:
     // The picture viewer has no hot-key tables of its own.
     QStringList GetHotkeyGroups() const override;
 
+    // On failure returns the reason, which the window also shows in place of the picture.
     QString OpenFile(const QString& path) override;
     // Writes the picture, completely or not at all; on failure returns the reason.
     QString SaveFile(const QString& path);
@@ -75,6 +76,8 @@ private:
     struct Impl;
 
     void SetModified(bool modified);
+    // Reads the picture into the view; on failure returns the reason.
+    QString ReadPicture(const QString& path);
     // Shows a non-empty error text in a box.
     void ShowError(const QString& text);
 

@@ -3,6 +3,9 @@
 #include "PreferencesDialog.h"
 #include "TestSupport.h"
 
+#include "KaleonConstants.h"
+#include "LookAndFeelManager.h"
+
 #include "Corvel/ToolTipWidget.h"
 #include "Kaleon/CheckBoxEmu.h"
 #include "Kaleon/LineEditWithButton.h"
@@ -12,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,6 +84,31 @@ TEST(PreferencesDialog, OpensOnTheRequestedPage)
         fixture.dialog->show();
         EXPECT_EQ(fixture.Pages()->currentWidget(), chosen);
     }
+}
+
+TEST(PreferencesDialog, AfterARestartIntoGermanItsTextsAreGerman)
+{
+    App::LookAndFeelManager lookAndFeel(QCoreApplication::applicationDirPath().toStdString(), "ThemeName",
+                                        Kaleon::CATALOGUE_MODULES, {});
+    lookAndFeel.SetLocale("de_DE");
+    DialogFixture fixture;
+    EXPECT_EQ(fixture.dialog->windowTitle(), QStringLiteral("Einstellungen"));
+    struct Case
+    {
+        const char* name;
+        const char* text;
+    };
+    const Case buttons[] = {
+        {"generalSettingsButton", "Allgemein"}, {"filesSettingButton", "Dateien"},
+        {"rejectButton", "Abbrechen"}, {"acceptButton", "Übernehmen"},
+    };
+    for (const Case& c : buttons)
+        EXPECT_EQ(fixture.Child<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(fixture.Child<Kaleon::CheckBoxEmu>("checkBoxAutoUpdate")->text(),
+              QStringLiteral("Automatisch nach Updates suchen"));
+    EXPECT_EQ(fixture.Child<QLabel>("labelLanguages")->text(), QStringLiteral("Sprache der Oberfläche"));
+    EXPECT_EQ(fixture.Child<QLabel>("tempDirLabel")->text(), QStringLiteral("Speicherort für temporäre Dateien"));
+    lookAndFeel.SetLocale("en_US");
 }
 
 TEST(PreferencesDialog, ApplyIsEnabledExactlyWhileAPageHoldsAChange)

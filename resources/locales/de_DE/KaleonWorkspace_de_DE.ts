@@ -1,0 +1,100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>Kaleon::WorkspaceWindow</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The picture has changes that are not saved. Discard them?</source>
+        <translation>Das Bild hat Änderungen, die nicht gespeichert sind. Sollen sie verworfen werden?</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the file does not exist.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: it is not a PNG or JPEG picture that can be read.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Es ist kein lesbares PNG- oder JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its size cannot be read.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Die Bildgröße lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: at %2 × %3 pixels it is too large.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Mit %2 × %3 Pixeln ist das Bild zu groß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: choose a name ending in .png, .jpg or .jpeg.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Wählen Sie einen Namen, der auf .png, .jpg oder .jpeg endet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Upload online</source>
+        <translation>Online hochladen</translation>
+    </message>
+    <message>
+        <source>Uploading pictures is not available in this version.</source>
+        <translation>Das Hochladen von Bildern ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Kaleon</source>
+        <translation>Kaleon</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+</TS>
