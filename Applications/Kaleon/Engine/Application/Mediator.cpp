@@ -45,6 +45,7 @@
 #include "Util/SpontaneousDialog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
@@ -207,7 +208,7 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
     if (fileUser != nullptr) {
         const QString file = fileUser->TakeFile();
         if (!file.isEmpty())
-            m_impl->workspace.AddFileToOpen(ioPath(file.toStdString()));
+            m_impl->workspace.AddFileToOpen(ioPath(QFile::encodeName(file).toStdString()));
     }
     Util::SpontaneousDialog::SetMainWindow(mainWindow);
     mainWindow->GetCoreEventHandler()->SetErrorHandleCallback(
@@ -219,7 +220,8 @@ void Mediator::OnMainWindowShown()
 {
     const CommandLine& line = m_impl->commandLine;
     if (!line.inputFile.empty()) {
-        emit setFileList(QStringList{QString::fromStdString(line.inputFile.utf8string())});
+        // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8.
+        emit setFileList(QStringList{QFile::decodeName(QByteArray::fromStdString(line.inputFile.utf8string()))});
         if (!line.tool.empty())
             m_impl->workspace.ActivateTool(line.tool);
     }

@@ -4,30 +4,57 @@
 
 #include "../ShellTestSupport.h"
 
+#include "App/IProductSettingsManager.h"
 #include "ExternalStimulus/IGateway.h"
 #include "ILifetimeManager.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
+#include "KaleonConstants.h"
 #include "MainWindow.h"
 #include "PreferencesDialog.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileOpenEvent>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kAutoUpdate = "REQUEST_CHECK_AUTO_UPDATE";
+
+// A system whose file names are Latin-1, where "caf\xe9.png" is how "café.png" is written: a
+// name that is no UTF-8, and one Qt's own file functions still reach.
+class Latin1FileNames
+{
+public:
+    Latin1FileNames() : m_previous(QTextCodec::codecForLocale())
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    }
+    ~Latin1FileNames() { QTextCodec::setCodecForLocale(m_previous); }
+    Latin1FileNames(const Latin1FileNames&) = delete;
+    Latin1FileNames& operator=(const Latin1FileNames&) = delete;
+
+private:
+    QTextCodec* m_previous;
+};
 
 // A mediator over the running application, made from a command line, with its main window.
 class MediatorTest : public ::testing::Test
@@ -40,13 +67,24 @@ protected:
         ASSERT_TRUE(photo.save(Photo()));
     }
 
-    void TearDown() override
+    void TearDown() override { Destroy(); }
+
+    QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
+
+    // The photo again, under a name whose bytes are no UTF-8 ("caf\xe9.png"), as the system spells it.
+    std::string NoUtf8Photo() const
+    {
+        const std::string name = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
+        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return name;
+    }
+
+    void Destroy()
     {
         m_window.reset();
         m_mediator.reset();
     }
-
-    QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
 
     void Build(std::vector<std::string> words)
     {
@@ -126,6 +164,44 @@ TEST_F(MediatorTest, TheFirstShowOpensThePhotoAndActivatesTheTool)
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& line) { return line.find("brush") != std::string::npos; }),
               lines.end());
+}
+
+TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheCommandLine)
+{
+    const Latin1FileNames latin1;
+    const std::string photo = NoUtf8Photo();
+    const QString expected = QFile::decodeName(QByteArray::fromStdString(photo));
+    struct Case
+    {
+        const char* fault;
+        std::vector<std::string> words;
+    } const cases[] = {
+        {"one_name_sent_as_utf8", {photo}},
+        {"of_several_each_checked_as_utf8", {m_folder.filePath(QStringLiteral("missing.png")).toStdString(), photo}},
+    };
+    for (const Case& c : cases) {
+        Build(c.words);
+        m_mediator->Initialize(m_window.get(), nullptr);
+        QSignalSpy sent(m_mediator.get(), &Kaleon::Mediator::setFileList);
+        emit m_window->showToParent();
+        ASSERT_EQ(1, sent.count()) << c.fault;
+        EXPECT_EQ(QStringList{expected}, sent.at(0).at(0).toStringList()) << c.fault;
+        EXPECT_EQ(expected, Workspace().CurrentFilePath()) << c.fault;
+        Destroy();
+    }
+}
+
+TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
+{
+    const Latin1FileNames latin1;
+    const QString photo = QFile::decodeName(QByteArray::fromStdString(NoUtf8Photo()));
+    Build({});
+    Kaleon::OpenFileEventFilter filter(nullptr);
+    QObject target;
+    QFileOpenEvent request(photo);
+    ASSERT_TRUE(filter.eventFilter(&target, &request));
+    m_mediator->Initialize(m_window.get(), &filter);
+    EXPECT_EQ(photo, Workspace().CurrentFilePath());
 }
 
 TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
