@@ -53,6 +53,10 @@
 
 #include <glog/logging.h>
 
+#include <exception>
+#include <memory>
+#include <utility>
+
 namespace Kaleon {
 
 namespace {
@@ -76,6 +80,37 @@ constexpr Proc::Neural::ModelFileId kStartModels[] = {17, 19};
 constexpr std::int32_t kNeuralModelKind = 1;
 
 Application& Running() { return *CurrentApplication(); }
+
+// Holds the automatic update check while one of the editor's modal dialogs is open. Release
+// runs what came meanwhile, and its exceptions reach the caller; a hold left through an
+// exception releases itself, and logs what the held check throws then.
+class UpdateCheckHold
+{
+public:
+    explicit UpdateCheckHold(std::shared_ptr<ExternalStimulusGateway> gateway) : m_gateway(std::move(gateway))
+    {
+        SendGatewayCommand(m_gateway, Block, RequestCheckAutoUpdate);
+    }
+    ~UpdateCheckHold()
+    {
+        if (!m_gateway)
+            return;
+        try {
+            SendGatewayCommand(m_gateway, Execute, RequestCheckAutoUpdate);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "The held automatic update check failed: " << error.what();
+        } catch (...) {
+            LOG(ERROR) << "The held automatic update check failed";
+        }
+    }
+    UpdateCheckHold(const UpdateCheckHold&) = delete;
+    UpdateCheckHold& operator=(const UpdateCheckHold&) = delete;
+
+    void Release() { SendGatewayCommand(std::exchange(m_gateway, nullptr), Execute, RequestCheckAutoUpdate); }
+
+private:
+    std::shared_ptr<ExternalStimulusGateway> m_gateway;
+};
 
 std::string ServerAddress(App::ILinksManager& links, App::URLKeys key)
 {
@@ -245,7 +280,7 @@ void Mediator::RestoreLastSession()
 
 void Mediator::HandlePreferencesDialog(PreferencesPage page)
 {
-    SendGatewayCommand(m_impl->gateway, Block, RequestCheckAutoUpdate);
+    UpdateCheckHold hold(m_impl->gateway);
     {
         PreferencesDialog dialog(m_impl->mainWindow->GetLanguageMenu(), static_cast<int>(page), m_impl->mainWindow,
                                  kPreferencesFlags);
@@ -255,12 +290,12 @@ void Mediator::HandlePreferencesDialog(PreferencesPage page)
         connect(&dialog, &PreferencesDialog::tempDirPathChanged, m_impl->mainWindow.data(), &MainWindow::ChangeTempDir);
         dialog.exec();
     }
-    SendGatewayCommand(m_impl->gateway, Execute, RequestCheckAutoUpdate);
+    hold.Release();
 }
 
 void Mediator::HandleShortcutDialog()
 {
-    SendGatewayCommand(m_impl->gateway, Block, RequestCheckAutoUpdate);
+    UpdateCheckHold hold(m_impl->gateway);
     emit trackEventString(PhotoCore::IStatisticsEventHandler::NAME_HOTKEY_WINDOW, {});
     {
         ShortcutDialog dialog(m_impl->hotkeys.get(), m_impl->mainWindow);
@@ -269,7 +304,7 @@ void Mediator::HandleShortcutDialog()
         m_impl->hotkeys->saveHotkeys();
         m_impl->hotkeys->updateHotkeys();
     }
-    SendGatewayCommand(m_impl->gateway, Execute, RequestCheckAutoUpdate);
+    hold.Release();
 }
 
 void Mediator::RequestNps(bool requested) { m_impl->feedback.OnNpsRequested(requested); }

@@ -204,6 +204,46 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
     EXPECT_EQ(photo, Workspace().CurrentFilePath());
 }
 
+TEST_F(MediatorTest, AnExceptionInsideADialogStillReleasesTheAutomaticUpdateCheck)
+{
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    const std::shared_ptr<ExternalStimulus::IGateway> gateway = Kaleon::CurrentApplication()->GetExternalStimulusGateway();
+    // A dialog that fails as it opens, once an automatic check has come and waits for it.
+    struct FailingDialogs : QObject
+    {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) != nullptr) {
+                held();
+                throw std::runtime_error("the dialog failed to open");
+            }
+            return false;
+        }
+        std::function<void()> held;
+    } failing;
+    struct Case
+    {
+        const char* fault;
+        std::function<void()> open;
+    } const cases[] = {
+        {"held_for_good_after_the_preferences", [this] { emit m_window->showPreferencesDialog(); }},
+        {"held_for_good_after_the_shortcuts", [this] { emit m_window->showShortcutDialog(); }},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        failing.held = [&] {
+            gateway->ProposeAction({kAutoUpdate, [&runs] { ++runs; }});
+            ASSERT_EQ(0, runs) << c.fault << ": held while the dialog opens";
+        };
+        qApp->installEventFilter(&failing);
+        EXPECT_THROW(c.open(), std::runtime_error) << c.fault;
+        qApp->removeEventFilter(&failing);
+        EXPECT_FALSE(gateway->IsBlockedActions(kAutoUpdate)) << c.fault;
+        EXPECT_EQ(1, runs) << c.fault << ": the check that came meanwhile runs";
+    }
+}
+
 TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
 {
     Build({});
