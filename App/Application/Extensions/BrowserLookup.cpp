@@ -73,4 +73,26 @@ QString FindBrowserExecutable(const QString& name, const std::function<ProcessMa
     return QDir::toNativeSeparators(path);
 }
 
+DesktopBrowserQuery::DesktopBrowserQuery() = default;
+
+DesktopBrowserQuery::~DesktopBrowserQuery()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QString DesktopBrowserQuery::Answer()
+{
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] {
+            const QString answer = Util::DesktopDefaultBrowser();
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_answer = answer;
+            m_answered = true;
+        });
+    }
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answered ? m_answer : QString();
+}
+
 } // namespace App
