@@ -56,6 +56,25 @@ private:
     QTextCodec* m_previous;
 };
 
+// Sets an environment variable for a scope, then restores it.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 // A mediator over the running application, made from a command line, with its main window.
 class MediatorTest : public ::testing::Test
 {
@@ -242,6 +261,39 @@ TEST_F(MediatorTest, AnExceptionInsideADialogStillReleasesTheAutomaticUpdateChec
         EXPECT_FALSE(gateway->IsBlockedActions(kAutoUpdate)) << c.fault;
         EXPECT_EQ(1, runs) << c.fault << ": the check that came meanwhile runs";
     }
+}
+
+TEST_F(MediatorTest, TheMenusUpdateCheckRunsAtOnceWhateverHoldsTheAutomaticOne)
+{
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    // Not https: a check that runs stops there, with its warning, and fetches nothing.
+    const ScopedVariable feed("TARSEL_SPARKLE_APPCAST_URL", "http://127.0.0.1:9/feed");
+    const std::shared_ptr<App::IProductSettingsManager> settings =
+        Kaleon::CurrentApplication()->GetProductSettingsManager();
+    const bool automatic = settings->GetBool(Kaleon::AUTO_UPDATE_KEY, true);
+    struct Case
+    {
+        const char* fault;
+        bool automaticChecks;
+        bool automaticHeld;
+    } const cases[] = {
+        {"nothing_while_automatic_checks_are_off", false, false},
+        {"held_with_the_automatic_check", true, true},
+    };
+    for (const Case& c : cases) {
+        settings->SetBool(Kaleon::AUTO_UPDATE_KEY, c.automaticChecks);
+        if (c.automaticHeld)
+            m_mediator->OnBlockCheckAutoUpdate();
+        const ShellTestSupport::LogCapture log;
+        emit m_window->checkForUpdateRequested();
+        const std::vector<std::string> lines = log.Lines();
+        EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                      return line.find("Update check skipped") != std::string::npos;
+                  })) << c.fault;
+        m_mediator->OnExecCheckAutoUpdate();
+    }
+    settings->SetBool(Kaleon::AUTO_UPDATE_KEY, automatic);
 }
 
 TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
