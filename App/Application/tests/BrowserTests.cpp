@@ -369,7 +369,8 @@ TEST_F(UrlHandlerTest, AMissingBrowserNeverMakesALinkWaitForTheDesktopsAnswer)
     EXPECT_TRUE(TestSupport::WaitUntil([&] { return QFile::exists(desktop + ".answered"); }))
         << "the desktop was still being asked when the link had been handled";
 
-    EXPECT_TRUE(TestSupport::WaitUntil([&] { return browser.Path() == chrome; })) << "its answer is taken once it is in";
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return browser.Path() == chrome; }))
+        << "its answer is taken once it is in";
     QFile asked(desktop + ".asked");
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
     EXPECT_EQ("asked\n", asked.readAll().toStdString()) << "asked once per run";
