@@ -19,6 +19,7 @@
 #include <QFileOpenEvent>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,25 +55,6 @@ public:
 
 private:
     QTextCodec* m_previous;
-};
-
-// Sets an environment variable for a scope, then restores it.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
 };
 
 // A mediator over the running application, made from a command line, with its main window.
@@ -268,7 +250,11 @@ TEST_F(MediatorTest, TheMenusUpdateCheckRunsAtOnceWhateverHoldsTheAutomaticOne)
     Build({});
     m_mediator->Initialize(m_window.get(), nullptr);
     // Not https: a check that runs stops there, with its warning, and fetches nothing.
-    const ScopedVariable feed("TARSEL_SPARKLE_APPCAST_URL", "http://127.0.0.1:9/feed");
+    const char* const feed = "TARSEL_SPARKLE_APPCAST_URL";
+    const bool hadFeed = qEnvironmentVariableIsSet(feed);
+    const QByteArray oldFeed = qgetenv(feed);
+    qputenv(feed, "http://127.0.0.1:9/feed");
+    const auto restoreFeed = qScopeGuard([&] { hadFeed ? qputenv(feed, oldFeed) : qunsetenv(feed); });
     const std::shared_ptr<App::IProductSettingsManager> settings =
         Kaleon::CurrentApplication()->GetProductSettingsManager();
     const bool automatic = settings->GetBool(Kaleon::AUTO_UPDATE_KEY, true);
