@@ -37,6 +37,20 @@ const char* const FALLBACK_LOCALE = "en_US";
 
 QString ToQString(const ioPath& path) { return QString::fromStdString(path.utf8string()); }
 
+QString ThemeFolder(const ioPath& root, const std::string& theme)
+{
+    return ToQString(root / RESOURCES_FOLDER / THEMES_FOLDER / theme);
+}
+
+// Whether the theme's folder exists; a missing one is logged every time it is looked for.
+bool ThemeFolderExists(const QString& folder)
+{
+    if (QFileInfo::exists(folder))
+        return true;
+    LOG(ERROR) << "The directory [" << folder.toStdString() << "] doesn't exist!";
+    return false;
+}
+
 QFileInfoList SubFolders(const QString& folder)
 {
     return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
@@ -162,11 +176,9 @@ std::string LookAndFeelManager::GetLocalizedThemeName(const std::string& theme) 
 
 QFileInfoList LookAndFeelManager::GetFilteredResourceList() const
 {
-    const QString folder = ToQString(m_root / RESOURCES_FOLDER / THEMES_FOLDER / m_currentTheme);
-    if (!QFileInfo::exists(folder)) {
-        LOG(ERROR) << "The directory [" << folder.toStdString() << "] doesn't exist!";
+    const QString folder = ThemeFolder(m_root, m_currentTheme);
+    if (!ThemeFolderExists(folder))
         return {};
-    }
     if (m_resourceNames.empty())
         return QDir(folder).entryInfoList({QStringLiteral("*.rcc")}, QDir::Files, QDir::NoSort);
     QFileInfoList files;
@@ -181,10 +193,12 @@ QFileInfoList LookAndFeelManager::GetFilteredResourceList() const
 void LookAndFeelManager::ClearCurrentTheme()
 {
     if (!m_currentTheme.empty()) {
-        for (const QFileInfo& file : GetFilteredResourceList()) {
-            if (file.isFile() && m_registeredResources.erase(file.absoluteFilePath()) > 0)
-                QResource::unregisterResource(file.absoluteFilePath(), QString());
-        }
+        static_cast<void>(ThemeFolderExists(ThemeFolder(m_root, m_currentTheme)));
+        // What was registered, not what the folder holds now: a file removed meanwhile would
+        // stay in front of the next theme's sheets.
+        for (const QString& path : m_registeredResources)
+            QResource::unregisterResource(path, QString());
+        m_registeredResources.clear();
         m_currentTheme.clear();
     }
     QPixmapCache::clear();

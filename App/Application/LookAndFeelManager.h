@@ -99,7 +99,8 @@ private:
     Core::EventHandlerList<ILookAndFeelObserver, Core::SyncExecutePolicy> m_observers;
     std::shared_ptr<IQssPreprocessor> m_preprocessor;
     // Qt stacks a second registration of one file, and one unregistration leaves the first in
-    // front of every later theme's same-named sheets: each file is registered at most once.
+    // front of every later theme's same-named sheets: each file is registered at most once, and
+    // clearing the theme unregisters exactly these.
     std::set<QString> m_registeredResources;
 };
 

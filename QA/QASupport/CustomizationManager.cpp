@@ -69,6 +69,17 @@ App::ICustomizationManager::StoreType CustomizationManager::GetStoreType() const
     return m_impl->wrapped->GetStoreType();
 }
 
+bool CustomizationManager::RegisterEmailOnFirstStart() const { return m_impl->wrapped->RegisterEmailOnFirstStart(); }
+bool CustomizationManager::IsUpdatesDisabled() const { return m_impl->wrapped->IsUpdatesDisabled(); }
+void CustomizationManager::UpdateControls(QObject* dialog) { m_impl->wrapped->UpdateControls(dialog); }
+std::string CustomizationManager::GetProductNameAbout() const { return m_impl->wrapped->GetProductNameAbout(); }
+std::string CustomizationManager::GetApplicationTitle() const { return m_impl->wrapped->GetApplicationTitle(); }
+
+std::string CustomizationManager::GetApplicationIconFilename() const
+{
+    return m_impl->wrapped->GetApplicationIconFilename();
+}
+
 const std::shared_ptr<App::ICustomizationManager>& CustomizationManager::Wrapped() const { return m_impl->wrapped; }
 
 } // namespace QA

@@ -11,7 +11,8 @@ namespace QA {
 // The product's customisation with a tester's product version: "GetProductVersion" of the
 // testing file (App::ConfigFile, version parts separated by "."), when the file has it, answers
 // for the product's; the user-agent header is "tarsel <product id> <major.minor.third>" from
-// this manager's answers. Every other query, and SetCurrentLocale, goes to the wrapped manager.
+// this manager's answers. Every other query, SetCurrentLocale and UpdateControls go to the
+// wrapped manager.
 // A relative testing file is looked for in the program's folder. A testing file that cannot be
 // opened is logged once; the manager then answers as the wrapped
 // one does, but for the header.
@@ -36,6 +37,12 @@ public:
     std::string GetProductSettingsId() const override;
     std::string GetApplicationSettingsId() const override;
     StoreType GetStoreType() const override;
+    bool RegisterEmailOnFirstStart() const override;
+    bool IsUpdatesDisabled() const override;
+    void UpdateControls(QObject* dialog) override;
+    std::string GetProductNameAbout() const override;
+    std::string GetApplicationTitle() const override;
+    std::string GetApplicationIconFilename() const override;
 
     const std::shared_ptr<App::ICustomizationManager>& Wrapped() const;
 

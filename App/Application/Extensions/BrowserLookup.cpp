@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <glog/logging.h>
+
 #include <set>
+#include <system_error>
 
 namespace App {
 
@@ -71,6 +74,33 @@ QString FindBrowserExecutable(const QString& name, const std::function<ProcessMa
     if (path.isEmpty())
         path = FromStartMenu(name, registry);
     return QDir::toNativeSeparators(path);
+}
+
+DesktopBrowserQuery::DesktopBrowserQuery() = default;
+
+DesktopBrowserQuery::~DesktopBrowserQuery()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QString DesktopBrowserQuery::Answer()
+{
+    if (!m_thread.joinable()) {
+        try {
+            m_thread = std::thread([this] {
+                const QString answer = Util::DesktopDefaultBrowser();
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_answer = answer;
+                m_answered = true;
+            });
+        } catch (const std::system_error& error) {
+            // The lookup goes on without the desktop's default; the next one asks again.
+            LOG(WARNING) << "Cannot ask the desktop for its default browser: " << error.what();
+        }
+    }
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answered ? m_answer : QString();
 }
 
 } // namespace App

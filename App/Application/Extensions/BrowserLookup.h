@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace Util {
 class IBrowserRegistry;
@@ -28,5 +30,27 @@ APPLICATION_EXPORT ProcessMap GetCurrentProcessMap(std::function<bool(const QStr
 // looking.
 APPLICATION_EXPORT QString FindBrowserExecutable(const QString& name, const std::function<ProcessMap()>& processes,
                                                  const Util::IBrowserRegistry& registry);
+
+// The desktop's default browser (Util::DesktopDefaultBrowser), asked at most once, on a thread
+// of its own, so that no caller waits on another process. GUI thread only, like its owner.
+class DesktopBrowserQuery
+{
+public:
+    DesktopBrowserQuery();
+    // Waits for a question still being asked, which ends within its own time limits.
+    ~DesktopBrowserQuery();
+    DesktopBrowserQuery(const DesktopBrowserQuery&) = delete;
+    DesktopBrowserQuery& operator=(const DesktopBrowserQuery&) = delete;
+
+    // The program named, once the desktop has answered; empty before that and when it names
+    // none. The first call asks.
+    QString Answer();
+
+private:
+    std::thread m_thread;
+    std::mutex m_mutex;
+    bool m_answered = false;
+    QString m_answer;
+};
 
 } // namespace App

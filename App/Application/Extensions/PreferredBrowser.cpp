@@ -15,6 +15,7 @@ PreferredBrowser::PreferredBrowser(const std::shared_ptr<ILookAndFeelManager>& l
                                    const std::shared_ptr<IProductSettingsManager>& productSettings,
                                    const std::shared_ptr<IInstallerSettingsManager>& installerSettings)
     : AbstractPreferredBrowser(NotNull<std::shared_ptr<IProductSettingsManager>>(productSettings))
+    , m_desktopBrowser(std::make_unique<DesktopBrowserQuery>())
 {
     const NotNull<std::shared_ptr<ILookAndFeelManager>> requiredLookAndFeel(lookAndFeel);
     const NotNull<std::shared_ptr<IInstallerSettingsManager>> requiredInstaller(installerSettings);
@@ -31,6 +32,7 @@ PreferredBrowser::PreferredBrowser(const std::shared_ptr<ILookAndFeelManager>& l
 
 PreferredBrowser::PreferredBrowser(const std::shared_ptr<IProductSettingsManager>& productSettings)
     : AbstractPreferredBrowser(productSettings)
+    , m_desktopBrowser(std::make_unique<DesktopBrowserQuery>())
 {
 }
 
@@ -39,7 +41,10 @@ PreferredBrowser::~PreferredBrowser() { m_urlHandler.reset(); }
 QString PreferredBrowser::FindPath(const PreferredBrowserContext& context)
 {
     const auto processes = [] { return GetCurrentProcessMap([](const QString& name) { return !name.isEmpty(); }); };
-    return FindBrowserExecutable(context.browser, processes, Util::SystemBrowserRegistry());
+    // The desktop may take seconds to answer: a link never waits for it.
+    DesktopBrowserQuery& desktop = *m_desktopBrowser;
+    return FindBrowserExecutable(context.browser, processes,
+                                 Util::SystemBrowserRegistry([&desktop] { return desktop.Answer(); }));
 }
 
 } // namespace App

@@ -7,6 +7,7 @@
 
 namespace App {
 
+class DesktopBrowserQuery;
 class IInstallerSettingsManager;
 class ILookAndFeelManager;
 class URLHandler;
@@ -14,7 +15,9 @@ class URLHandler;
 // The preferred browser of this system, a start-time extension whose work starts when it is
 // built: the three-manager form routes every http and https address the application opens
 // through QDesktopServices to this browser (see URLHandler). The browser named by the
-// installer setting "Browser" is looked up with FindBrowserExecutable. GUI thread only.
+// installer setting "Browser" is looked up with FindBrowserExecutable; the desktop's default
+// browser takes part once the desktop has answered, which it is asked once, off the GUI thread.
+// GUI thread only.
 class APPLICATION_EXPORT PreferredBrowser : public AbstractPreferredBrowser, public Extension
 {
 public:
@@ -31,6 +34,7 @@ protected:
     QString FindPath(const PreferredBrowserContext& context) override;
 
 private:
+    std::unique_ptr<DesktopBrowserQuery> m_desktopBrowser;
     std::unique_ptr<URLHandler> m_urlHandler;
 };
 

@@ -13,7 +13,7 @@
 
 #include <QObject>
 
-#include <regex>
+#include <algorithm>
 
 namespace App {
 
@@ -29,12 +29,31 @@ std::int32_t LaunchTypeOf(const ILaunchTypeProcessor& processor)
     return static_cast<std::int32_t>(processor.getProductLaunchType());
 }
 
-// The distribution code of an installer named like "AppSetupC1a2B.exe"; the last one wins.
+bool IsCodeCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The distribution code of an installer named like "AppSetupC1a2B.exe": the one after the last
+// "Setup" that is followed by a code. Read by hand: a backtracking matcher runs out of stack on
+// a long name.
 std::string DistributionCode(const std::string& installerName)
 {
-    static const std::regex pattern(".*Setup([COYSFIUE][a-zA-Z0-9]{4}).*");
-    std::smatch match;
-    return std::regex_match(installerName, match, pattern) ? match[1].str() : std::string();
+    static const std::string kSetup = "Setup";
+    static const std::string kFirstLetters = "COYSFIUE";
+    constexpr std::size_t kLength = 5;
+    // Note: a name with a line break has never had a code.
+    if (installerName.find_first_of("\r\n") != std::string::npos)
+        return {};
+    for (std::size_t at = installerName.rfind(kSetup); at != std::string::npos;
+         at = at == 0 ? std::string::npos : installerName.rfind(kSetup, at - 1)) {
+        const std::size_t code = at + kSetup.size();
+        if (installerName.size() - code < kLength || kFirstLetters.find(installerName[code]) == std::string::npos)
+            continue;
+        if (std::all_of(installerName.begin() + code + 1, installerName.begin() + code + kLength, IsCodeCharacter))
+            return installerName.substr(code, kLength);
+    }
+    return {};
 }
 
 } // namespace

@@ -339,6 +339,43 @@ TEST_F(UrlHandlerTest, TheInstallersBrowserIsFoundThroughTheBrowserVariable)
     EXPECT_EQ(script.toStdString(), product.settings->GetString("PreferredBrowser", ""));
 }
 
+TEST_F(UrlHandlerTest, AMissingBrowserNeverMakesALinkWaitForTheDesktopsAnswer)
+{
+    // The desktop names "chrome" as its default browser only once the test lets it answer.
+    const QString chrome = Script("chrome");
+    QDir(folder.path()).mkpath("bin");
+    QDir(folder.path()).mkpath("share/applications");
+    const QString desktop = folder.filePath("bin/xdg-settings");
+    {
+        QFile script(desktop);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho asked >> \"$0.asked\"\n"
+                     "while [ ! -e \"$0.go\" ]; do sleep 0.01; done\n"
+                     "echo answered > \"$0.answered\"\necho chrome.desktop\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile entry(folder.filePath("share/applications/chrome.desktop"));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nExec=" + QFile::encodeName(chrome) + " %U\n");
+    }
+    const ScopedEnvironment path("PATH", QFile::encodeName(folder.filePath("bin")));
+    const ScopedEnvironment dataDirs("XDG_DATA_DIRS", QFile::encodeName(folder.filePath("share")));
+    const ScopedEnvironment browserVariable("BROWSER", "");
+    installer.settings->SetString("Browser", "chrome.exe");
+    App::PreferredBrowser browser(laf, product.settings, installer.settings);
+
+    // Missing among the running programs and on the path: the link goes to the system at once.
+    ASSERT_TRUE(QDesktopServices::openUrl(QUrl("https://example.test/first")));
+    QFile(desktop + ".go").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return QFile::exists(desktop + ".answered"); }))
+        << "the desktop was still being asked when the link had been handled";
+
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return browser.Path() == chrome; }))
+        << "its answer is taken once it is in";
+    QFile asked(desktop + ".asked");
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_EQ("asked\n", asked.readAll().toStdString()) << "asked once per run";
+}
+
 TEST_F(UrlHandlerTest, WithoutABrowserNothingIsStartedAndTheEmptyPathIsStored)
 {
     const QString stale = Script("gone");

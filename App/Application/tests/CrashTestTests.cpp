@@ -54,6 +54,16 @@ void RunZeroTimers()
     TestSupport::WaitUntil([&] { return done; });
 }
 
+// Processes events until a timer armed now with the delay has fired: an earlier timer as precise
+// armed before has fired by then too.
+void RunTimersOf(int delayMs)
+{
+    bool done = false;
+    QObject context;
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, &context, [&] { done = true; });
+    TestSupport::WaitUntil([&] { return done; });
+}
+
 TEST(CrashTest, ArmsTheRequestedCrashOnlyForAllowedValues)
 {
     struct Case {
@@ -61,6 +71,8 @@ TEST(CrashTest, ArmsTheRequestedCrashOnlyForAllowedValues)
         QStringList arguments;
         std::vector<Call> calls;
         std::string error;
+        // The default delay armed when no delay was given: the row waits past it.
+        bool pastTheDefaultDelay = false;
     };
     const Case cases[] = {
         {"defaults_not_segfault_on_background", {"--test-crash-after=0"}, {{"segfault", false}}, ""},
@@ -70,6 +82,7 @@ TEST(CrashTest, ArmsTheRequestedCrashOnlyForAllowedValues)
          ""},
         {"text_delay_not_zero", {"--test-crash-after=soon", "--test-crash-thread=main"}, {{"segfault", true}}, ""},
         {"armed_without_the_delay_option", {"--test-crash-reason=exception", "--test-crash-thread=main"}, {}, ""},
+        {"armed_by_the_default_delay_without_options", {}, {}, "", true},
         {"unknown_reason_armed",
          {"--test-crash-after=0", "--test-crash-reason=crash"},
          {},
@@ -92,6 +105,8 @@ TEST(CrashTest, ArmsTheRequestedCrashOnlyForAllowedValues)
         test.run(*TestSupport::ParserFor(test, c.arguments));
         EXPECT_TRUE(log->Calls().empty()) << "run crashed before the event loop";
         RunZeroTimers();
+        if (c.pastTheDefaultDelay)
+            RunTimersOf(test.getCLO().constFirst().defaultValues().value(0).toInt() + 50);
 
         EXPECT_EQ(c.calls, log->Calls());
         const std::vector<std::string> errors = capture.Messages(google::GLOG_ERROR);

@@ -238,6 +238,24 @@ TEST(LookAndFeelThemes, ReselectingAThemeDoesNotShadowTheNextOne)
     manager.UnregisterObserver(&observer);
 }
 
+TEST(LookAndFeelThemes, AThemeFileRemovedWhileRegisteredIsStillUnregistered)
+{
+    ResourceRoot root;
+    // Both themes carry :/Application/style.qss.
+    root.AddTheme("One", "{}", {"one/Application.rcc"});
+    root.AddTheme("Two", "{}", {"two/Application.rcc"});
+    TestManager manager(root, {"Application"});
+
+    manager.SetTheme("One");
+    ASSERT_EQ(manager.GetUnitedStylesheet(), "one\n\n\n\n");
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(root.Path()) + "/resources/themes/One/Application.rcc"));
+    manager.SetTheme("Two");
+    EXPECT_EQ(manager.GetUnitedStylesheet(), "two\n\n\n\n") << "the removed file of the last theme shadows nothing";
+
+    manager.SetTheme("");
+    EXPECT_FALSE(Registered(":/Application/style.qss")) << "every registration is undone";
+}
+
 TEST(LookAndFeelThemes, ObserversToldInOrderUntilUnregistered)
 {
     ResourceRoot root;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ThankYouPageTest, ThePageFollowsTheLaunchTypeAndTheInstallersCode)
     struct Case
     {
         int launch;
-        const char* installerName;
+        std::string installerName;
         QString expected;
     } const cases[] = {
         {1, "", kInstallUrl},
@@ -78,11 +79,17 @@ TEST_F(ThankYouPageTest, ThePageFollowsTheLaunchTypeAndTheInstallersCode)
         {1, "AppsetupC1a2B.exe", kInstallUrl},
         {1, "SetupO0000-SetupY1111.exe", kInstallUrl + "&did=Y1111"},
         {1, "AppSetupC1a2\xC3\xA9.exe", kInstallUrl},
+        {1, "SetupO0000-Setup.exe", kInstallUrl + "&did=O0000"},
+        {1, "AppSetupC1a2B\n.exe", kInstallUrl},
+        // Names long enough to exhaust the stack of a backtracking matcher.
+        {1, "AppSetupC1a2B" + std::string(100000, 'x') + ".exe", kInstallUrl + "&did=C1a2B"},
+        {1, std::string(100000, 'S') + "etupU1234", kInstallUrl + "&did=U1234"},
+        {1, std::string(100000, 'x'), kInstallUrl},
     };
     for (const Case& c : cases) {
         launchType->type = c.launch;
         installer.settings->SetString("InstallerName", c.installerName);
-        EXPECT_EQ(std::vector<QString>{c.expected}, Opened()) << c.installerName;
+        EXPECT_EQ(std::vector<QString>{c.expected}, Opened()) << c.installerName.substr(0, 40);
     }
 }
 

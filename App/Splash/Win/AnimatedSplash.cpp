@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +32,14 @@ namespace {
 constexpr const char* kClassName = "win32splash";
 constexpr QSize kFallbackSize(498, 275);
 constexpr int kStartPumpMs = 301;
+// How often the last frame of a finished animation is drawn again.
+constexpr int kStillFramePeriodMs = 100;
+
+QString& AnimationFolder()
+{
+    static QString folder = QStringLiteral(":/Splash/");
+    return folder;
+}
 
 // One splash window at a time, as one registered window class would allow.
 std::atomic<bool> s_classRegistered{false};
@@ -51,7 +60,7 @@ struct Animation
     {
         Animation animation;
         const QFileInfoList gifs =
-            QDir(QStringLiteral(":/Splash/")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files, QDir::Unsorted);
+            QDir(AnimationFolder()).entryInfoList({QStringLiteral("*.gif")}, QDir::Files, QDir::Unsorted);
         if (gifs.isEmpty())
             return animation;
         QImageReader reader(gifs.first().absoluteFilePath());
@@ -148,13 +157,17 @@ struct AnimatedSplash::Impl
             m_window->ShowFrame(composed, static_cast<int>(index));
             if (blitter)
                 blitter->Put(composed);
-            if (frame.delayMs > 0) {
+            const bool last = index + 1 >= m_movie.frames.size();
+            const bool finished = last && m_movie.loopCount >= 0 && loopsPlayed >= m_movie.loopCount;
+            // A finished animation only redraws its last frame (for the text): never without a pause.
+            const int delayMs = finished ? std::max(frame.delayMs, kStillFramePeriodMs) : frame.delayMs;
+            if (delayMs > 0) {
                 std::unique_lock<std::mutex> lock(m_sleepMutex);
-                m_wake.wait_for(lock, std::chrono::milliseconds(frame.delayMs), [this] { return m_stop.load(); });
+                m_wake.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return m_stop.load(); });
             }
-            if (index + 1 < m_movie.frames.size()) {
+            if (!last) {
                 ++index;
-            } else if (m_movie.loopCount < 0 || loopsPlayed < m_movie.loopCount) {
+            } else if (!finished) {
                 index = 0;
                 ++loopsPlayed;
             }
@@ -265,6 +278,8 @@ void AnimatedSplash::Hide()
     else
         QMetaObject::invokeMethod(d.m_window.get(), [window = d.m_window.get()] { window->hide(); }, Qt::QueuedConnection);
 }
+
+void AnimatedSplash::SetAnimationFolderForTesting(const QString& folder) { AnimationFolder() = folder; }
 
 void AnimatedSplash::SetText(std::string text)
 {

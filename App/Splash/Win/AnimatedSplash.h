@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class QString;
+
 namespace App {
 
 // The start-up splash: a borderless window in the middle of the primary screen that plays the
@@ -32,6 +34,9 @@ public:
     void SetText(std::string text) override;
     void SetTextColor(const QColor& color) override;
     void SetTextFont(const QFont& font) override;
+
+    // For tests: the folder whose first GIF later splashes play (":/Splash/" by default).
+    static void SetAnimationFolderForTesting(const QString& folder);
 
 private:
     struct Impl;

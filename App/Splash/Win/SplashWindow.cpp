@@ -23,6 +23,7 @@ void SplashWindow::ShowFrame(const QImage& frame, int index)
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_framesShown;
         if (!m_runHasFrame) {
             m_firstIndexOfRun = index;
             m_runHasFrame = true;
@@ -51,6 +52,12 @@ std::uint64_t SplashWindow::Runs() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_runs;
+}
+
+std::uint64_t SplashWindow::FramesShown() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_framesShown;
 }
 
 QPaintEngine* SplashWindow::paintEngine() const { return m_paintedByThread ? nullptr : QWidget::paintEngine(); }

@@ -22,9 +22,10 @@ public:
     // A new drawing run starts; its first frame is recorded (the restart rule is observable).
     void BeginRun();
 
-    // For tests: what the last run drew first, and how many runs began.
+    // For tests: what the last run drew first, how many runs began, how many frames came.
     int FirstIndexOfRun() const;
     std::uint64_t Runs() const;
+    std::uint64_t FramesShown() const;
 
     QPaintEngine* paintEngine() const override;
 
@@ -37,6 +38,7 @@ private:
     QImage m_frame;
     int m_firstIndexOfRun = -1;
     std::uint64_t m_runs = 0;
+    std::uint64_t m_framesShown = 0;
     bool m_runHasFrame = false;
 };
 

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <utility>
+
 namespace Util {
 
 namespace {
@@ -54,6 +56,14 @@ QString ExecOf(const QString& desktopFile)
     return {};
 }
 
+void AppendOnce(QStringList& list, const QString& path)
+{
+    if (!path.isEmpty() && !list.contains(path))
+        list.append(path);
+}
+
+} // namespace
+
 QString DesktopDefaultBrowser()
 {
     const QString xdgSettings = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
@@ -74,15 +84,13 @@ QString DesktopDefaultBrowser()
     return desktopFile.isEmpty() ? QString() : ProgramOf(ExecOf(desktopFile));
 }
 
-void AppendOnce(QStringList& list, const QString& path)
+IBrowserRegistry::~IBrowserRegistry() = default;
+
+SystemBrowserRegistry::SystemBrowserRegistry(std::function<QString()> desktopDefault)
+    : m_desktopDefault(std::move(desktopDefault))
 {
-    if (!path.isEmpty() && !list.contains(path))
-        list.append(path);
 }
 
-} // namespace
-
-IBrowserRegistry::~IBrowserRegistry() = default;
 SystemBrowserRegistry::~SystemBrowserRegistry() = default;
 
 QStringList SystemBrowserRegistry::MuiCacheKeys() const { return {}; }
@@ -95,7 +103,7 @@ QStringList SystemBrowserRegistry::StartMenuCommands(Root root) const
         const QString browsers = QProcessEnvironment::systemEnvironment().value(QStringLiteral("BROWSER"));
         for (const QString& command : browsers.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             AppendOnce(commands, ProgramOf(command));
-        AppendOnce(commands, DesktopDefaultBrowser());
+        AppendOnce(commands, m_desktopDefault());
         break;
     }
     case Root::LocalMachine:

@@ -13,11 +13,14 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,71 @@ TEST(QACustomizationManagerTest, TestingFileVersionReachesTheHeaderAndTheRestIsF
     EXPECT_EQ("partner", customization.GetPartnerName());
     customization.SetCurrentLocale("de_DE");
     EXPECT_EQ("de_DE", product->locale);
+}
+
+// Answers every question with a value of its own that no default gives, and records what it is told.
+class AnsweringCustomization : public FixedCustomization
+{
+public:
+    std::string GetProductNameWithOrganization() const override { return "Tarsel Kaleon Pro"; }
+    std::string GetApplicationBaseTitle() const override { return "Kaleon base"; }
+    std::string GetUrlOnFirstStart() const override { return "thankyou"; }
+    bool RegisterEmailOnFirstStart() const override { return true; }
+    std::string GetApplicationSettingsId() const override { return "KaleonApplication"; }
+    StoreType GetStoreType() const override { return static_cast<StoreType>(7); }
+    bool IsUpdatesDisabled() const override { return true; }
+    void UpdateControls(QObject* dialog) override { updated.push_back(dialog); }
+    std::string GetProductNameAbout() const override { return "Kaleon for the About box"; }
+    std::string GetApplicationTitle() const override { return "Kaleon window title"; }
+    std::string GetApplicationIconFilename() const override { return "kaleon.ico"; }
+    std::vector<QObject*> updated;
+};
+
+TEST(QACustomizationManagerTest, EveryQuestionButTheVersionIsTheWrappedManagersAnswer)
+{
+    const QTemporaryDir folder;
+    const std::string file = QFile::encodeName(folder.filePath("testing.ini")).toStdString();
+    std::ofstream(file) << "GetProductVersion=24.3.1\n";
+    const auto product = std::make_shared<AnsweringCustomization>();
+    QA::CustomizationManager qa(file, product);
+    App::ICustomizationManager& tester = qa;
+    const App::ICustomizationManager& own = *product;
+
+    // Each question asked of both managers, its answer as text.
+    struct Case
+    {
+        const char* question;
+        std::function<std::string(const App::ICustomizationManager&)> ask;
+    };
+    const Case cases[] = {
+        {"product_name", [](const auto& m) { return m.GetProductName(); }},
+        {"organization_name", [](const auto& m) { return m.GetOrganizationName(); }},
+        {"partner_name", [](const auto& m) { return m.GetPartnerName(); }},
+        {"module_name", [](const auto& m) { return m.GetModuleName(); }},
+        {"product_id", [](const auto& m) { return m.GetProductId(); }},
+        {"name_with_organization", [](const auto& m) { return m.GetProductNameWithOrganization(); }},
+        {"application_base_title", [](const auto& m) { return m.GetApplicationBaseTitle(); }},
+        {"url_on_first_start", [](const auto& m) { return m.GetUrlOnFirstStart(); }},
+        {"email_registration_flag", [](const auto& m) { return std::to_string(m.RegisterEmailOnFirstStart()); }},
+        {"product_settings_id", [](const auto& m) { return m.GetProductSettingsId(); }},
+        {"application_settings_id", [](const auto& m) { return m.GetApplicationSettingsId(); }},
+        {"store_type", [](const auto& m) { return std::to_string(static_cast<int>(m.GetStoreType())); }},
+        {"updates_disabled", [](const auto& m) { return std::to_string(m.IsUpdatesDisabled()); }},
+        {"about_name", [](const auto& m) { return m.GetProductNameAbout(); }},
+        {"application_title", [](const auto& m) { return m.GetApplicationTitle(); }},
+        {"icon_file", [](const auto& m) { return m.GetApplicationIconFilename(); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.ask(own), c.ask(tester)) << c.question;
+
+    // The two questions the testing file changes, and the two requests that change the product's manager.
+    EXPECT_EQ((Core::Version{24, 3, 1}), tester.GetProductVersion());
+    EXPECT_EQ("tarsel kaleon-id 24.3.1", tester.GetUserAgent().second);
+    tester.SetCurrentLocale("de_DE");
+    EXPECT_EQ("de_DE", product->locale) << "locale";
+    QObject dialog;
+    tester.UpdateControls(&dialog);
+    EXPECT_EQ(std::vector<QObject*>{&dialog}, product->updated) << "dialog_adjustments";
 }
 
 TEST(QACustomizationManagerTest, FileWithoutTheKeyOrMissingFallsBackButKeepsTheHeaderForm)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <thread>
@@ -160,6 +162,34 @@ TEST(AnimatedSplash, DestroyingWhileShowingJoinsTheThreadAndRemovesTheWindow)
     EXPECT_EQ(FindWindow(), nullptr);
     App::AnimatedSplash again(0, 0, 0, 0);
     EXPECT_NE(FindWindow(), nullptr) << "the window kind is free again";
+}
+
+TEST(AnimatedSplash, AFinishedAnimationWithoutDelayIsRedrawnAtAFramesPaceNotInALoop)
+{
+    // A still picture under a GIF's name: one frame, played once, that asks for no delay.
+    QTemporaryDir folder;
+    QImage still(40, 20, QImage::Format_RGB32);
+    still.fill(Qt::darkCyan);
+    ASSERT_TRUE(still.save(folder.filePath(QStringLiteral("still.gif")), "PNG"));
+    QImageReader reader(folder.filePath(QStringLiteral("still.gif")));
+    ASSERT_FALSE(reader.read().isNull());
+    ASSERT_EQ(reader.nextImageDelay(), 0);
+    struct Folder
+    {
+        explicit Folder(const QString& path) { App::AnimatedSplash::SetAnimationFolderForTesting(path); }
+        ~Folder() { App::AnimatedSplash::SetAnimationFolderForTesting(QStringLiteral(":/Splash/")); }
+    } const animation(folder.path());
+
+    App::AnimatedSplash splash(0, 0, 0, 0);
+    App::SplashWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->size(), still.size());
+    const std::uint64_t before = window->FramesShown();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::uint64_t drawn = window->FramesShown() - before;
+    splash.Hide();
+    // A few redraws in half a second, never the thousands of a loop that does not wait.
+    EXPECT_LT(drawn, 50u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "PhotoUtil/FormatHelperQt.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -58,9 +59,9 @@ ioPath ChooseInputFile(const std::vector<std::string>& inputs)
     if (inputs.size() == 1)
         return ioPath(inputs.front());
     for (const std::string& input : inputs) {
-        const ioPath path(input);
-        if (PhotoUtil::FormatHelperQt::CanOpenFile(QString::fromStdString(path.utf8string()), true))
-            return path;
+        // The argument's bytes are a name in the file-system encoding, not UTF-8.
+        if (PhotoUtil::FormatHelperQt::CanOpenFile(QFile::decodeName(QByteArray::fromStdString(input)), true))
+            return ioPath(input);
     }
     return {};
 }

@@ -45,12 +45,17 @@
 #include "Util/SpontaneousDialog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <glog/logging.h>
+
+#include <exception>
+#include <memory>
+#include <utility>
 
 namespace Kaleon {
 
@@ -75,6 +80,37 @@ constexpr Proc::Neural::ModelFileId kStartModels[] = {17, 19};
 constexpr std::int32_t kNeuralModelKind = 1;
 
 Application& Running() { return *CurrentApplication(); }
+
+// Holds the automatic update check while one of the editor's modal dialogs is open. Release
+// runs what came meanwhile, and its exceptions reach the caller; a hold left through an
+// exception releases itself, and logs what the held check throws then.
+class UpdateCheckHold
+{
+public:
+    explicit UpdateCheckHold(std::shared_ptr<ExternalStimulusGateway> gateway) : m_gateway(std::move(gateway))
+    {
+        SendGatewayCommand(m_gateway, Block, RequestCheckAutoUpdate);
+    }
+    ~UpdateCheckHold()
+    {
+        if (!m_gateway)
+            return;
+        try {
+            SendGatewayCommand(m_gateway, Execute, RequestCheckAutoUpdate);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "The held automatic update check failed: " << error.what();
+        } catch (...) {
+            LOG(ERROR) << "The held automatic update check failed";
+        }
+    }
+    UpdateCheckHold(const UpdateCheckHold&) = delete;
+    UpdateCheckHold& operator=(const UpdateCheckHold&) = delete;
+
+    void Release() { SendGatewayCommand(std::exchange(m_gateway, nullptr), Execute, RequestCheckAutoUpdate); }
+
+private:
+    std::shared_ptr<ExternalStimulusGateway> m_gateway;
+};
 
 std::string ServerAddress(App::ILinksManager& links, App::URLKeys key)
 {
@@ -207,7 +243,7 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
     if (fileUser != nullptr) {
         const QString file = fileUser->TakeFile();
         if (!file.isEmpty())
-            m_impl->workspace.AddFileToOpen(ioPath(file.toStdString()));
+            m_impl->workspace.AddFileToOpen(ioPath(QFile::encodeName(file).toStdString()));
     }
     Util::SpontaneousDialog::SetMainWindow(mainWindow);
     mainWindow->GetCoreEventHandler()->SetErrorHandleCallback(
@@ -219,7 +255,8 @@ void Mediator::OnMainWindowShown()
 {
     const CommandLine& line = m_impl->commandLine;
     if (!line.inputFile.empty()) {
-        emit setFileList(QStringList{QString::fromStdString(line.inputFile.utf8string())});
+        // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8.
+        emit setFileList(QStringList{QFile::decodeName(QByteArray::fromStdString(line.inputFile.utf8string()))});
         if (!line.tool.empty())
             m_impl->workspace.ActivateTool(line.tool);
     }
@@ -243,7 +280,7 @@ void Mediator::RestoreLastSession()
 
 void Mediator::HandlePreferencesDialog(PreferencesPage page)
 {
-    SendGatewayCommand(m_impl->gateway, Block, RequestCheckAutoUpdate);
+    UpdateCheckHold hold(m_impl->gateway);
     {
         PreferencesDialog dialog(m_impl->mainWindow->GetLanguageMenu(), static_cast<int>(page), m_impl->mainWindow,
                                  kPreferencesFlags);
@@ -253,12 +290,12 @@ void Mediator::HandlePreferencesDialog(PreferencesPage page)
         connect(&dialog, &PreferencesDialog::tempDirPathChanged, m_impl->mainWindow.data(), &MainWindow::ChangeTempDir);
         dialog.exec();
     }
-    SendGatewayCommand(m_impl->gateway, Execute, RequestCheckAutoUpdate);
+    hold.Release();
 }
 
 void Mediator::HandleShortcutDialog()
 {
-    SendGatewayCommand(m_impl->gateway, Block, RequestCheckAutoUpdate);
+    UpdateCheckHold hold(m_impl->gateway);
     emit trackEventString(PhotoCore::IStatisticsEventHandler::NAME_HOTKEY_WINDOW, {});
     {
         ShortcutDialog dialog(m_impl->hotkeys.get(), m_impl->mainWindow);
@@ -267,7 +304,7 @@ void Mediator::HandleShortcutDialog()
         m_impl->hotkeys->saveHotkeys();
         m_impl->hotkeys->updateHotkeys();
     }
-    SendGatewayCommand(m_impl->gateway, Execute, RequestCheckAutoUpdate);
+    hold.Release();
 }
 
 void Mediator::RequestNps(bool requested) { m_impl->feedback.OnNpsRequested(requested); }

@@ -105,6 +105,24 @@ TEST_F(MainWindowEventTest, StoredMaximizedWinsOverFullScreen)
     EXPECT_FALSE(window->isFullScreen());
 }
 
+TEST_F(MainWindowEventTest, QuittingInFullScreenComesBackFullScreen)
+{
+    {
+        auto window = NewWindow();
+        window->show();
+        window->showFullScreen();
+        ASSERT_FALSE(window->isMaximized());
+    }
+    EXPECT_FALSE(m_environment.settings->GetBool("MainWindow/Maximized", true));
+    EXPECT_TRUE(m_environment.settings->GetBool("MainWindow/FullScreen", false));
+    // The two flags alone decide: the stored geometry would bring the state back by itself.
+    m_environment.settings->Remove("MainWindow/Geometry");
+    auto window = NewWindow();
+    window->show();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_FALSE(window->isMaximized());
+}
+
 TEST_F(MainWindowEventTest, ClosingAsksTheWorkspaceUntilAQuitIsConfirmed)
 {
     auto window = NewWindow();

@@ -4,30 +4,58 @@
 
 #include "../ShellTestSupport.h"
 
+#include "App/IProductSettingsManager.h"
 #include "ExternalStimulus/IGateway.h"
 #include "ILifetimeManager.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
+#include "KaleonConstants.h"
 #include "MainWindow.h"
 #include "PreferencesDialog.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileOpenEvent>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kAutoUpdate = "REQUEST_CHECK_AUTO_UPDATE";
+
+// A system whose file names are Latin-1, where "caf\xe9.png" is how "café.png" is written: a
+// name that is no UTF-8, and one Qt's own file functions still reach.
+class Latin1FileNames
+{
+public:
+    Latin1FileNames() : m_previous(QTextCodec::codecForLocale())
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    }
+    ~Latin1FileNames() { QTextCodec::setCodecForLocale(m_previous); }
+    Latin1FileNames(const Latin1FileNames&) = delete;
+    Latin1FileNames& operator=(const Latin1FileNames&) = delete;
+
+private:
+    QTextCodec* m_previous;
+};
 
 // A mediator over the running application, made from a command line, with its main window.
 class MediatorTest : public ::testing::Test
@@ -40,13 +68,24 @@ protected:
         ASSERT_TRUE(photo.save(Photo()));
     }
 
-    void TearDown() override
+    void TearDown() override { Destroy(); }
+
+    QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
+
+    // The photo again, under a name whose bytes are no UTF-8 ("caf\xe9.png"), as the system spells it.
+    std::string NoUtf8Photo() const
+    {
+        const std::string name = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
+        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return name;
+    }
+
+    void Destroy()
     {
         m_window.reset();
         m_mediator.reset();
     }
-
-    QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
 
     void Build(std::vector<std::string> words)
     {
@@ -126,6 +165,121 @@ TEST_F(MediatorTest, TheFirstShowOpensThePhotoAndActivatesTheTool)
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& line) { return line.find("brush") != std::string::npos; }),
               lines.end());
+}
+
+TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheCommandLine)
+{
+    const Latin1FileNames latin1;
+    const std::string photo = NoUtf8Photo();
+    const QString expected = QFile::decodeName(QByteArray::fromStdString(photo));
+    struct Case
+    {
+        const char* fault;
+        std::vector<std::string> words;
+    } const cases[] = {
+        {"one_name_sent_as_utf8", {photo}},
+        {"of_several_each_checked_as_utf8", {m_folder.filePath(QStringLiteral("missing.png")).toStdString(), photo}},
+    };
+    for (const Case& c : cases) {
+        Build(c.words);
+        m_mediator->Initialize(m_window.get(), nullptr);
+        QSignalSpy sent(m_mediator.get(), &Kaleon::Mediator::setFileList);
+        emit m_window->showToParent();
+        ASSERT_EQ(1, sent.count()) << c.fault;
+        EXPECT_EQ(QStringList{expected}, sent.at(0).at(0).toStringList()) << c.fault;
+        EXPECT_EQ(expected, Workspace().CurrentFilePath()) << c.fault;
+        Destroy();
+    }
+}
+
+TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
+{
+    const Latin1FileNames latin1;
+    const QString photo = QFile::decodeName(QByteArray::fromStdString(NoUtf8Photo()));
+    Build({});
+    Kaleon::OpenFileEventFilter filter(nullptr);
+    QObject target;
+    QFileOpenEvent request(photo);
+    ASSERT_TRUE(filter.eventFilter(&target, &request));
+    m_mediator->Initialize(m_window.get(), &filter);
+    EXPECT_EQ(photo, Workspace().CurrentFilePath());
+}
+
+TEST_F(MediatorTest, AnExceptionInsideADialogStillReleasesTheAutomaticUpdateCheck)
+{
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    const std::shared_ptr<ExternalStimulus::IGateway> gateway = Kaleon::CurrentApplication()->GetExternalStimulusGateway();
+    // A dialog that fails as it opens, once an automatic check has come and waits for it.
+    struct FailingDialogs : QObject
+    {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) != nullptr) {
+                held();
+                throw std::runtime_error("the dialog failed to open");
+            }
+            return false;
+        }
+        std::function<void()> held;
+    } failing;
+    struct Case
+    {
+        const char* fault;
+        std::function<void()> open;
+    } const cases[] = {
+        {"held_for_good_after_the_preferences", [this] { emit m_window->showPreferencesDialog(); }},
+        {"held_for_good_after_the_shortcuts", [this] { emit m_window->showShortcutDialog(); }},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        failing.held = [&] {
+            gateway->ProposeAction({kAutoUpdate, [&runs] { ++runs; }});
+            ASSERT_EQ(0, runs) << c.fault << ": held while the dialog opens";
+        };
+        qApp->installEventFilter(&failing);
+        EXPECT_THROW(c.open(), std::runtime_error) << c.fault;
+        qApp->removeEventFilter(&failing);
+        EXPECT_FALSE(gateway->IsBlockedActions(kAutoUpdate)) << c.fault;
+        EXPECT_EQ(1, runs) << c.fault << ": the check that came meanwhile runs";
+    }
+}
+
+TEST_F(MediatorTest, TheMenusUpdateCheckRunsAtOnceWhateverHoldsTheAutomaticOne)
+{
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    // Not https: a check that runs stops there, with its warning, and fetches nothing.
+    const char* const feed = "TARSEL_SPARKLE_APPCAST_URL";
+    const bool hadFeed = qEnvironmentVariableIsSet(feed);
+    const QByteArray oldFeed = qgetenv(feed);
+    qputenv(feed, "http://127.0.0.1:9/feed");
+    const auto restoreFeed = qScopeGuard([&] { hadFeed ? qputenv(feed, oldFeed) : qunsetenv(feed); });
+    const std::shared_ptr<App::IProductSettingsManager> settings =
+        Kaleon::CurrentApplication()->GetProductSettingsManager();
+    const bool automatic = settings->GetBool(Kaleon::AUTO_UPDATE_KEY, true);
+    struct Case
+    {
+        const char* fault;
+        bool automaticChecks;
+        bool automaticHeld;
+    } const cases[] = {
+        {"nothing_while_automatic_checks_are_off", false, false},
+        {"held_with_the_automatic_check", true, true},
+    };
+    for (const Case& c : cases) {
+        settings->SetBool(Kaleon::AUTO_UPDATE_KEY, c.automaticChecks);
+        if (c.automaticHeld)
+            m_mediator->OnBlockCheckAutoUpdate();
+        const ShellTestSupport::LogCapture log;
+        emit m_window->checkForUpdateRequested();
+        const std::vector<std::string> lines = log.Lines();
+        EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                      return line.find("Update check skipped") != std::string::npos;
+                  })) << c.fault;
+        m_mediator->OnExecCheckAutoUpdate();
+    }
+    settings->SetBool(Kaleon::AUTO_UPDATE_KEY, automatic);
 }
 
 TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
