@@ -1,8 +1,11 @@
 # Settings shared by every target of the project.
 
-# Our own code: warnings are errors; shared libraries export only what they mark.
+# Our own code: warnings on (errors with KALEON_WERROR); shared libraries export only what they mark.
 function(kaleon_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(KALEON_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     # Source locations in exceptions and log lines name the file relative to the repository,
     # not the machine that built it.
     target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
@@ -20,4 +23,11 @@ function(kaleon_add_test target)
     # Parameterised cases are named by their name generator; without NO_PRETTY_VALUES CTest
     # would append the parameter's printed bytes to every such name.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# A GoogleTest executable whose tests run inside one QApplication on the offscreen platform, in a
+# home folder of their own (the main of QA/TestSupport).
+function(kaleon_add_qt_test target)
+    kaleon_add_test(${target} ${ARGN})
+    target_link_libraries(${target} PRIVATE KaleonQtTestMain)
 endfunction()

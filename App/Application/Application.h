@@ -4,6 +4,8 @@
 #include "GlobalConstants.h"
 #include "ITopManager.h"
 
+#include "App/IApplicationManagers.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -14,7 +16,8 @@ namespace App {
 class ISplash;
 
 // The one application object of a program built on the framework: a QApplication that is also
-// the typed context of the shared managers (ITopManager).
+// the typed context of the shared managers (ITopManager), whose settings and customisation
+// managers the libraries below the framework reach through IApplicationManagers.
 //
 // While it lives it holds the running-application mutex (when it could take it; a second
 // instance starts all the same), and until the lifetime manager starts it owns the splash
@@ -22,7 +25,7 @@ class ISplash;
 // context, and reacts to two components as they are set: the customisation manager names and
 // versions the application and logs the start banner; the launch-type processor settles the
 // stored partner name. GUI thread only. One per process; argc must outlive it.
-class APPLICATION_EXPORT Application : public QApplication, public ITopManager
+class APPLICATION_EXPORT Application : public QApplication, public ITopManager, public IApplicationManagers
 {
     Q_OBJECT
 
@@ -45,11 +48,11 @@ public:
 
     // Named accessors of the context. Setting a pointer already held does nothing; otherwise
     // the observers are told before the setter returns.
-    std::shared_ptr<ICustomizationManager> GetCustomizationManager() const;
+    std::shared_ptr<ICustomizationManager> GetCustomizationManager() const override;
     void SetCustomizationManager(const std::shared_ptr<ICustomizationManager>& manager);
     std::shared_ptr<ILookAndFeelManager> GetLookAndFeel() const;
     void SetLookAndFeel(const std::shared_ptr<ILookAndFeelManager>& manager);
-    std::shared_ptr<IApplicationSettingsManager> GetSettingsManager() const;
+    std::shared_ptr<IApplicationSettingsManager> GetSettingsManager() const override;
     std::shared_ptr<IProductSettingsManager> GetProductSettingsManager() const;
     std::shared_ptr<IMailSettingsManager> GetMailSettingsManager() const;
     std::shared_ptr<IInstallerSettingsManager> GetInstallerSettingsManager() const;

@@ -53,16 +53,6 @@ std::shared_ptr<App::LifetimeManager> OriginalLifetime();
 // Exit code of the mutex probe for a name: 0 took it, 1 busy, other values failed.
 int RunMutexProbe(const std::string& name);
 
-// Before the application object exists: an offscreen display, HOME and the XDG folders below
-// home, and Qt's test locations, so that nothing a test does reaches the user's own files.
-inline void IsolateFromTheUser(const QString& home)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home + "/" + variable));
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 // Processes events until pred holds or about five seconds have passed; returns pred().
 inline bool WaitUntil(const std::function<bool()>& pred)
 {

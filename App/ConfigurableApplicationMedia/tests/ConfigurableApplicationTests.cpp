@@ -26,6 +26,8 @@
 #include "Tracking/Trackers.h"
 
 #include "TestSupport.h"
+#include "TestSupport/QtTestRun.h"
+#include "TestSupport/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -298,13 +300,10 @@ TEST(ConfigurableApplicationTest, ZStartWithAnEmptyDumpOptionLogsAndKeepsRunning
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir home;
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
-    QStandardPaths::setTestModeEnabled(true);
-    FLAGS_logtostderr = true;
-    ::testing::InitGoogleTest(&argc, argv);
+    const TestSupport::TemporaryHome home;
+    home.Enter();
+    // The application object starts glog itself.
+    TestSupport::InitQtTests(&argc, argv, {/*startLogging=*/false});
 
     static int applicationArgc = 5;
     static char* applicationArgv[] = {argv[0], const_cast<char*>("--test-internet-disable"), const_cast<char*>("x"),

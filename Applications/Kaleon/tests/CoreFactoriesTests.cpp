@@ -75,7 +75,9 @@ TEST(PhotoDataFactoryTest, ForwardsWithThePhotoEnginesVersionAndReleasesTheWrapp
 {
     bool wrappedGone = false;
     auto* wrapped = new RecordingFactory(wrappedGone);
-    boost::intrusive_ptr<Proc::IFactoryDataVideo> adapter(new Proc::PhotoDataFactory(wrapped));
+    // Held as what it is: through the interface, GCC's speculative devirtualisation would try
+    // this file's RecordingFactory on the adapter and warn about the impossible path.
+    boost::intrusive_ptr<Proc::PhotoDataFactory> adapter(new Proc::PhotoDataFactory(wrapped));
     EXPECT_EQ(1, adapter->GetRefCount());
     EXPECT_EQ(1, wrapped->GetRefCount()) << "the adapter holds the wrapped factory once";
 

@@ -1,3 +1,4 @@
+#include "App/IApplicationManagers.h"
 #include "App/IApplicationSettingsManager.h"
 #include "App/ICustomizationManager.h"
 #include "App/IInstallerSettingsManager.h"
@@ -11,6 +12,8 @@
 #include "Core/VersionUtil.h"
 
 namespace App {
+
+IApplicationManagers::~IApplicationManagers() = default;
 
 ICustomizationManager::~ICustomizationManager() = default;
 std::string ICustomizationManager::GetProductId() const { return GetModuleName(); }

@@ -1,20 +1,26 @@
 #include "Kaleon/TempDir.h"
 
+#include "App/IApplicationManagers.h"
 #include "App/IApplicationSettingsManager.h"
 #include "App/ICustomizationManager.h"
-#include "Application.h"
 #include "PhotoUtil/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
 
-App::Application* RunningApplication() { return qobject_cast<App::Application*>(QCoreApplication::instance()); }
+// The framework's application object offers its managers through this interface; any other
+// application object has none.
+const App::IApplicationManagers* RunningApplication()
+{
+    return dynamic_cast<const App::IApplicationManagers*>(QCoreApplication::instance());
+}
 
 std::string ProductId()
 {
-    App::Application* application = RunningApplication();
+    const App::IApplicationManagers* application = RunningApplication();
     const auto customization = application != nullptr ? application->GetCustomizationManager() : nullptr;
     return customization ? customization->GetProductId() : std::string();
 }
@@ -40,7 +46,7 @@ QString AddLastSeparator(const QString& path)
 
 QString GetTempDirPath(bool withProductSuffix)
 {
-    App::Application* application = RunningApplication();
+    const App::IApplicationManagers* application = RunningApplication();
     const auto settings = application != nullptr ? application->GetSettingsManager() : nullptr;
     std::string stored = settings ? settings->GetString(PhotoUtil::Settings::TEMP_DIR_PATH, std::string()) : std::string();
     if (stored.empty())

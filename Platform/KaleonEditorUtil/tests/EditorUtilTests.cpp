@@ -160,19 +160,3 @@ TEST(StockProviderTest, OpensStockOfItsKindAndNothingOutsideIt)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The user's configuration goes to a folder of the test's own.
-    std::string home = "/tmp/editorutilXXXXXX";
-    if (mkdtemp(home.data()) == nullptr)
-        return 1;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    QDir(QString::fromStdString(home)).removeRecursively();
-    return result;
-}

@@ -3,14 +3,13 @@
 // Answers the modal dialogs that a test opens, one after the other, from a timer, so no test
 // waits on a person.
 
+#include "TestSupport/ModalAnswerer.h"
+
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -23,19 +22,10 @@ public:
     using Answer = std::function<void(QDialog&)>;
 
     // Each answer runs once, in order, on the next dialog that turns modal.
-    explicit DialogAnswers(std::deque<Answer> answers) : m_answers(std::move(answers))
+    explicit DialogAnswers(std::deque<Answer> answers)
+        : m_answers(std::move(answers)),
+          m_answerer([this](QDialog& dialog) { Next(dialog); }, ModalAnswerer<QDialog>::Answer::EveryNew)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == m_last || m_answers.empty())
-                return;
-            m_last = dialog;
-            const Answer answer = std::move(m_answers.front());
-            m_answers.pop_front();
-            ++m_answered;
-            answer(*dialog);
-        });
-        m_timer.start(10);
     }
 
     int Answered() const { return m_answered; }
@@ -67,10 +57,19 @@ public:
     }
 
 private:
+    void Next(QDialog& dialog)
+    {
+        if (m_answers.empty())
+            return;
+        const Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        ++m_answered;
+        answer(dialog);
+    }
+
     std::deque<Answer> m_answers;
-    QTimer m_timer;
-    QPointer<QDialog> m_last;
     int m_answered = 0;
+    ModalAnswerer<QDialog> m_answerer;
 };
 
 } // namespace TestSupport

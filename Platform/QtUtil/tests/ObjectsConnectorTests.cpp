@@ -132,11 +132,5 @@ TEST(FunctorExecutionForwarder, DropsWhatIsPendingWhenDestroyed)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 #include "ObjectsConnectorTests.moc"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SplashWindow_p.h"
+#include "TestSupport/QtTestRun.h"
 
 #include <glog/logging.h>
 #include <gtest/gtest.h>
@@ -74,13 +75,7 @@ private:
 inline int RunAll(int argc, char** argv, const char* platform)
 {
     qputenv("QT_QPA_PLATFORM", platform);
-    FLAGS_logtostderr = true;
-    google::InitGoogleLogging(argv[0]);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    google::ShutdownGoogleLogging();
-    return result;
+    return TestSupport::RunQtTests<QApplication>(argc, argv);
 }
 
 } // namespace SplashTest

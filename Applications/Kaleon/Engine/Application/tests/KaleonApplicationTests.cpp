@@ -25,6 +25,8 @@
 #include "Proc/ImplNames.h"
 
 #include "TestSupport.h"
+#include "TestSupport/QtTestRun.h"
+#include "TestSupport/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -242,10 +244,10 @@ Kaleon::Application& TheApplication() { return *s_application; }
 
 int main(int argc, char** argv)
 {
-    const QTemporaryDir home;
-    TestSupport::IsolateFromTheUser(home.path());
-    FLAGS_logtostderr = true;
-    ::testing::InitGoogleTest(&argc, argv);
+    const TestSupport::TemporaryHome home;
+    home.Enter();
+    // The application object starts glog itself.
+    TestSupport::InitQtTests(&argc, argv, {/*startLogging=*/false});
 
     static int applicationArgc = 4;
     static char* applicationArgv[] = {argv[0], const_cast<char*>("--use-qt-file-dialogs"),

@@ -4,21 +4,8 @@
 #include "TestSupport.h"
 
 #include "LifetimeManager.h"
-
-#include <glog/logging.h>
-#include <gtest/gtest.h>
-
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-extern "C" {
-
-// Full allocation stacks, so that a suppression can name the library that leaked.
-const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
-const char* __lsan_default_options() { return "print_suppressions=0:suppressions=" KALEON_LSAN_SUPPRESSIONS; }
-
-} // extern "C"
+#include "TestSupport/QtTestRun.h"
+#include "TestSupport/TemporaryHome.h"
 
 namespace TestSupport {
 
@@ -35,25 +22,15 @@ FakeCustomization& Customization() { return *s_customization; }
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing of the user's own: home, runtime and temporary folders are the test's.
-    const QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"})
-        qputenv(name, QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
-
-    FLAGS_logtostderr = true;
-    google::InitGoogleLogging(argv[0]);
-    ::testing::InitGoogleTest(&argc, argv);
-
-    // The application object keeps a reference to its argument count.
-    static int applicationArgc = 1;
-    static char* applicationArgv[] = {argv[0], nullptr};
+    const TestSupport::TemporaryHome home;
+    home.Enter();
+    TestSupport::InitQtTests(&argc, argv);
     int result = 0;
     {
         const auto lifetime = std::make_shared<App::LifetimeManager>();
-        App::Application application(applicationArgc, applicationArgv, lifetime, App::Application::DISABLE_APP_MUTEX);
+        App::Application application(TestSupport::ApplicationArgc(), TestSupport::ApplicationArgv(), lifetime,
+                                     App::Application::DISABLE_APP_MUTEX);
         QApplication::setStyle(QStringLiteral("Fusion"));
         TestSupport::s_application = &application;
         TestSupport::s_customization = std::make_shared<TestSupport::FakeCustomization>();
@@ -62,6 +39,5 @@ int main(int argc, char** argv)
         TestSupport::s_application = nullptr;
     }
     TestSupport::s_customization.reset();
-    google::ShutdownGoogleLogging();
-    return result;
+    return TestSupport::FinishQtTests(result);
 }

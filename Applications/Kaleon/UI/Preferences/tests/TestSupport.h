@@ -9,6 +9,7 @@
 #include "App/IProductSettingsManager.h"
 #include "Application.h"
 #include "ILookAndFeelManager.h"
+#include "TestSupport/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -146,28 +147,6 @@ struct Context
 
 // Runs act once on the first modal dialog of type T that shows while this object lives.
 template <class T>
-class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(T&)> act) : m_act(std::move(act))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr)
-                return;
-            m_timer.stop();
-            m_shown = true;
-            m_act(*dialog);
-        });
-        m_timer.start(10);
-    }
-
-    bool Shown() const { return m_shown; }
-
-private:
-    std::function<void(T&)> m_act;
-    QTimer m_timer;
-    bool m_shown = false;
-};
+using ModalAnswer = ModalAnswerer<T>;
 
 } // namespace TestSupport
