@@ -1,5 +1,7 @@
 #include "Core/PropertySerializer.h"
 
+#include "Core/JsonReader.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
@@ -55,6 +57,8 @@ void PropertySerializer::Deserialize(Property& property, const boost::intrusive_
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || (text[first] != '{' && text[first] != '['))
         throw std::runtime_error("PropertySerializer: the text is no JSON object or array");
+    // The reader recurses once per level: a deep text from the network would overflow the stack.
+    JsonReader::CheckLimits(text);
     std::istringstream stream(text);
     ptree document;
     // Malformed text throws json_parser_error, a std::runtime_error.
