@@ -171,6 +171,35 @@ TEST_F(ResourceManagerTest, WithoutTheListOfListsNothingIsAccepted)
     EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
 }
 
+TEST_F(ResourceManagerTest, AChecksumListOverItsCapIsRefusedWithOrWithoutALength)
+{
+    // A valid list padded past the lists' cap (a few MiB), far below the models' cap and the
+    // JSON reader's: only the cap of its kind refuses it.
+    QByteArray padded = m_files.at("/configs/list.json");
+    padded.insert(padded.size() - 1, QByteArray(5 << 20, ' '));
+    struct Case
+    {
+        const char* fault;
+        bool sendLength;
+    };
+    const Case cases[] = {
+        {"oversized_list_with_a_length", true},
+        {"oversized_list_without_a_length", false},
+    };
+    for (const Case& c : cases) {
+        m_server.setRoute("/configs/list.json", {200, padded, 0, {}, 0, c.sendLength});
+        TestSupport::LogCapture log;
+        {
+            Kaleon::ResourceManager manager(Params());
+            EXPECT_EQ(RunForModel(manager), IRemoteResource::Failed) << c.fault;
+        }
+        EXPECT_EQ(log.Count(google::GLOG_WARNING, "the body is larger than allowed"), 1) << c.fault;
+        EXPECT_FALSE(App::fileExists(Cache("configs/list.json"))) << c.fault;
+        EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat"))) << c.fault;
+        EXPECT_TRUE(Leftovers().isEmpty()) << c.fault << Leftovers().join(",").toStdString();
+    }
+}
+
 TEST_F(ResourceManagerTest, CachedModelIsUsedWhenValidAndReplacedWhenNot)
 {
     struct Case
