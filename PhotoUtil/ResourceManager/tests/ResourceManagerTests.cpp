@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -284,6 +285,46 @@ TEST_F(ResourceManagerTest, DestructionDuringASlowResponseReturnsAtOnceAndCallsN
     // Far below the server's delay: the destructor did not wait for the response.
     EXPECT_LT(timer.elapsed(), 60000);
     QTest::qWait(50);
+    EXPECT_TRUE(watch->codes().empty());
+    EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();
+}
+
+TEST_F(ResourceManagerTest, DestructionDuringAnExtractionStopsItAndLeavesNoFile)
+{
+    // 1 GiB of nearly-zero model data from a 20 MB archive: a ratio the extractor accepts, and an
+    // inflation that runs long enough to be caught in the middle.
+    const QByteArray chunk = TestSupport::SparseBytes(1 << 20, 7);
+    m_server.setRoute("/libraries/modelA.dat.zip", {200, TestSupport::RepeatedChunkZip(chunk, 1024), 0, {}});
+    TestSupport::LogCapture log;
+    auto manager = std::make_unique<Kaleon::ResourceManager>(Params());
+    manager->DownloadCrcConfigs();
+    const auto* bundle = manager->GetDescriptorPool()->GetDescriptor(std::set<Kaleon::ResourceId>{{1, "modelA"}});
+    auto watch = std::make_unique<ResourceWatch>(manager->GetResourceScheduler()->schedule(bundle, 2, 0));
+    manager->StartEventLoopThread();
+    // The output may have no name until it is complete (O_TMPFILE): it is found among the
+    // process's open files.
+    const std::string libraries = Cache("libraries/");
+    const auto outputBytes = [&libraries]() {
+        std::uintmax_t bytes = 0;
+        std::error_code error;
+        for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const std::string target = std::filesystem::read_symlink(open.path(), error).string();
+            // Neither the download (modelA.dat0.tmp) nor the archive (modelA.dat0.zip).
+            if (!error && target.rfind(libraries, 0) == 0 && target.find("modelA.dat0") == std::string::npos)
+                bytes = std::max(bytes, std::filesystem::file_size(open.path(), error));
+        }
+        return error ? std::uintmax_t{0} : bytes;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&outputBytes]() { return outputBytes() > (std::uintmax_t{8} << 20); }, 60000));
+
+    QElapsedTimer timer;
+    timer.start();
+    manager.reset();
+    // The extraction saw the abort at its next block, instead of inflating the rest. The bound is
+    // far above the few milliseconds this takes, for a loaded machine under the sanitizers.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(log.Count(google::GLOG_ERROR, ": aborted"), 1);
     EXPECT_TRUE(watch->codes().empty());
     EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
     EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();

@@ -305,6 +305,9 @@ void Engine::JoinThread()
 void Engine::Abort()
 {
     m_aborted = true;
+    // The worker may be inside an extraction: it only takes the shutdown below once that returns.
+    if (const auto& postProcessor = m_dependencies.postProcessor)
+        postProcessor->abort();
     Worker* worker = nullptr;
     QThread* thread = nullptr;
     {
