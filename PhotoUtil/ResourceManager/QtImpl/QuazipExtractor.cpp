@@ -10,10 +10,13 @@
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -42,6 +45,46 @@ bool IsPlainFile(const QuaZipFileInfo64& info)
     const quint32 type = (info.externalAttr >> 16) & kFileTypeMask;
     return type != kSymbolicLink && type != kDirectory;
 }
+
+// The archive as memory. Minizip walks a header a few bytes at a time with a seek before many
+// reads: through a file each is a system call (and, buffered, a 16 KiB refill), and a header
+// whose extra-field length runs past the end of the file made thousands of them, seconds long.
+class MappedArchive final : public QIODevice
+{
+public:
+    explicit MappedArchive(const QString& path)
+        : m_file(path)
+    {
+    }
+
+    bool OpenMapped()
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        m_size = m_file.size();
+        m_data = m_size > 0 ? m_file.map(0, m_size) : nullptr;
+        return (m_size == 0 || m_data) && QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_size - pos());
+        if (count <= 0)
+            return 0;
+        std::memcpy(data, m_data + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    const uchar* m_data = nullptr;
+    qint64 m_size = 0;
+};
 
 // Writes the checked output and keeps count of it.
 class Sink
@@ -177,7 +220,10 @@ std::string QuazipExtractor::Extract(const ioPath& archive, const ioPath& destin
 {
     if (m_aborted)
         return "aborted";
-    QuaZip zip(QString::fromStdString(archive.utf8string()));
+    MappedArchive file(QString::fromStdString(archive.utf8string()));
+    if (!file.OpenMapped())
+        return "not a readable archive";
+    QuaZip zip(&file);
     if (!zip.open(QuaZip::mdUnzip) || !zip.goToFirstFile())
         return "not a readable archive";
     QuaZipFileInfo64 info;

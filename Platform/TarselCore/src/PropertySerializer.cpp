@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace Core {
 
@@ -35,11 +36,18 @@ void Merge(Property& property, const ptree& node)
         property.SetString(node.data());
         return;
     }
+    // Positions by name: finding each child by a linear search made a long list quadratic.
+    std::unordered_map<std::string, std::size_t> positions;
+    std::size_t position = 0;
+    for (const Property& existing : property)
+        positions.emplace(existing.Name(), position++);
     std::size_t index = 0;
     for (const auto& [name, child] : node) {
         const std::string childName = name.empty() ? std::to_string(index) : name;
         ++index;
-        Property& target = property[childName];
+        const auto [found, added] = positions.emplace(childName, property.ChildCount());
+        Property& target = added ? property.AppendChild(childName)
+                                 : *(property.begin() + static_cast<std::ptrdiff_t>(found->second));
         // A repeated member replaces the earlier one whole.
         target = Property(childName);
         Merge(target, child);
