@@ -391,11 +391,15 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
     server.setRoute("/away", {302, "", 0, {{"Location", "http://192.0.2.1/ok"}}});
     server.setRoute("/loop", {302, "", 0, {{"Location", "/loop"}}});
     server.setRoute("/stalled", {200, "never sent", 3600000, {}});
+    server.setRoute("/announced", {200, QByteArray(800, 'a'), 0, {}});
+    server.setRoute("/unannounced", {200, QByteArray(800, 'u'), 0, {}, 0, false});
+    server.setRoute("/small", {200, QByteArray(400, 's'), 0, {}, 0, false});
     struct Case
     {
         const char* fault;
         const char* path;
         bool ready;
+        std::uint64_t resourceCap = 0; // below the engine's 1000
     };
     const Case cases[] = {
         {"plain_success", "/ok", true},
@@ -406,6 +410,9 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
         {"endless_redirects", "/loop", false},
         // Only the idle timeout can end it before the wait below gives up.
         {"stalled_route", "/stalled", false},
+        {"announced_length_over_the_resource_cap", "/announced", false, 500},
+        {"unannounced_body_over_the_resource_cap", "/unannounced", false, 500},
+        {"unannounced_body_within_the_resource_cap", "/small", true, 500},
     };
     App::ResourceDownloadManager engine;
     App::ResourceDownloadManager::Params params;
@@ -415,7 +422,8 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
     Init(engine, params);
     std::vector<std::pair<const App::ResourceDescriptor*, std::unique_ptr<ResourceWatch>>> watches;
     for (const Case& c : cases) {
-        const auto* descriptor = Add(c.fault, server.base().toStdString() + c.path);
+        App::ResourceDescriptor* descriptor = Add(c.fault, server.base().toStdString() + c.path);
+        descriptor->maxBytes = c.resourceCap;
         watches.emplace_back(descriptor,
                              std::make_unique<ResourceWatch>(engine.getMainScheduler()->schedule(Bundle({descriptor}), 0, 0)));
     }
@@ -467,42 +475,6 @@ TEST_F(DownloadEngine, ATricklingTransferIsCutOffAtItsDeadlineAndTheQueueGoesOn)
         EXPECT_EQ(log.Count(google::GLOG_WARNING, "the transfer took longer than allowed"), 1) << c.fault;
         engine.abort();
     }
-}
-
-TEST_F(DownloadEngine, AResourceCapBelowTheEngineCapHoldsWithOrWithoutALength)
-{
-    TestSupport::TestHttpServer server;
-    server.setRoute("/announced", {200, QByteArray(3000, 'a'), 0, {}});
-    server.setRoute("/unannounced", {200, QByteArray(3000, 'u'), 0, {}, 0, false});
-    server.setRoute("/small", {200, QByteArray(1000, 's'), 0, {}, 0, false});
-    struct Case
-    {
-        const char* fault;
-        const char* path;
-        bool ready;
-    };
-    const Case cases[] = {
-        {"announced_length_over_the_resource_cap", "/announced", false},
-        {"unannounced_body_over_the_resource_cap", "/unannounced", false},
-        {"unannounced_body_within_the_resource_cap", "/small", true},
-    };
-    App::ResourceDownloadManager engine;
-    Init(engine);
-    std::vector<std::pair<const App::ResourceDescriptor*, std::unique_ptr<ResourceWatch>>> watches;
-    for (const Case& c : cases) {
-        App::ResourceDescriptor* descriptor = Add(c.fault, server.base().toStdString() + c.path);
-        descriptor->maxBytes = 2000;
-        watches.emplace_back(descriptor,
-                             std::make_unique<ResourceWatch>(engine.getMainScheduler()->schedule(Bundle({descriptor}), 0, 0)));
-    }
-    engine.startEventLoopThread();
-    for (std::size_t i = 0; i < watches.size(); ++i) {
-        const Case& c = cases[i];
-        EXPECT_EQ(watches[i].second->Wait(), c.ready ? IRemoteResource::Ready : IRemoteResource::Failed) << c.fault;
-        EXPECT_EQ(App::fileExists(watches[i].first->localPath), c.ready) << c.fault;
-        EXPECT_FALSE(App::fileExists(watches[i].first->temporaryPath)) << c.fault;
-    }
-    engine.abort();
 }
 
 class DownloadEngineTls : public DownloadEngine
