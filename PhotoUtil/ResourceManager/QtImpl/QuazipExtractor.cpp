@@ -10,12 +10,16 @@
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <glog/logging.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -46,24 +50,33 @@ bool IsPlainFile(const QuaZipFileInfo64& info)
     return type != kSymbolicLink && type != kDirectory;
 }
 
-// The archive as memory. Minizip walks a header a few bytes at a time with a seek before many
-// reads: through a file each is a system call (and, buffered, a 16 KiB refill), and a header
-// whose extra-field length runs past the end of the file made thousands of them, seconds long.
-class MappedArchive final : public QIODevice
+// The archive through a window of its bytes. Minizip walks a header a few bytes at a time with
+// a seek before many reads: through a file each is a system call (and, buffered, a 16 KiB refill
+// after every seek), and a header whose extra-field length runs past the end of the file made
+// thousands of them, seconds long. Here small reads come from the window and reads past the end
+// make no call at all; the entry's data still arrive in large reads.
+class ArchiveDevice final : public QIODevice
 {
 public:
-    explicit MappedArchive(const QString& path)
-        : m_file(path)
+    explicit ArchiveDevice(std::string path)
+        : m_path(std::move(path))
     {
     }
-
-    bool OpenMapped()
+    ~ArchiveDevice() override
     {
-        if (!m_file.open(QIODevice::ReadOnly))
+        if (m_handle >= 0)
+            ::close(m_handle);
+    }
+
+    bool OpenArchive()
+    {
+        m_handle = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (m_handle < 0 || ::fstat(m_handle, &status) != 0 || !S_ISREG(status.st_mode))
             return false;
-        m_size = m_file.size();
-        m_data = m_size > 0 ? m_file.map(0, m_size) : nullptr;
-        return (m_size == 0 || m_data) && QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_size = status.st_size;
+        m_window.resize(static_cast<std::size_t>(std::min<qint64>(m_size, kWindow)));
+        return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return false; }
@@ -72,18 +85,48 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 count = std::min(maxSize, m_size - pos());
+        const qint64 at = pos();
+        const qint64 count = std::min(maxSize, m_size - at);
         if (count <= 0)
             return 0;
-        std::memcpy(data, m_data + pos(), static_cast<std::size_t>(count));
-        return count;
+        if (count >= kWindow)
+            return ReadAt(data, count, at);
+        if (at < m_windowStart || at + count > m_windowStart + m_windowLength) {
+            const qint64 length = ReadAt(m_window.data(), std::min<qint64>(kWindow, m_size - at), at);
+            if (length < 0)
+                return -1;
+            m_windowStart = at;
+            m_windowLength = length;
+        }
+        const qint64 served = std::min(count, m_windowStart + m_windowLength - at);
+        std::memcpy(data, m_window.data() + (at - m_windowStart), static_cast<std::size_t>(served));
+        return served;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QFile m_file;
-    const uchar* m_data = nullptr;
+    static constexpr qint64 kWindow = qint64{256} << 10;
+
+    qint64 ReadAt(char* data, qint64 size, qint64 at) const
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t count = ::pread(m_handle, data + done, static_cast<std::size_t>(size - done), at + done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return count < 0 && done == 0 ? -1 : done;
+            done += count;
+        }
+        return done;
+    }
+
+    const std::string m_path;
+    int m_handle = -1;
     qint64 m_size = 0;
+    std::vector<char> m_window;
+    qint64 m_windowStart = 0;
+    qint64 m_windowLength = 0;
 };
 
 // Writes the checked output and keeps count of it.
@@ -220,8 +263,8 @@ std::string QuazipExtractor::Extract(const ioPath& archive, const ioPath& destin
 {
     if (m_aborted)
         return "aborted";
-    MappedArchive file(QString::fromStdString(archive.utf8string()));
-    if (!file.OpenMapped())
+    ArchiveDevice file(archive.utf8string());
+    if (!file.OpenArchive())
         return "not a readable archive";
     QuaZip zip(&file);
     if (!zip.open(QuaZip::mdUnzip) || !zip.goToFirstFile())
