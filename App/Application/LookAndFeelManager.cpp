@@ -1,6 +1,7 @@
 #include "LookAndFeelManager.h"
 
 #include "Core/DataInputString.h"
+#include "Core/JsonReader.h"
 #include "Core/PropertySerializer.h"
 #include "IQssPreprocessor.h"
 #include "Util/FontDatabase.h"
@@ -244,7 +245,7 @@ void LookAndFeelManager::ApplyTheme(const ThemeDescription& description)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
         // Not JSON: an empty object, no placeholders.
-        CollectPlaceholders(QJsonDocument::fromJson(file.readAll()).object().toVariantMap(), locale, placeholders);
+        CollectPlaceholders(Core::JsonReader::Read(file).object().toVariantMap(), locale, placeholders);
     }
     for (const std::string& path : description.fontManifests) {
         QFile file(QString::fromStdString(path));

@@ -10,12 +10,15 @@
 #include <glog/logging.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -33,18 +36,23 @@ bool Crc32OfFile(const ioPath& file, std::uint32_t& crc)
     const int handle = ::open(file.utf8string().c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return false;
-    std::vector<unsigned char> block(kReadBlock);
+    // Sized to what the file holds and left uninitialised: a small list costs no 4 MiB of zeros.
+    struct stat status {};
+    const std::size_t size = ::fstat(handle, &status) == 0 && status.st_size > 0
+        ? std::min(kReadBlock, static_cast<std::size_t>(status.st_size))
+        : std::size_t{64} << 10;
+    const std::unique_ptr<unsigned char[]> block(new unsigned char[size]);
     crc = 0;
     bool ok = true;
     for (;;) {
-        const ssize_t count = ::read(handle, block.data(), block.size());
+        const ssize_t count = ::read(handle, block.get(), size);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
             ok = count == 0;
             break;
         }
-        crc = Core::CRC32::Update(crc, block.data(), static_cast<std::size_t>(count));
+        crc = Core::CRC32::Update(crc, block.get(), static_cast<std::size_t>(count));
     }
     ::close(handle);
     return ok;

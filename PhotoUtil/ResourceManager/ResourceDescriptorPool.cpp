@@ -89,6 +89,7 @@ App::ResourceDescriptor ResourceDescriptorPool::Impl::BuildResourceDescriptor(co
     descriptor.checkCrc = kind.checkCrc ? 1 : 0;
     descriptor.engineSwitch = kind.engineSwitch;
     descriptor.unpack = kind.unpack;
+    descriptor.maxBytes = kind.maxBytes;
     descriptor.url = servers.at(kind.serverIndex);
     descriptor.extraText.clear();
     descriptor.initialized = 1;

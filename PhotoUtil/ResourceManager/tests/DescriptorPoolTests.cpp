@@ -47,22 +47,23 @@ TEST_F(DescriptorPool, DescriptorsOfEachKind)
         std::uint64_t number;
         std::string local, temporary, received, url;
         int checkCrc, unpack, engineSwitch;
+        std::uint64_t maxBytes; // 0: the engine's cap
     };
     const Case cases[] = {
         {"model_is_fetched_as_archive", {1, "modelA"}, 0, "libraries/modelA.dat", "libraries/modelA.dat0.tmp",
          "libraries/modelA.dat0.zip", "https://models.invalid/get/libraries/modelA.dat.zip?again=-KALEON_RESOURCE-", 1,
-         1, 1},
+         1, 1, 0},
         {"number_goes_into_temporary_names", {1, "modelA"}, 7, "libraries/modelA.dat", "libraries/modelA.dat7.tmp",
          "libraries/modelA.dat7.zip", "https://models.invalid/get/libraries/modelA.dat.zip?again=-KALEON_RESOURCE-", 1,
-         1, 1},
+         1, 1, 0},
         {"server_without_marker_is_used_unchanged", {2, "sky"}, 0, "backgrounds/sky.jpg", "backgrounds/sky.jpg0.tmp",
-         "backgrounds/sky.jpg", "https://media.invalid/static", 1, 0, 1},
+         "backgrounds/sky.jpg", "https://media.invalid/static", 1, 0, 1, 0},
         {"texture", {3, "Wood_2"}, 0, "textures/Wood_2.png", "textures/Wood_2.png0.tmp", "textures/Wood_2.png",
-         "https://media.invalid/static", 1, 0, 1},
+         "https://media.invalid/static", 1, 0, 1, 0},
         {"list_of_lists_is_not_checked", {4, "list"}, 0, "configs/list.json", "configs/list.json0.tmp",
-         "configs/list.json", "http://127.0.0.1:9/configs/list.json", 0, 0, 0},
+         "configs/list.json", "http://127.0.0.1:9/configs/list.json", 0, 0, 0, 4 << 20},
         {"kind_list_is_checked", {5, "libraries"}, 0, "configs/libraries.json", "configs/libraries.json0.tmp",
-         "configs/libraries.json", "http://127.0.0.1:9/configs/libraries.json", 1, 0, 0},
+         "configs/libraries.json", "http://127.0.0.1:9/configs/libraries.json", 1, 0, 0, 4 << 20},
     };
     for (const Case& c : cases) {
         const Kaleon::ResourceDescriptorPool pool(Params(c.number));
@@ -79,6 +80,7 @@ TEST_F(DescriptorPool, DescriptorsOfEachKind)
         EXPECT_EQ(d.checkCrc, c.checkCrc) << c.fault;
         EXPECT_EQ(d.unpack, c.unpack) << c.fault;
         EXPECT_EQ(d.engineSwitch, c.engineSwitch) << c.fault;
+        EXPECT_EQ(d.maxBytes, c.maxBytes) << c.fault;
         EXPECT_TRUE(d.extraPath.empty()) << c.fault;
         EXPECT_TRUE(std::filesystem::is_directory(Cache(d.folder))) << c.fault;
     }

@@ -10,9 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -109,6 +114,59 @@ TEST(QuazipExtractor, FirstEntryBecomesTheFinalFileOrNothingDoes)
             EXPECT_EQ(content, QByteArray(1000, 'z')) << c.fault;
         else
             EXPECT_EQ(content, QByteArray(c.content)) << c.fault;
+    }
+}
+
+TEST(QuazipExtractor, BombsAreRefusedBeforeTheyReachTheDisk)
+{
+    const QByteArray zeros(1 << 20, '\0');
+    struct Case
+    {
+        const char* fault;
+        QByteArray archive;
+        bool done;
+    };
+    const Case cases[] = {
+        // 2 GiB declared from about 2 MB: refused before anything is inflated.
+        {"two_gib_of_zeros_declared_honestly", TestSupport::RepeatedChunkZip(zeros, 2048), false},
+        // The padding brings the declared ratio under the limit: only the count as it inflates stops it.
+        {"zeros_padded_to_a_harmless_declared_ratio", TestSupport::RepeatedChunkZip(zeros, 256, 3 << 20), false},
+        {"nearly_all_zero_model_data_is_kept", TestSupport::RepeatedChunkZip(TestSupport::SparseBytes(1 << 20, 5), 64),
+         true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.archive.isEmpty()) << c.fault;
+        QTemporaryDir folder;
+        App::ResourceDescriptor descriptor;
+        descriptor.receivedPath = (folder.path() + "/modelA.dat0.zip").toStdString();
+        descriptor.localPath = (folder.path() + "/modelA.dat").toStdString();
+        QFile file(QString::fromStdString(descriptor.receivedPath.utf8string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.fault;
+        file.write(c.archive);
+        file.close();
+
+        // Watches the largest output file while the extraction runs.
+        std::atomic<bool> running{true};
+        qint64 peak = 0;
+        std::thread watcher([&]() {
+            while (running) {
+                for (const QFileInfo& entry : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                    if (!entry.fileName().endsWith(".zip"))
+                        peak = std::max(peak, entry.size());
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        TestSupport::LogCapture log;
+        const auto result = Kaleon::QuazipExtractor().process(&descriptor);
+        running = false;
+        watcher.join();
+        EXPECT_EQ(result == App::IPostProcessor::Done, c.done) << c.fault;
+        EXPECT_EQ(App::fileExists(descriptor.localPath), c.done) << c.fault;
+        if (!c.done) {
+            EXPECT_LT(peak, qint64{64} << 20) << c.fault;
+            EXPECT_EQ(log.Count(google::GLOG_ERROR, "times its compressed size"), 1) << c.fault;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -171,6 +172,35 @@ TEST_F(ResourceManagerTest, WithoutTheListOfListsNothingIsAccepted)
     EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
 }
 
+TEST_F(ResourceManagerTest, AChecksumListOverItsCapIsRefusedWithOrWithoutALength)
+{
+    // A valid list padded past the lists' cap (a few MiB), far below the models' cap and the
+    // JSON reader's: only the cap of its kind refuses it.
+    QByteArray padded = m_files.at("/configs/list.json");
+    padded.insert(padded.size() - 1, QByteArray(5 << 20, ' '));
+    struct Case
+    {
+        const char* fault;
+        bool sendLength;
+    };
+    const Case cases[] = {
+        {"oversized_list_with_a_length", true},
+        {"oversized_list_without_a_length", false},
+    };
+    for (const Case& c : cases) {
+        m_server.setRoute("/configs/list.json", {200, padded, 0, {}, 0, c.sendLength});
+        TestSupport::LogCapture log;
+        {
+            Kaleon::ResourceManager manager(Params());
+            EXPECT_EQ(RunForModel(manager), IRemoteResource::Failed) << c.fault;
+        }
+        EXPECT_EQ(log.Count(google::GLOG_WARNING, "the body is larger than allowed"), 1) << c.fault;
+        EXPECT_FALSE(App::fileExists(Cache("configs/list.json"))) << c.fault;
+        EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat"))) << c.fault;
+        EXPECT_TRUE(Leftovers().isEmpty()) << c.fault << Leftovers().join(",").toStdString();
+    }
+}
+
 TEST_F(ResourceManagerTest, CachedModelIsUsedWhenValidAndReplacedWhenNot)
 {
     struct Case
@@ -255,6 +285,46 @@ TEST_F(ResourceManagerTest, DestructionDuringASlowResponseReturnsAtOnceAndCallsN
     // Far below the server's delay: the destructor did not wait for the response.
     EXPECT_LT(timer.elapsed(), 60000);
     QTest::qWait(50);
+    EXPECT_TRUE(watch->codes().empty());
+    EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();
+}
+
+TEST_F(ResourceManagerTest, DestructionDuringAnExtractionStopsItAndLeavesNoFile)
+{
+    // 1 GiB of nearly-zero model data from a 20 MB archive: a ratio the extractor accepts, and an
+    // inflation that runs long enough to be caught in the middle.
+    const QByteArray chunk = TestSupport::SparseBytes(1 << 20, 7);
+    m_server.setRoute("/libraries/modelA.dat.zip", {200, TestSupport::RepeatedChunkZip(chunk, 1024), 0, {}});
+    TestSupport::LogCapture log;
+    auto manager = std::make_unique<Kaleon::ResourceManager>(Params());
+    manager->DownloadCrcConfigs();
+    const auto* bundle = manager->GetDescriptorPool()->GetDescriptor(std::set<Kaleon::ResourceId>{{1, "modelA"}});
+    auto watch = std::make_unique<ResourceWatch>(manager->GetResourceScheduler()->schedule(bundle, 2, 0));
+    manager->StartEventLoopThread();
+    // The output may have no name until it is complete (O_TMPFILE): it is found among the
+    // process's open files.
+    const std::string libraries = Cache("libraries/");
+    const auto outputBytes = [&libraries]() {
+        std::uintmax_t bytes = 0;
+        std::error_code error;
+        for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const std::string target = std::filesystem::read_symlink(open.path(), error).string();
+            // Neither the download (modelA.dat0.tmp) nor the archive (modelA.dat0.zip).
+            if (!error && target.rfind(libraries, 0) == 0 && target.find("modelA.dat0") == std::string::npos)
+                bytes = std::max(bytes, std::filesystem::file_size(open.path(), error));
+        }
+        return error ? std::uintmax_t{0} : bytes;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&outputBytes]() { return outputBytes() > (std::uintmax_t{8} << 20); }, 60000));
+
+    QElapsedTimer timer;
+    timer.start();
+    manager.reset();
+    // The extraction saw the abort at its next block, instead of inflating the rest. The bound is
+    // far above the few milliseconds this takes, for a loaded machine under the sanitizers.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(log.Count(google::GLOG_ERROR, ": aborted"), 1);
     EXPECT_TRUE(watch->codes().empty());
     EXPECT_FALSE(App::fileExists(Cache("libraries/modelA.dat")));
     EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(",").toStdString();

@@ -1,6 +1,7 @@
 #include "App/ActionHandlers.h"
 
 #include "App/ILinksOpener.h"
+#include "Core/JsonReader.h"
 #include "ILookAndFeelManager.h"
 
 #include <QAbstractButton>
@@ -84,7 +85,7 @@ HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(pare
     QFile table(QStringLiteral(":/Common/configs/Hotkeys.json"));
     if (!table.open(QIODevice::ReadOnly))
         return;
-    const QJsonObject keys = QJsonDocument::fromJson(table.readAll()).object();
+    const QJsonObject keys = Core::JsonReader::Read(table).object();
     for (auto it = keys.begin(); it != keys.end(); ++it)
         m_hotkeys[it.key()] = QKeySequence(it.value().toString(), QKeySequence::PortableText);
 }

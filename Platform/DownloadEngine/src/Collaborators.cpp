@@ -27,6 +27,7 @@ namespace App {
 
 IValidator::~IValidator() = default;
 IPostProcessor::~IPostProcessor() = default;
+void IPostProcessor::abort() {}
 IEventTracer::~IEventTracer() = default;
 INetworkStateChecker::~INetworkStateChecker() = default;
 IResourceDownloader::~IResourceDownloader() = default;

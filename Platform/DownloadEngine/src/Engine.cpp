@@ -305,6 +305,9 @@ void Engine::JoinThread()
 void Engine::Abort()
 {
     m_aborted = true;
+    // The worker may be inside an extraction: it only takes the shutdown below once that returns.
+    if (const auto& postProcessor = m_dependencies.postProcessor)
+        postProcessor->abort();
     Worker* worker = nullptr;
     QThread* thread = nullptr;
     {
@@ -445,9 +448,12 @@ void Worker::Run(const std::shared_ptr<Job>& job)
     removeFile(descriptor.temporaryPath);
     Trace(m_engine, IEventTracer::Event::DownloadStarted, LoggedAddress(descriptor.url));
     m_transfer = job;
-    const IResourceDownloader::Request request{descriptor.url, descriptor.temporaryPath, m_engine.params().headers,
-                                               m_engine.params().maxDownloadBytes,
-                                               m_engine.params().transferTimeoutMs};
+    const auto& params = m_engine.params();
+    IResourceDownloader::Request request{descriptor.url, descriptor.temporaryPath, params.headers,
+                                         params.maxDownloadBytes, params.transferTimeoutMs, params.transferGraceMs,
+                                         params.minimumBytesPerSecond};
+    if (descriptor.maxBytes != 0)
+        request.maxBytes = std::min(request.maxBytes, descriptor.maxBytes);
     Downloader().start(request, [this, job](const std::string& error) {
         // Never re-entered from inside start().
         QMetaObject::invokeMethod(this, [this, job, error]() { Downloaded(job, error); }, Qt::QueuedConnection);

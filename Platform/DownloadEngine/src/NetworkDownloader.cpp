@@ -8,6 +8,7 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace App::Detail {
@@ -38,7 +39,17 @@ bool IsAllowedAddress(const QUrl& url)
     return host.setAddress(url.host()) && host.isLoopback();
 }
 
-NetworkDownloader::NetworkDownloader() = default;
+NetworkDownloader::NetworkDownloader()
+{
+    m_deadline.setSingleShot(true);
+    QObject::connect(&m_deadline, &QTimer::timeout, &m_deadline, [this]() {
+        if (QNetworkReply* reply = m_reply) {
+            if (m_failure.empty())
+                m_failure = "the transfer took longer than allowed";
+            reply->abort();
+        }
+    });
+}
 
 NetworkDownloader::~NetworkDownloader()
 {
@@ -50,6 +61,8 @@ void NetworkDownloader::start(const Request& request, Completion done)
     cancel();
     m_done = std::move(done);
     m_maxBytes = request.maxBytes;
+    m_graceMs = request.graceMs;
+    m_minimumRate = request.minimumBytesPerSecond;
     m_written = 0;
     m_failure.clear();
 
@@ -76,6 +89,8 @@ void NetworkDownloader::start(const Request& request, Completion done)
 
     QNetworkReply* reply = m_network->get(networkRequest);
     m_reply = reply;
+    m_started.start();
+    ArmDeadline(m_maxBytes);
     // The reply's own address may already name the target when it asks: keep the hop's origin.
     auto current = std::make_shared<QUrl>(url);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [this, reply, current](const QUrl& target) {
@@ -94,6 +109,8 @@ void NetworkDownloader::start(const Request& request, Completion done)
         if (known && length > m_maxBytes && m_failure.empty()) {
             m_failure = "the body is larger than allowed";
             reply->abort();
+        } else if (known) {
+            ArmDeadline(length);
         }
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply]() {
@@ -131,8 +148,21 @@ void NetworkDownloader::start(const Request& request, Completion done)
     });
 }
 
+void NetworkDownloader::ArmDeadline(std::uint64_t bodyBytes)
+{
+    if (m_minimumRate == 0)
+        return;
+    // QTimer counts in int milliseconds: a deadline beyond about 24 days is no deadline at all.
+    const std::uint64_t limitMs = static_cast<std::uint64_t>(std::max(m_graceMs, 0))
+        + std::min<std::uint64_t>(bodyBytes, std::uint64_t{1} << 50) * 1000 / m_minimumRate;
+    const auto elapsed = static_cast<std::uint64_t>(m_started.elapsed());
+    const std::uint64_t remaining = limitMs > elapsed ? limitMs - elapsed : 0;
+    m_deadline.start(static_cast<int>(std::min<std::uint64_t>(remaining, std::numeric_limits<int>::max())));
+}
+
 void NetworkDownloader::cancel()
 {
+    m_deadline.stop();
     m_done = nullptr;
     if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;
@@ -145,6 +175,7 @@ void NetworkDownloader::cancel()
 
 void NetworkDownloader::Finish(const std::string& error)
 {
+    m_deadline.stop();
     m_file.close();
     if (Completion done = std::exchange(m_done, nullptr))
         done(error);

@@ -2,8 +2,10 @@
 
 #include "App/IResourceDownloader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -30,10 +32,16 @@ public:
 
 private:
     void Finish(const std::string& error);
+    // (Re)arms the overall deadline for a body of that many bytes, from the transfer's start.
+    void ArmDeadline(std::uint64_t bodyBytes);
 
     std::unique_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
     QFile m_file;
+    QTimer m_deadline;
+    QElapsedTimer m_started;
+    int m_graceMs = 0;
+    std::uint64_t m_minimumRate = 0;
     std::uint64_t m_maxBytes = 0;
     std::uint64_t m_written = 0;
     std::string m_failure;

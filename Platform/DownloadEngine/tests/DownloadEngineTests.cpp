@@ -102,8 +102,8 @@ public:
 class DownloadEngine : public ::testing::Test
 {
 protected:
-    const App::ResourceDescriptor* Add(const std::string& name, const std::string& url, int checkCrc = 0,
-                                       int engineSwitch = 0)
+    App::ResourceDescriptor* Add(const std::string& name, const std::string& url, int checkCrc = 0,
+                                 int engineSwitch = 0)
     {
         App::ResourceDescriptor& descriptor = m_descriptors.emplace_back();
         descriptor.initialized = 1;
@@ -390,11 +390,16 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
     server.setRoute("/error", {500, "broken", 0, {}});
     server.setRoute("/away", {302, "", 0, {{"Location", "http://192.0.2.1/ok"}}});
     server.setRoute("/loop", {302, "", 0, {{"Location", "/loop"}}});
+    server.setRoute("/stalled", {200, "never sent", 3600000, {}});
+    server.setRoute("/announced", {200, QByteArray(800, 'a'), 0, {}});
+    server.setRoute("/unannounced", {200, QByteArray(800, 'u'), 0, {}, 0, false});
+    server.setRoute("/small", {200, QByteArray(400, 's'), 0, {}, 0, false});
     struct Case
     {
         const char* fault;
         const char* path;
         bool ready;
+        std::uint64_t resourceCap = 0; // below the engine's 1000
     };
     const Case cases[] = {
         {"plain_success", "/ok", true},
@@ -403,14 +408,22 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
         {"body_over_the_cap", "/big", false},
         {"redirect_to_a_remote_plain_host", "/away", false},
         {"endless_redirects", "/loop", false},
+        // Only the idle timeout can end it before the wait below gives up.
+        {"stalled_route", "/stalled", false},
+        {"announced_length_over_the_resource_cap", "/announced", false, 500},
+        {"unannounced_body_over_the_resource_cap", "/unannounced", false, 500},
+        {"unannounced_body_within_the_resource_cap", "/small", true, 500},
     };
     App::ResourceDownloadManager engine;
     App::ResourceDownloadManager::Params params;
     params.maxDownloadBytes = 1000;
+    params.transferTimeoutMs = 1000;
+    params.transferGraceMs = 3600000;
     Init(engine, params);
     std::vector<std::pair<const App::ResourceDescriptor*, std::unique_ptr<ResourceWatch>>> watches;
     for (const Case& c : cases) {
-        const auto* descriptor = Add(c.fault, server.base().toStdString() + c.path);
+        App::ResourceDescriptor* descriptor = Add(c.fault, server.base().toStdString() + c.path);
+        descriptor->maxBytes = c.resourceCap;
         watches.emplace_back(descriptor,
                              std::make_unique<ResourceWatch>(engine.getMainScheduler()->schedule(Bundle({descriptor}), 0, 0)));
     }
@@ -422,6 +435,46 @@ TEST_F(DownloadEngine, NetworkFailuresLeaveNoFile)
         EXPECT_FALSE(App::fileExists(watches[i].first->temporaryPath)) << c.fault;
     }
     engine.abort();
+}
+
+TEST_F(DownloadEngine, ATricklingTransferIsCutOffAtItsDeadlineAndTheQueueGoesOn)
+{
+    // One byte a second keeps the idle timeout from firing; the body would take 1000 s.
+    TestSupport::TestHttpServer server;
+    const QByteArray body(1000, 't');
+    server.setRoute("/announced", {200, body, 0, {}, 1000});
+    server.setRoute("/unannounced", {200, body, 0, {}, 1000, false});
+    server.setRoute("/next", {200, "fine", 0, {}});
+    struct Case
+    {
+        const char* fault;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"trickle_with_a_length", "/announced"},
+        {"trickle_without_a_length", "/unannounced"},
+    };
+    for (const Case& c : cases) {
+        App::ResourceDownloadManager engine;
+        App::ResourceDownloadManager::Params params;
+        // Deadlines of 1 s + 1000 bytes at 1000 bytes/s, and 1 s + the 2000-byte cap.
+        params.maxDownloadBytes = 2000;
+        params.transferGraceMs = 1000;
+        params.minimumBytesPerSecond = 1000;
+        Init(engine, params);
+        const auto* trickling = Add(c.fault, server.base().toStdString() + c.path);
+        const auto* next = Add(std::string(c.fault) + "_next", server.base().toStdString() + "/next");
+        TestSupport::LogCapture log;
+        ResourceWatch trickleWatch(engine.getMainScheduler()->schedule(Bundle({trickling}), 0, 0));
+        ResourceWatch nextWatch(engine.getMainScheduler()->schedule(Bundle({next}), 0, 0));
+        engine.startEventLoopThread();
+        EXPECT_EQ(trickleWatch.Wait(), IRemoteResource::Failed) << c.fault;
+        EXPECT_EQ(nextWatch.Wait(), IRemoteResource::Ready) << c.fault;
+        EXPECT_FALSE(App::fileExists(trickling->localPath)) << c.fault;
+        EXPECT_FALSE(App::fileExists(trickling->temporaryPath)) << c.fault;
+        EXPECT_EQ(log.Count(google::GLOG_WARNING, "the transfer took longer than allowed"), 1) << c.fault;
+        engine.abort();
+    }
 }
 
 class DownloadEngineTls : public DownloadEngine

@@ -1,5 +1,7 @@
 #include "Kaleon/MenuParser.h"
 
+#include "Core/JsonReader.h"
+
 #include <glog/logging.h>
 
 #include <QAction>
@@ -20,11 +22,11 @@ QJsonArray ReadEntries(const QString& path)
         LOG(WARNING) << "Cannot read the help topics " << path.toStdString();
         return {};
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QString error;
+    const QJsonDocument document = Core::JsonReader::Read(file, &error);
     const QJsonValue actions = document.object().value(QStringLiteral("config")).toObject().value(QStringLiteral("actions"));
-    if (error.error != QJsonParseError::NoError || !actions.isArray()) {
-        LOG(WARNING) << "Malformed help topics " << path.toStdString() << ": " << error.errorString().toStdString();
+    if (!error.isEmpty() || !actions.isArray()) {
+        LOG(WARNING) << "Malformed help topics " << path.toStdString() << ": " << error.toStdString();
         return {};
     }
     return actions.toArray();

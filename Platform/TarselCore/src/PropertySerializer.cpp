@@ -1,11 +1,14 @@
 #include "Core/PropertySerializer.h"
 
+#include "Core/JsonReader.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace Core {
 
@@ -33,11 +36,18 @@ void Merge(Property& property, const ptree& node)
         property.SetString(node.data());
         return;
     }
+    // Positions by name: finding each child by a linear search made a long list quadratic.
+    std::unordered_map<std::string, std::size_t> positions;
+    std::size_t position = 0;
+    for (const Property& existing : property)
+        positions.emplace(existing.Name(), position++);
     std::size_t index = 0;
     for (const auto& [name, child] : node) {
         const std::string childName = name.empty() ? std::to_string(index) : name;
         ++index;
-        Property& target = property[childName];
+        const auto [found, added] = positions.emplace(childName, property.ChildCount());
+        Property& target = added ? property.AppendChild(childName)
+                                 : *(property.begin() + static_cast<std::ptrdiff_t>(found->second));
         // A repeated member replaces the earlier one whole.
         target = Property(childName);
         Merge(target, child);
@@ -55,6 +65,8 @@ void PropertySerializer::Deserialize(Property& property, const boost::intrusive_
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || (text[first] != '{' && text[first] != '['))
         throw std::runtime_error("PropertySerializer: the text is no JSON object or array");
+    // The reader recurses once per level: a deep text from the network would overflow the stack.
+    JsonReader::CheckLimits(text);
     std::istringstream stream(text);
     ptree document;
     // Malformed text throws json_parser_error, a std::runtime_error.

@@ -1,9 +1,13 @@
 #include "Core/CRC32.h"
 #include "Core/DataInputFile.h"
 #include "Core/DataInputString.h"
+#include "Core/JsonReader.h"
 #include "Core/PropertySerializer.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QJsonObject>
 
 #include <zlib.h>
 
@@ -16,6 +20,20 @@
 #include <vector>
 
 namespace {
+
+std::string Repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// Arrays inside one another, depth levels deep, closed.
+std::string NestedArrays(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 Core::Property Read(const std::string& text)
 {
@@ -71,6 +89,11 @@ TEST(PropertySerializer, FailuresLeaveTheTreeUnchanged)
         {"bare_scalar", "12"},
         {"trailing_garbage", R"({"a":1} x)"},
         {"oversized_text", std::string(Core::PropertySerializer::kMaxInputSize + 1, ' ')},
+        // A list server's answer: the reader must not recurse until the stack overflows.
+        {"hundred_thousand_open_brackets", std::string(100000, '[')},
+        {"hundred_thousand_nested_members", Repeated(R"({"a":)", 100000)},
+        {"closed_nesting_one_level_too_deep", NestedArrays(65)},
+        {"deep_nesting_after_a_string_with_brackets", R"({"a":"]]]]}}}}","b":)" + NestedArrays(65) + "}"},
     };
     for (const Case& c : cases) {
         Core::Property root("data", "kept");
@@ -79,6 +102,44 @@ TEST(PropertySerializer, FailuresLeaveTheTreeUnchanged)
                      std::runtime_error)
             << c.fault;
         EXPECT_EQ(root.GetString(), "kept") << c.fault;
+    }
+}
+
+TEST(PropertySerializer, NestingUpToTheLimitAndBracketsInStringsAreRead)
+{
+    const Core::Property deep = Read(R"({"a":)" + NestedArrays(63) + "}");
+    EXPECT_EQ(deep["a"]["0"].ChildCount(), 1u);
+    const Core::Property quoted = Read(R"({"s":")" + std::string(100, '[') + R"(\"{{"})");
+    EXPECT_EQ(quoted["s"].GetString(), std::string(100, '[') + "\"{{");
+}
+
+TEST(JsonReader, QtDocumentsAreParsedOnlyWithinTheBounds)
+{
+    struct Case
+    {
+        const char* fault;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"plain_object_is_read", R"({"config":{"actions":[{"id":"a"}]}})", true},
+        {"deepest_allowed_nesting_is_read", NestedArrays(64), true},
+        {"hundred_thousand_open_brackets", std::string(100000, '['), false},
+        {"hundred_thousand_nested_members", Repeated(R"({"a":)", 100000), false},
+        {"text_over_the_size_limit", "[" + std::string(Core::JsonReader::kMaxSize, ' ') + "]", false},
+        {"malformed_text", R"({"a":)", false},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = QByteArray::fromStdString(c.text);
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << c.fault;
+        QString error;
+        const QJsonDocument document = Core::JsonReader::Read(device, &error);
+        EXPECT_EQ(document.isNull(), !c.read) << c.fault;
+        EXPECT_EQ(error.isEmpty(), c.read) << c.fault << ": " << error.toStdString();
+        if (c.read) {
+            EXPECT_EQ(document, QJsonDocument::fromJson(bytes)) << c.fault;
+        }
     }
 }
 

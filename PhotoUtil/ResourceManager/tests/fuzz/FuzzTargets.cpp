@@ -7,6 +7,7 @@
 #include "App/FileFunctions.h"
 #include "App/ResourceDescriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,7 +51,17 @@ std::filesystem::path Fresh(const std::string& name)
 
 void WriteAll(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Plain calls: a stream's buffer would be allocated anew for every input.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count = ::write(file, data + done, size - done);
+        if (count <= 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    ::close(file);
 }
 
 std::size_t FilesBelow(const std::filesystem::path& folder)
@@ -65,8 +76,12 @@ std::size_t FilesBelow(const std::filesystem::path& folder)
 
 bool HashList(const std::uint8_t* data, std::size_t size)
 {
-    const auto folder = Fresh("list");
-    const auto list = folder / "list.json";
+    // One file, rewritten for every input: no folder work between inputs.
+    static const std::filesystem::path list = [] {
+        const auto folder = Workspace() / "list";
+        std::filesystem::create_directories(folder);
+        return folder / "list.json";
+    }();
     WriteAll(list, data, size);
     Kaleon::HashChecker checker(std::make_shared<App::EventTracer>(App::EventTracer::Params{}));
     checker.Parse(ioPath(list.string()), "group");

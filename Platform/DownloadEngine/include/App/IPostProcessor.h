@@ -18,6 +18,10 @@ public:
 
     virtual ~IPostProcessor();
     virtual Result process(const ResourceDescriptor* descriptor) const = 0;
+    // Makes the process() in progress, and every later one, give up soon and fail. Called by the
+    // engine's abort() from another thread, so that abort() need not wait for a long extraction.
+    // Does nothing unless overridden.
+    virtual void abort();
 };
 
 } // namespace App

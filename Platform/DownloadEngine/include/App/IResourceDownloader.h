@@ -20,8 +20,12 @@ public:
         std::string url;
         ioPath target; // created or truncated
         std::map<std::string, std::string> headers;
-        std::uint64_t maxBytes = 0;
-        int timeoutMs = 0;
+        std::uint64_t maxBytes = 0; // counted as the body streams, whether a length was sent or not
+        int timeoutMs = 0; // without a byte moving
+        // The whole transfer must end within graceMs plus the time its body (the announced
+        // length, else maxBytes) takes at minimumBytesPerSecond.
+        int graceMs = 0;
+        std::uint64_t minimumBytesPerSecond = 0;
     };
     // An empty text for success, else why the transfer failed.
     using Completion = std::function<void(const std::string& error)>;

@@ -24,6 +24,7 @@ struct ResourceDescriptor
     std::int32_t unpack = 0;   // 1: the post-processor makes localPath from receivedPath
     std::int32_t checkCrc = 1; // 1: the validator must accept localPath
     std::int32_t engineSwitch = 0; // 1: a file already at localPath may be used without a download
+    std::uint64_t maxBytes = 0; // a body larger than this fails; 0: only the engine's own cap
 };
 
 // Resources scheduled together, ordered by address.

@@ -40,8 +40,14 @@ public:
         bool engineFlag3 = false; // carried for the caller, no effect here
         // Sent with every request; a name or value holding CR, LF or NUL is dropped with a warning.
         std::map<std::string, std::string> headers;
-        std::uint64_t maxDownloadBytes = std::uint64_t{4} << 30;
+        std::uint64_t maxDownloadBytes = std::uint64_t{4} << 30; // a descriptor's maxBytes may lower it
         int transferTimeoutMs = 30000; // without a byte moving
+        // Besides the idle timeout, a server that keeps a transfer alive with a trickle is cut
+        // off: each transfer ends within transferGraceMs plus its body's size (the announced
+        // length, else the cap) at minimumBytesPerSecond, 30 s for a small list, 94 s for a list
+        // without a length and about 2 h for a 500 MB model.
+        int transferGraceMs = 30000;
+        std::uint64_t minimumBytesPerSecond = std::uint64_t{64} << 10;
     };
 
     struct Dependencies

@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -93,17 +94,38 @@ void TestHttpServer::Serve(QTcpSocket* socket)
         const auto found = m_routes.find(request.path);
         const Route route = found == m_routes.end() ? Route{404, "not found", 0, {}} : found->second;
         QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + " Test\r\n";
-        response += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n";
+        if (route.sendLength)
+            response += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+        response += "Connection: close\r\n";
         for (auto it = route.headers.begin(); it != route.headers.end(); ++it)
             response += it.key() + ": " + it.value() + "\r\n";
-        response += "\r\n" + route.body;
+        response += "\r\n";
         const QPointer<QTcpSocket> target(socket);
-        QTimer::singleShot(route.delayMs, socket, [target, response]() {
+        if (route.byteIntervalMs <= 0) {
+            response += route.body;
+            QTimer::singleShot(route.delayMs, socket, [target, response]() {
+                if (!target)
+                    return;
+                target->write(response);
+                target->disconnectFromHost();
+            });
+            return;
+        }
+        auto* trickle = new QTimer(socket);
+        auto sent = std::make_shared<int>(-1); // -1: the head is still to go
+        connect(trickle, &QTimer::timeout, socket, [target, trickle, sent, response, body = route.body]() {
             if (!target)
                 return;
-            target->write(response);
-            target->disconnectFromHost();
+            if (*sent < 0)
+                target->write(response);
+            else if (*sent < body.size())
+                target->write(body.mid(*sent, 1));
+            if (++*sent >= body.size()) {
+                trickle->stop();
+                target->disconnectFromHost();
+            }
         });
+        trickle->start(route.byteIntervalMs);
     });
 }
 

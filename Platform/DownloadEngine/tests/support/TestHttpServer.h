@@ -17,7 +17,7 @@ namespace TestSupport {
 
 // An HTTP/1.1 server on 127.0.0.1 for tests, living on the thread that creates it (whose event
 // loop must run while it serves). Plain, or TLS with the certificate given. Every response
-// carries Content-Length and closes the connection.
+// closes the connection, and carries Content-Length unless its route says otherwise.
 class TestHttpServer final : public QTcpServer
 {
 public:
@@ -27,6 +27,8 @@ public:
         QByteArray body;
         int delayMs = 0; // before the response goes out
         QMap<QByteArray, QByteArray> headers;
+        int byteIntervalMs = 0; // above 0: the body trickles out one byte at a time, this far apart
+        bool sendLength = true; // false: no Content-Length, the body ends when the connection closes
     };
 
     struct Request

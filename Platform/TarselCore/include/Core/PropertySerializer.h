@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/IDataInput.h"
+#include "Core/JsonReader.h"
 #include "Core/Property.h"
 #include "Core/TarselCoreExport.h"
 
@@ -18,12 +19,13 @@ class TARSEL_CORE_EXPORT PropertySerializer
 {
 public:
     // Texts larger than this are refused before they are parsed (lists come from the network).
-    static constexpr std::size_t kMaxInputSize = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxInputSize = JsonReader::kMaxSize;
 
     // Reads the input to its end. With clear the property's value and children are replaced;
     // without it the document's members are merged into the children it already has. Throws
-    // std::runtime_error for text that is not JSON or is too large, and std::invalid_argument for a
-    // null input; the property is unchanged then.
+    // std::runtime_error for text that is not JSON, is too large or nests deeper than
+    // JsonReader::kMaxDepth, and std::invalid_argument for a null input; the property is
+    // unchanged then.
     static void Deserialize(Property& property, const boost::intrusive_ptr<IDataInput>& input, bool clear);
 };
 
