@@ -517,9 +517,8 @@ void BM_BoostPropertyTree(benchmark::State& state)
 }
 BENCHMARK(BM_BoostPropertyTree)->UseRealTime();
 
-void BM_NlohmannJson(benchmark::State& state)
+void StoreLoadNlohmannJson(benchmark::State& state, const Recipe& recipe)
 {
-    const Recipe& recipe = TheFixture().recipe;
     for (auto _ : state) {
         nlohmann::json tree;
         Store(tree, recipe);
@@ -527,6 +526,11 @@ void BM_NlohmannJson(benchmark::State& state)
         Load(tree, recipe, sink);
         benchmark::DoNotOptimize(sink);
     }
+}
+
+void BM_NlohmannJson(benchmark::State& state)
+{
+    StoreLoadNlohmannJson(state, TheFixture().recipe);
 }
 BENCHMARK(BM_NlohmannJson)->UseRealTime();
 
@@ -607,14 +611,7 @@ BENCHMARK(BM_SmallRecordOurs)->UseRealTime();
 
 void BM_SmallRecordNlohmannJson(benchmark::State& state)
 {
-    const Recipe& recipe = TheSmallRecord().recipe;
-    for (auto _ : state) {
-        nlohmann::json tree;
-        Store(tree, recipe);
-        double sink = 0.0;
-        Load(tree, recipe, sink);
-        benchmark::DoNotOptimize(sink);
-    }
+    StoreLoadNlohmannJson(state, TheSmallRecord().recipe);
 }
 BENCHMARK(BM_SmallRecordNlohmannJson)->UseRealTime();
 
