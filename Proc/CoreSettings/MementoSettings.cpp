@@ -62,7 +62,7 @@ void MementoSettings::Deserialize(const PropertyTree& tree)
 {
     auto store = std::make_unique<Store>();
     for (const auto& [key, value] : tree.getMap())
-        (*store)[std::string(key)] = value;
+        (*store)[key] = value;
     m_store.swap(store);
 }
 

@@ -31,7 +31,7 @@ struct FieldTable<SettingsCore>
     static void WriteCustomFrame(const R& core, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
         if (core.m_customFrameSettings)
-            core.m_customFrameSettings->Serialize(map[std::string(key)]);
+            core.m_customFrameSettings->Serialize(map[key]);
     }
 
     // The custom frame comes last although it is declared before the memento store.

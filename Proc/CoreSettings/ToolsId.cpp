@@ -15,7 +15,7 @@ struct FieldTable<ToolsId>
     }
     static void WriteToolName(const ToolsId& tools, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
-        map[std::string(key)] = PropertyTree(PropertyTreeScalar(IToolsId::GetToolName(tools.m_currentTool)));
+        map[key] = PropertyTree(PropertyTreeScalar(IToolsId::GetToolName(tools.m_currentTool)));
     }
 
     // The flag's default is true, so skipping defaults writes it only when false.

@@ -43,12 +43,16 @@ EffectSettings::~EffectSettings() = default;
 
 void EffectSettings::Serialize(PropertyTree& tree) const
 {
-    WriteFields(*this, tree, WriteOptions{true, true});
-    PropertyTree::Map& map = tree.getMap();
-    if (m_helperSettings == DefaultRecord<HelperSettings>())
-        map.erase("helperSettings");
-    if (m_implName == Proc::ImplNames::DEFAULT)
-        map.erase("implName");
+    // The base has no default record: a field holding its default is left out here, before
+    // it is written, which saves building a helper settings map only to erase it.
+    const WriteOptions options{true, true};
+    tree = PropertyTree();
+    PropertyTree::Map& map = tree.convertToMap();
+    const auto& [implName, helperSettings] = FieldTable<EffectSettings>::kEntries;
+    if (m_implName != Proc::ImplNames::DEFAULT)
+        detail::WriteEntry(*this, implName, map, options);
+    if (!(m_helperSettings == DefaultRecord<HelperSettings>()))
+        detail::WriteEntry(*this, helperSettings, map, options);
 }
 
 void EffectSettings::Deserialize(const PropertyTree& tree)

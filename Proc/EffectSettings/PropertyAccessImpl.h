@@ -41,7 +41,7 @@ public:
     {
         std::vector<std::string> names;
         for (auto& entry : AllProperties())
-            names.emplace_back(entry.first);
+            names.push_back(entry.first);
         return names;
     }
 

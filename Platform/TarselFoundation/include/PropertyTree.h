@@ -25,10 +25,9 @@
 // - writers never fail: the non-const operator[] and append() turn a tree of another
 //   kind into a map or list first.
 //
-// A map keeps its entries in one block, so that writing a field does not allocate a node per
-// key. Like a vector's, its entries move when the block grows or one is erased: a reference or
-// iterator into a map is valid until the map's next insertion or erasure. A moved-from tree
-// is null.
+// A map is a std::map from std::string keys to trees in what it promises: its entries keep
+// their address for their lifetime, so references and iterators to an entry stay valid while
+// other keys are inserted or erased. A moved-from tree is null.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
@@ -51,20 +50,23 @@ public:
         }
     };
 
-    class Key;
-    struct Entry;
+    // An entry of a map, as std::map<std::string, PropertyTree> holds it.
+    using Entry = std::pair<const std::string, PropertyTree>;
+
     // The entries of a map tree with the lookups and writers of a std::map that the settings
-    // code uses. Entries stay where they were added, in one block with their order by key
-    // (KeyLess): adding a key moves only the small slots after it. Iteration runs in key order.
+    // code uses. Entries live in blocks that never move and are reached through a sorted array
+    // of small slots, so adding a key moves only the slots after it and allocates no node of
+    // its own; an erased entry's place is used again. Iteration runs in key order (KeyLess).
     class TARSEL_FOUNDATION_EXPORT Map
     {
         template <bool Const>
         class Iterator;
 
     public:
-        using key_type = Key;
+        using key_type = std::string;
         using mapped_type = PropertyTree;
         using value_type = Entry;
+        using key_compare = KeyLess;
         using size_type = std::size_t;
         using iterator = Iterator<false>;
         using const_iterator = Iterator<true>;
@@ -85,6 +87,7 @@ public:
         size_type size() const noexcept { return m_size; }
         bool empty() const noexcept { return m_size == 0; }
         void clear() noexcept;
+        // Room for count entries without another allocation.
         void reserve(size_type count);
 
         iterator lower_bound(std::string_view key);
@@ -122,24 +125,31 @@ public:
         struct Slot
         {
             std::uint32_t prefix;
-            std::uint32_t entry;
+            Entry* entry;
         };
+        struct Block;
 
         static std::uint32_t PrefixOf(std::string_view key) noexcept;
         // The rank of key's place in key order, and of key itself (m_size when absent).
         std::uint32_t lowerRank(std::string_view key, std::uint32_t prefix) const noexcept;
         std::uint32_t findRank(std::string_view key) const noexcept;
-        const Key& keyAt(std::uint32_t rank) const noexcept;
         // Whether the entry of that rank has key, whose prefix is given.
         bool holds(std::uint32_t rank, std::string_view key, std::uint32_t prefix) const noexcept;
+        Entry* entryAt(std::uint32_t rank) const noexcept { return rank < m_size ? m_slots[rank].entry : nullptr; }
+        // The rank of a live entry; hint is where it was last seen.
+        std::uint32_t rankOf(const Entry* entry, std::uint32_t hint) const noexcept;
+        iterator iteratorAt(std::uint32_t rank) const noexcept;
         Entry& insertAt(std::uint32_t rank, std::string_view key, std::uint32_t prefix, PropertyTree value);
-        void grow(size_type capacity);
-        Slot* order() const noexcept;
+        void grow(size_type added);
+        void release() noexcept;
 
-        // One block: m_capacity entries in the order they were added, then m_capacity
-        // slots, the first m_size of them sorted by their entry's key.
-        Entry* m_entries = nullptr;
+        // The newest block holds the slots; every block links to the one before it.
+        Slot* m_slots = nullptr;
+        Block* m_newest = nullptr;
+        // Places of erased entries, each holding the address of the next.
+        void* m_free = nullptr;
         std::uint32_t m_size = 0;
+        // Entries that all blocks hold, and slots the newest has.
         std::uint32_t m_capacity = 0;
     };
 
@@ -204,82 +214,13 @@ private:
     };
 };
 
-// A map's key: up to 15 bytes in place, longer ones on the heap. Made only by a map.
-class TARSEL_FOUNDATION_EXPORT PropertyTree::Key
-{
-public:
-    Key(const Key& other)
-        : Key(other.view())
-    {
-    }
-    Key(Key&& other) noexcept
-    {
-        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
-        other.m_raw[kTag] = 0;
-    }
-    // A key in a map never changes.
-    Key& operator=(const Key&) = delete;
-    ~Key()
-    {
-        if (isHeap())
-            delete[] heapData();
-    }
-
-    std::string_view view() const noexcept
-    {
-        if (isHeap())
-            return {heapData(), heapSize()};
-        return {reinterpret_cast<const char*>(m_raw), m_raw[kTag]};
-    }
-    operator std::string_view() const noexcept { return view(); }
-    std::size_t size() const noexcept { return view().size(); }
-
-    friend bool operator==(const Key& a, std::string_view b) noexcept { return a.view() == b; }
-    friend bool operator==(std::string_view a, const Key& b) noexcept { return a == b.view(); }
-    friend bool operator!=(const Key& a, std::string_view b) noexcept { return a.view() != b; }
-    friend bool operator!=(std::string_view a, const Key& b) noexcept { return a != b.view(); }
-
-private:
-    friend class PropertyTree::Map;
-
-    static constexpr std::size_t kTag = 15;
-    static constexpr unsigned char kHeap = 0xFF;
-
-    explicit Key(std::string_view text);
-
-    bool isHeap() const noexcept { return m_raw[kTag] == kHeap; }
-    char* heapData() const noexcept
-    {
-        char* data;
-        std::memcpy(&data, m_raw, sizeof data);
-        return data;
-    }
-    std::size_t heapSize() const noexcept
-    {
-        std::uint32_t size;
-        std::memcpy(&size, m_raw + sizeof(char*), sizeof size);
-        return size;
-    }
-
-    // In place: the bytes, then their count in the last byte. On the heap: the pointer, a
-    // 32-bit size, and kHeap in the last byte.
-    unsigned char m_raw[16];
-};
-
-TARSEL_FOUNDATION_EXPORT std::ostream& operator<<(std::ostream& os, const PropertyTree::Key& key);
-
-struct PropertyTree::Entry
-{
-    Key first;
-    PropertyTree second;
-};
-
-// Walks a map in key order.
+// Walks a map in key order. It holds its entry, which never moves, and the rank where it saw
+// it: when other keys came or went since, a step finds the entry's rank again by its key.
 template <bool Const>
 class PropertyTree::Map::Iterator
 {
 public:
-    using iterator_category = std::random_access_iterator_tag;
+    using iterator_category = std::bidirectional_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
     using pointer = std::conditional_t<Const, const Entry*, Entry*>;
@@ -289,68 +230,71 @@ public:
     // An iterator converts to a const_iterator.
     template <bool OtherConst, std::enable_if_t<Const && !OtherConst, int> = 0>
     Iterator(const Iterator<OtherConst>& other) noexcept
-        : m_entries(other.m_entries)
+        : m_map(other.m_map)
+        , m_entry(other.m_entry)
         , m_rank(other.m_rank)
     {
     }
 
-    reference operator*() const noexcept { return m_entries[m_rank->entry]; }
-    pointer operator->() const noexcept { return &m_entries[m_rank->entry]; }
-    reference operator[](difference_type n) const noexcept { return m_entries[m_rank[n].entry]; }
+    reference operator*() const noexcept { return *m_entry; }
+    pointer operator->() const noexcept { return m_entry; }
 
-    Iterator& operator++() noexcept { ++m_rank; return *this; }
-    Iterator operator++(int) noexcept { Iterator was = *this; ++m_rank; return was; }
-    Iterator& operator--() noexcept { --m_rank; return *this; }
-    Iterator operator--(int) noexcept { Iterator was = *this; --m_rank; return was; }
-    Iterator& operator+=(difference_type n) noexcept { m_rank += n; return *this; }
-    Iterator& operator-=(difference_type n) noexcept { m_rank -= n; return *this; }
-    friend Iterator operator+(Iterator it, difference_type n) noexcept { return it += n; }
-    friend Iterator operator+(difference_type n, Iterator it) noexcept { return it += n; }
-    friend Iterator operator-(Iterator it, difference_type n) noexcept { return it -= n; }
-    friend difference_type operator-(const Iterator& a, const Iterator& b) noexcept { return a.m_rank - b.m_rank; }
+    Iterator& operator++() noexcept
+    {
+        m_rank = m_map->rankOf(m_entry, m_rank) + 1;
+        m_entry = m_map->entryAt(m_rank);
+        return *this;
+    }
+    Iterator operator++(int) noexcept
+    {
+        Iterator was = *this;
+        ++*this;
+        return was;
+    }
+    Iterator& operator--() noexcept
+    {
+        m_rank = (m_entry == nullptr ? m_map->m_size : m_map->rankOf(m_entry, m_rank)) - 1;
+        m_entry = m_map->entryAt(m_rank);
+        return *this;
+    }
+    Iterator operator--(int) noexcept
+    {
+        Iterator was = *this;
+        --*this;
+        return was;
+    }
 
-    friend bool operator==(const Iterator& a, const Iterator& b) noexcept { return a.m_rank == b.m_rank; }
-    friend bool operator!=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank != b.m_rank; }
-    friend bool operator<(const Iterator& a, const Iterator& b) noexcept { return a.m_rank < b.m_rank; }
-    friend bool operator>(const Iterator& a, const Iterator& b) noexcept { return a.m_rank > b.m_rank; }
-    friend bool operator<=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank <= b.m_rank; }
-    friend bool operator>=(const Iterator& a, const Iterator& b) noexcept { return a.m_rank >= b.m_rank; }
+    friend bool operator==(const Iterator& a, const Iterator& b) noexcept { return a.m_entry == b.m_entry; }
+    friend bool operator!=(const Iterator& a, const Iterator& b) noexcept { return a.m_entry != b.m_entry; }
 
 private:
     friend class Map;
     template <bool>
     friend class Iterator;
 
-    Iterator(Entry* entries, const Slot* rank) noexcept
-        : m_entries(entries)
+    Iterator(const Map* map, Entry* entry, std::uint32_t rank) noexcept
+        : m_map(map)
+        , m_entry(entry)
         , m_rank(rank)
     {
     }
 
-    Entry* m_entries = nullptr;
-    const Slot* m_rank = nullptr;
+    const Map* m_map = nullptr;
+    Entry* m_entry = nullptr; // null at the end
+    std::uint32_t m_rank = 0;
 };
 
-inline PropertyTree::Map::Slot* PropertyTree::Map::order() const noexcept
+inline PropertyTree::Map::iterator PropertyTree::Map::iteratorAt(std::uint32_t rank) const noexcept
 {
-    return reinterpret_cast<Slot*>(m_entries + m_capacity);
+    return {this, entryAt(rank), rank};
 }
 
-inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return {m_entries, order()}; }
-inline PropertyTree::Map::iterator PropertyTree::Map::end() noexcept { return {m_entries, order() + m_size}; }
-inline PropertyTree::Map::const_iterator PropertyTree::Map::begin() const noexcept { return {m_entries, order()}; }
-inline PropertyTree::Map::const_iterator PropertyTree::Map::end() const noexcept
-{
-    return {m_entries, order() + m_size};
-}
-
+inline PropertyTree::Map::iterator PropertyTree::Map::begin() noexcept { return iteratorAt(0); }
+inline PropertyTree::Map::iterator PropertyTree::Map::end() noexcept { return {this, nullptr, m_size}; }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::begin() const noexcept { return iteratorAt(0); }
+inline PropertyTree::Map::const_iterator PropertyTree::Map::end() const noexcept { return {this, nullptr, m_size}; }
 inline PropertyTree::Map::const_iterator PropertyTree::Map::cbegin() const noexcept { return begin(); }
 inline PropertyTree::Map::const_iterator PropertyTree::Map::cend() const noexcept { return end(); }
-
-inline const PropertyTree::Key& PropertyTree::Map::keyAt(std::uint32_t rank) const noexcept
-{
-    return m_entries[order()[rank].entry].first;
-}
 
 inline std::uint32_t PropertyTree::Map::PrefixOf(std::string_view key) noexcept
 {
@@ -370,14 +314,14 @@ inline std::uint32_t PropertyTree::Map::PrefixOf(std::string_view key) noexcept
 
 inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key, std::uint32_t prefix) const noexcept
 {
-    const Slot* ranked = order();
+    const Slot* ranked = m_slots;
     std::uint32_t low = 0;
     std::uint32_t high = m_size;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
         const Slot& slot = ranked[middle];
         const bool before = slot.prefix != prefix ? slot.prefix < prefix
-                                                  : KeyLess()(m_entries[slot.entry].first.view(), key);
+                                                  : KeyLess()(slot.entry->first, key);
         if (before)
             low = middle + 1;
         else
@@ -389,7 +333,7 @@ inline std::uint32_t PropertyTree::Map::lowerRank(std::string_view key, std::uin
 inline bool PropertyTree::Map::holds(std::uint32_t rank, std::string_view key, std::uint32_t prefix) const noexcept
 {
     // Called at the lower bound: the key is there unless it sorts before the entry's.
-    return rank < m_size && order()[rank].prefix == prefix && !KeyLess()(key, keyAt(rank).view());
+    return rank < m_size && m_slots[rank].prefix == prefix && !KeyLess()(key, m_slots[rank].entry->first);
 }
 
 inline std::uint32_t PropertyTree::Map::findRank(std::string_view key) const noexcept
@@ -399,36 +343,43 @@ inline std::uint32_t PropertyTree::Map::findRank(std::string_view key) const noe
     return holds(rank, key, prefix) ? rank : m_size;
 }
 
+inline std::uint32_t PropertyTree::Map::rankOf(const Entry* entry, std::uint32_t hint) const noexcept
+{
+    if (hint < m_size && m_slots[hint].entry == entry)
+        return hint;
+    return lowerRank(entry->first, PrefixOf(entry->first));
+}
+
 inline PropertyTree::Map::iterator PropertyTree::Map::lower_bound(std::string_view key)
 {
-    return {m_entries, order() + lowerRank(key, PrefixOf(key))};
+    return iteratorAt(lowerRank(key, PrefixOf(key)));
 }
 
 inline PropertyTree::Map::const_iterator PropertyTree::Map::lower_bound(std::string_view key) const
 {
-    return {m_entries, order() + lowerRank(key, PrefixOf(key))};
+    return iteratorAt(lowerRank(key, PrefixOf(key)));
 }
 
 inline PropertyTree::Map::iterator PropertyTree::Map::find(std::string_view key)
 {
-    return {m_entries, order() + findRank(key)};
+    return iteratorAt(findRank(key));
 }
 
 inline PropertyTree::Map::const_iterator PropertyTree::Map::find(std::string_view key) const
 {
-    return {m_entries, order() + findRank(key)};
+    return iteratorAt(findRank(key));
 }
 
 inline PropertyTree* PropertyTree::Map::lookup(std::string_view key) noexcept
 {
     const std::uint32_t rank = findRank(key);
-    return rank == m_size ? nullptr : &m_entries[order()[rank].entry].second;
+    return rank == m_size ? nullptr : &m_slots[rank].entry->second;
 }
 
 inline const PropertyTree* PropertyTree::Map::lookup(std::string_view key) const noexcept
 {
     const std::uint32_t rank = findRank(key);
-    return rank == m_size ? nullptr : &m_entries[order()[rank].entry].second;
+    return rank == m_size ? nullptr : &m_slots[rank].entry->second;
 }
 
 inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
@@ -436,7 +387,7 @@ inline PropertyTree& PropertyTree::Map::operator[](std::string_view key)
     const std::uint32_t prefix = PrefixOf(key);
     const std::uint32_t rank = lowerRank(key, prefix);
     if (holds(rank, key, prefix))
-        return m_entries[order()[rank].entry].second;
+        return m_slots[rank].entry->second;
     return insertAt(rank, key, prefix, PropertyTree()).second;
 }
 

@@ -1,9 +1,9 @@
 #include "PropertyTree.h"
 
-#include <algorithm>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -16,69 +16,49 @@ namespace {
 } // namespace
 
 // ---------------------------------------------------------------------------------------
-// Key
-
-PropertyTree::Key::Key(std::string_view text)
-{
-    if (text.size() <= kTag) {
-        if (!text.empty())
-            std::memcpy(m_raw, text.data(), text.size());
-        m_raw[kTag] = static_cast<unsigned char>(text.size());
-        return;
-    }
-    if (text.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("PropertyTree: key too long");
-    char* data = new char[text.size()];
-    std::memcpy(data, text.data(), text.size());
-    const auto size = static_cast<std::uint32_t>(text.size());
-    std::memcpy(m_raw, &data, sizeof data);
-    std::memcpy(m_raw + sizeof data, &size, sizeof size);
-    m_raw[kTag] = kHeap;
-}
-
-std::ostream& operator<<(std::ostream& os, const PropertyTree::Key& key)
-{
-    return os << key.view();
-}
-
-// ---------------------------------------------------------------------------------------
 // Map
 
-namespace {
-
-// A block of capacity entries followed by as many slots of two 4-byte numbers.
-PropertyTree::Entry* AllocateBlock(std::size_t capacity)
+// A block's header, then its entries, then (in the newest block) the slots of all blocks.
+struct PropertyTree::Map::Block
 {
-    constexpr std::size_t kSlot = 2 * sizeof(std::uint32_t);
-    static_assert(alignof(PropertyTree::Entry) >= alignof(std::uint32_t));
-    return static_cast<PropertyTree::Entry*>(::operator new(capacity * (sizeof(PropertyTree::Entry) + kSlot)));
-}
+    Block* older;
+    std::uint32_t capacity;
+    std::uint32_t used;
 
-} // namespace
+    Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
+    Slot* slots() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
+
+    static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
+    {
+        static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
+        void* raw = ::operator new(sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot));
+        return new (raw) Block{older, capacity, 0};
+    }
+};
 
 PropertyTree::Map::Map(const Map& other)
 {
     if (other.m_size == 0)
         return;
-    Entry* entries = AllocateBlock(other.m_size);
-    std::uint32_t made = 0;
+    // One block, its entries in key order.
+    grow(other.m_size);
     try {
-        for (; made < other.m_size; ++made)
-            new (&entries[made]) Entry(other.m_entries[made]);
+        for (std::uint32_t rank = 0; rank < other.m_size; ++rank) {
+            Entry* entry = new (&m_newest->entries()[rank]) Entry(*other.m_slots[rank].entry);
+            m_slots[rank] = Slot{other.m_slots[rank].prefix, entry};
+            ++m_size;
+        }
     } catch (...) {
-        while (made > 0)
-            entries[--made].~Entry();
-        ::operator delete(entries);
+        release();
         throw;
     }
-    m_entries = entries;
-    m_size = other.m_size;
-    m_capacity = other.m_size;
-    std::memcpy(order(), other.order(), m_size * sizeof(Slot));
+    m_newest->used = m_size;
 }
 
 PropertyTree::Map::Map(Map&& other) noexcept
-    : m_entries(std::exchange(other.m_entries, nullptr))
+    : m_slots(std::exchange(other.m_slots, nullptr))
+    , m_newest(std::exchange(other.m_newest, nullptr))
+    , m_free(std::exchange(other.m_free, nullptr))
     , m_size(std::exchange(other.m_size, 0))
     , m_capacity(std::exchange(other.m_capacity, 0))
 {
@@ -94,7 +74,7 @@ PropertyTree::Map& PropertyTree::Map::operator=(const Map& other)
 PropertyTree::Map& PropertyTree::Map::operator=(Map&& other) noexcept
 {
     if (this != &other) {
-        this->~Map();
+        release();
         new (this) Map(std::move(other));
     }
     return *this;
@@ -102,36 +82,46 @@ PropertyTree::Map& PropertyTree::Map::operator=(Map&& other) noexcept
 
 PropertyTree::Map::~Map()
 {
-    clear();
-    ::operator delete(m_entries);
+    release();
+}
+
+void PropertyTree::Map::release() noexcept
+{
+    for (std::uint32_t rank = 0; rank < m_size; ++rank)
+        m_slots[rank].entry->~Entry();
+    for (Block* block = m_newest; block != nullptr;) {
+        Block* older = block->older;
+        ::operator delete(block);
+        block = older;
+    }
+    m_slots = nullptr;
+    m_newest = nullptr;
+    m_free = nullptr;
+    m_size = 0;
+    m_capacity = 0;
 }
 
 void PropertyTree::Map::clear() noexcept
 {
-    for (std::uint32_t i = 0; i < m_size; ++i)
-        m_entries[i].~Entry();
-    m_size = 0;
+    release();
 }
 
 void PropertyTree::Map::reserve(size_type count)
 {
     if (count > m_capacity)
-        grow(count);
+        grow(count - m_capacity);
 }
 
-void PropertyTree::Map::grow(size_type capacity)
+void PropertyTree::Map::grow(size_type added)
 {
+    const size_type capacity = m_capacity + added;
     if (capacity > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("PropertyTree: map too large");
-    Entry* entries = AllocateBlock(capacity);
-    for (std::uint32_t i = 0; i < m_size; ++i) {
-        new (&entries[i]) Entry(std::move(m_entries[i]));
-        m_entries[i].~Entry();
-    }
+    Block* block = Block::Make(static_cast<std::uint32_t>(added), static_cast<std::uint32_t>(capacity), m_newest);
     if (m_size > 0)
-        std::memcpy(reinterpret_cast<Slot*>(entries + capacity), order(), m_size * sizeof(Slot));
-    ::operator delete(m_entries);
-    m_entries = entries;
+        std::memcpy(block->slots(), m_slots, m_size * sizeof(Slot));
+    m_newest = block;
+    m_slots = block->slots();
     m_capacity = static_cast<std::uint32_t>(capacity);
 }
 
@@ -154,14 +144,29 @@ const PropertyTree& PropertyTree::Map::at(std::string_view key) const
 PropertyTree::Entry& PropertyTree::Map::insertAt(std::uint32_t rank, std::string_view key, std::uint32_t prefix,
                                                  PropertyTree value)
 {
-    // Most maps are records of a few to a dozen keys: growing 2, 4, 8, 12, 18, ... skips the
-    // step through 1 and leaves less unused room in a record map than doubling would.
+    // Most maps are records of a few to a dozen keys: the first block holds four, and each
+    // later one half of what the map holds, so that a record map wastes little room.
     if (m_size == m_capacity)
-        grow(m_capacity < 2 ? 2 : m_capacity < 8 ? 2 * size_type{m_capacity} : m_capacity + size_type{m_capacity} / 2);
-    Entry* entry = new (&m_entries[m_size]) Entry{Key(key), std::move(value)};
-    Slot* ranked = order();
-    std::memmove(ranked + rank + 1, ranked + rank, (m_size - rank) * sizeof(Slot));
-    ranked[rank] = Slot{prefix, m_size++};
+        grow(m_capacity < 8 ? 4 : m_capacity / 2);
+    void* place;
+    if (m_free != nullptr) {
+        place = m_free;
+        m_free = *std::launder(static_cast<void**>(place));
+    } else {
+        place = &m_newest->entries()[m_newest->used++];
+    }
+    Entry* entry;
+    try {
+        entry = new (place)
+            Entry(std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
+                  std::forward_as_tuple(std::move(value)));
+    } catch (...) {
+        m_free = new (place) void*(m_free);
+        throw;
+    }
+    std::memmove(m_slots + rank + 1, m_slots + rank, (m_size - rank) * sizeof(Slot));
+    m_slots[rank] = Slot{prefix, entry};
+    ++m_size;
     return *entry;
 }
 
@@ -170,41 +175,33 @@ std::pair<PropertyTree::Map::iterator, bool> PropertyTree::Map::emplace(std::str
     const std::uint32_t prefix = PrefixOf(key);
     const std::uint32_t rank = lowerRank(key, prefix);
     if (holds(rank, key, prefix))
-        return {begin() + rank, false};
+        return {iteratorAt(rank), false};
     insertAt(rank, key, prefix, std::move(value));
-    return {begin() + rank, true};
+    return {iteratorAt(rank), true};
 }
 
 PropertyTree::Map::iterator PropertyTree::Map::emplace_hint(const_iterator hint, std::string_view key,
                                                             PropertyTree value)
 {
-    const auto at = static_cast<std::uint32_t>(hint - cbegin());
-    const bool afterPrevious = at == 0 || KeyLess()(keyAt(at - 1).view(), key);
-    const bool notAfterHint = at == m_size || !KeyLess()(keyAt(at).view(), key);
+    const std::uint32_t at = hint.m_entry == nullptr ? m_size : rankOf(hint.m_entry, hint.m_rank);
+    const bool afterPrevious = at == 0 || KeyLess()(m_slots[at - 1].entry->first, key);
+    const bool notAfterHint = at == m_size || !KeyLess()(m_slots[at].entry->first, key);
     const std::uint32_t prefix = PrefixOf(key);
     const std::uint32_t rank = afterPrevious && notAfterHint ? at : lowerRank(key, prefix);
-    if (holds(rank, key, prefix))
-        return begin() + rank;
-    insertAt(rank, key, prefix, std::move(value));
-    return begin() + rank;
+    if (!holds(rank, key, prefix))
+        insertAt(rank, key, prefix, std::move(value));
+    return iteratorAt(rank);
 }
 
 PropertyTree::Map::iterator PropertyTree::Map::erase(const_iterator position)
 {
-    Slot* ranked = order();
-    const auto rank = static_cast<std::uint32_t>(position - cbegin());
-    const std::uint32_t hole = ranked[rank].entry;
-    const std::uint32_t last = m_size - 1;
-    // The last entry added fills the hole, and its slot follows it.
-    m_entries[hole].~Entry();
-    if (hole != last) {
-        new (&m_entries[hole]) Entry(std::move(m_entries[last]));
-        m_entries[last].~Entry();
-        std::find_if(ranked, ranked + m_size, [last](const Slot& slot) { return slot.entry == last; })->entry = hole;
-    }
-    std::memmove(ranked + rank, ranked + rank + 1, (m_size - rank - 1) * sizeof(Slot));
+    const std::uint32_t rank = rankOf(position.m_entry, position.m_rank);
+    Entry* entry = m_slots[rank].entry;
+    entry->~Entry();
+    m_free = new (static_cast<void*>(entry)) void*(m_free);
+    std::memmove(m_slots + rank, m_slots + rank + 1, (m_size - rank - 1) * sizeof(Slot));
     --m_size;
-    return begin() + rank;
+    return iteratorAt(rank);
 }
 
 PropertyTree::Map::size_type PropertyTree::Map::erase(std::string_view key)
@@ -212,7 +209,7 @@ PropertyTree::Map::size_type PropertyTree::Map::erase(std::string_view key)
     const std::uint32_t rank = findRank(key);
     if (rank == m_size)
         return 0;
-    erase(cbegin() + rank);
+    erase(iteratorAt(rank));
     return 1;
 }
 
@@ -220,8 +217,10 @@ bool PropertyTree::Map::operator==(const Map& other) const
 {
     if (m_size != other.m_size)
         return false;
-    for (auto a = begin(), b = other.begin(); a != end(); ++a, ++b) {
-        if (a->first.view() != b->first.view() || a->second != b->second)
+    for (std::uint32_t rank = 0; rank < m_size; ++rank) {
+        const Entry& a = *m_slots[rank].entry;
+        const Entry& b = *other.m_slots[rank].entry;
+        if (m_slots[rank].prefix != other.m_slots[rank].prefix || a.first != b.first || a.second != b.second)
             return false;
     }
     return true;

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -130,7 +132,7 @@ TEST(PropertyTree, KeysAreOrderedByteWiseAsUnsignedBytes)
 
     std::vector<std::string> keys;
     for (const auto& entry : tree.getMap())
-        keys.emplace_back(entry.first);
+        keys.push_back(entry.first);
     EXPECT_EQ(keys, sorted);
     for (const std::string& key : sorted)
         EXPECT_EQ(tree[key].getScalar().toString(), key);
@@ -156,7 +158,7 @@ TEST(PropertyTree, MapLookupsAndWritersKeepStdMapSemantics)
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : map)
-        keys.emplace_back(key);
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", longKey}));
     EXPECT_EQ(map.count(longKey), 1u);
     EXPECT_EQ(map.find("bb"), map.end());
@@ -192,12 +194,75 @@ TEST(PropertyTree, ErasingKeepsTheRestInOrderAndFindable)
     }
     std::vector<std::string> walked;
     for (const auto& [key, value] : tree.getMap()) {
-        walked.emplace_back(key);
+        walked.push_back(key);
         EXPECT_EQ(value.getScalar().toString(), key);
     }
     EXPECT_EQ(walked, kept);
     for (const std::string& key : kept)
         EXPECT_EQ(tree[key].getScalar().toString(), key);
+}
+
+TEST(PropertyTree, MapEntriesStayPutWhileOtherKeysComeAndGo)
+{
+    // As with std::map, references and iterators to an entry outlive writes to other keys.
+    PropertyTree tree;
+    PropertyTree::Map& map = tree.convertToMap();
+    PropertyTree& kept = map["m-kept"];
+    const std::string& keptKey = map.find("m-kept")->first;
+    const PropertyTree::Map::iterator keptAt = map.find("m-kept");
+
+    std::vector<std::string> others;
+    for (int i = 0; i < 1000; ++i) {
+        // Half sort before the kept key, half after; some share its first four bytes.
+        others.push_back((i % 2 == 0 ? "a" : "m-kept") + std::to_string(i));
+        map[others.back()] = PropertyTree(PropertyTreeScalar(i));
+    }
+    kept = PropertyTree(PropertyTreeScalar("after inserts"));
+    EXPECT_EQ(&map.at("m-kept"), &kept);
+    EXPECT_EQ(keptKey, "m-kept");
+    EXPECT_EQ(&keptAt->second, &kept);
+    EXPECT_EQ(std::next(keptAt)->first, "m-kept1") << "the iterator walks on from where its entry now is";
+
+    for (std::size_t i = 0; i < others.size(); i += 2)
+        ASSERT_EQ(map.erase(others[i]), 1u);
+    kept = PropertyTree(PropertyTreeScalar("after erasing half"));
+    EXPECT_EQ(&map.at("m-kept"), &kept);
+    EXPECT_EQ(keptAt, map.begin()) << "every key before it was erased";
+
+    for (std::size_t i = 1; i < others.size(); i += 2)
+        ASSERT_EQ(map.erase(others[i]), 1u);
+    kept["inner"] = PropertyTree(PropertyTreeScalar(7));
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(&map.begin()->second, &kept);
+    EXPECT_EQ(&map.begin()->first, &keptKey);
+    EXPECT_EQ(keptKey, "m-kept");
+    EXPECT_EQ(tree["m-kept"]["inner"].getScalar().toInt(), 7);
+
+    // Places freed by erasing are used again, and the new entries are found in order.
+    map["b"] = PropertyTree(PropertyTreeScalar(1));
+    map["z"] = PropertyTree(PropertyTreeScalar(2));
+    EXPECT_EQ(&keptAt->second, &kept);
+    EXPECT_EQ(std::next(keptAt)->first, "z");
+}
+
+TEST(PropertyTree, MapKeysAreStdStrings)
+{
+    PropertyTree tree;
+    tree["b"] = PropertyTree(PropertyTreeScalar(2));
+    tree["a"] = PropertyTree(PropertyTreeScalar(1));
+
+    std::vector<std::string> keys;
+    std::map<std::string, int> index;
+    for (const auto& entry : tree.getMap()) {
+        const std::string& bound = entry.first;
+        EXPECT_EQ(&bound, &tree.getMap().find(bound)->first) << "binds to the stored key, no copy";
+        std::string copied = entry.first;
+        keys.push_back(entry.first);
+        index[entry.first] = static_cast<int>(entry.second.getScalar().toInt());
+        EXPECT_EQ(copied, bound);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(index, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
 }
 
 TEST(PropertyTree, EqualMapsAreEqualWhateverTheirWritingOrder)

@@ -20,7 +20,7 @@ struct FieldTable<SettingsPainter>
     static void WriteMode(const R& painter, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
         if (!painter.m_coreMode.empty())
-            map[std::string(key)] = PropertyTree(PropertyTreeScalar(painter.m_coreMode));
+            map[key] = PropertyTree(PropertyTreeScalar(painter.m_coreMode));
     }
 
     static constexpr auto kEntries = std::make_tuple(KALEON_REQUIRED_FIELD(R, m_drawingTool),

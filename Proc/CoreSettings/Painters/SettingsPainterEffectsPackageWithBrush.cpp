@@ -14,7 +14,7 @@ struct FieldTable<SettingsPainterEffectsPackageWithBrush>
     static void WriteInitial(const R& painter, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
         if (painter.m_initialEffectSettings)
-            painter.m_initialEffectSettings->Serialize(map[std::string(key)]);
+            painter.m_initialEffectSettings->Serialize(map[key]);
     }
     static void ReadInitial(R& painter, const PropertyTree::Map& map, std::string_view key, const ReadOptions&)
     {
@@ -37,7 +37,7 @@ struct FieldTable<SettingsPainterEffectsPackageWithBrush>
         const auto& [name, effect] = painter.m_defaultSetting;
         if (name.empty())
             return;
-        map[std::string(key)] = PropertyTree(PropertyTreeScalar(name));
+        map[key] = PropertyTree(PropertyTreeScalar(name));
         EffectSettings::SerializePtr(map["defaultSetting"], effect);
     }
     static void ReadDefault(R& painter, const PropertyTree::Map& map, std::string_view key, const ReadOptions&)

@@ -24,7 +24,7 @@ struct FieldTable<SettingsPainterSelPointSelection>
             for (int shift = 0; shift < 32; shift += 8)
                 bytes.push_back(static_cast<char>(value >> shift));
         }
-        map[std::string(key)] = PropertyTree(PropertyTreeScalar(std::move(bytes)));
+        map[key] = PropertyTree(PropertyTreeScalar(std::move(bytes)));
     }
     static void ReadLastSelection(R& painter, const PropertyTree::Map& map, std::string_view key, const ReadOptions&)
     {

@@ -23,7 +23,7 @@ struct SerializableMember
     }
     static void Write(const R& record, PropertyTree::Map& map, std::string_view key, const WriteOptions&)
     {
-        (record.*Member).Serialize(map[std::string(key)]);
+        (record.*Member).Serialize(map[key]);
     }
 };
 

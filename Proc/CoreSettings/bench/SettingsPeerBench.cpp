@@ -2,8 +2,9 @@
 // 20 effects, 200 shapes with nested groups, one painter of every class) is saved and loaded
 // through our model; the same keys and values are stored into and read back from
 // Boost.PropertyTree, nlohmann::json, QJsonObject and QVariantMap, and from our tree alone,
-// with a copy into a flat byte buffer as the limit. After the run it prints every ratio
-// ours/peer, and the scaling series: the time per shape at 10 to 100,000 shapes, and of
+// with a copy into a flat byte buffer as the limit; one small effect record is saved and
+// loaded against nlohmann::json too. After the run it prints every ratio ours/peer, and the
+// scaling series: the time per shape of saving and of loading 10 to 100,000 shapes, and of
 // loading a chain of nested groups 1 to 256 levels deep.
 
 #include "EffectSettings.h"
@@ -516,9 +517,8 @@ void BM_BoostPropertyTree(benchmark::State& state)
 }
 BENCHMARK(BM_BoostPropertyTree)->UseRealTime();
 
-void BM_NlohmannJson(benchmark::State& state)
+void StoreLoadNlohmannJson(benchmark::State& state, const Recipe& recipe)
 {
-    const Recipe& recipe = TheFixture().recipe;
     for (auto _ : state) {
         nlohmann::json tree;
         Store(tree, recipe);
@@ -526,6 +526,11 @@ void BM_NlohmannJson(benchmark::State& state)
         Load(tree, recipe, sink);
         benchmark::DoNotOptimize(sink);
     }
+}
+
+void BM_NlohmannJson(benchmark::State& state)
+{
+    StoreLoadNlohmannJson(state, TheFixture().recipe);
 }
 BENCHMARK(BM_NlohmannJson)->UseRealTime();
 
@@ -568,6 +573,49 @@ void BM_FlatBuffer(benchmark::State& state)
 BENCHMARK(BM_FlatBuffer)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------
+// A small record: one effect saved and loaded whole, against its keys and values in
+// nlohmann::json
+
+constexpr const char* kSmallRecordClass = "EFFECT_ACID";
+
+struct SmallRecord
+{
+    std::shared_ptr<const IEffectSettings> effect;
+    Recipe recipe;
+};
+
+const SmallRecord& TheSmallRecord()
+{
+    static const SmallRecord record = [] {
+        std::shared_ptr<IEffectSettings> effect = IEffectSettings::CreateEffectSettings(kSmallRecordClass);
+        SettingsBench::Perturb(*effect);
+        PropertyTree tree;
+        EffectSettings::SerializePtr(tree, effect);
+        return SmallRecord{effect, SettingsBench::ToRecipe(tree)};
+    }();
+    return record;
+}
+
+void BM_SmallRecordOurs(benchmark::State& state)
+{
+    const SmallRecord& record = TheSmallRecord();
+    for (auto _ : state) {
+        PropertyTree tree;
+        EffectSettings::SerializePtr(tree, record.effect);
+        std::shared_ptr<IEffectSettings> loaded;
+        EffectSettings::DeserializePtr(tree, loaded);
+        benchmark::DoNotOptimize(loaded.get());
+    }
+}
+BENCHMARK(BM_SmallRecordOurs)->UseRealTime();
+
+void BM_SmallRecordNlohmannJson(benchmark::State& state)
+{
+    StoreLoadNlohmannJson(state, TheSmallRecord().recipe);
+}
+BENCHMARK(BM_SmallRecordNlohmannJson)->UseRealTime();
+
+// ---------------------------------------------------------------------------------------
 // Scaling
 
 void CountShapes(benchmark::State& state, std::size_t shapes)
@@ -577,30 +625,44 @@ void CountShapes(benchmark::State& state, std::size_t shapes)
                                                          | benchmark::Counter::kInvert);
 }
 
-void SaveLoad(const std::vector<ShapeInfo>& shapes)
-{
-    std::vector<ShapeInfo> loaded;
-    ShapeInfo::DeserializeList(SettingsBench::Saved(shapes), loaded);
-    benchmark::DoNotOptimize(loaded);
-}
-
 // Every size is timed in the same state: after one untimed pass, so that the memory a pass
 // needs is the process's already. A first pass also pays for the system handing out fresh
 // pages (several microseconds per 4 KiB page on a virtual machine), which the many passes
 // timed at 1,000 shapes never see; its time per shape is reported on its own as first_pass.
-void BM_SaveLoadShapes(benchmark::State& state)
+template <class Pass>
+void TimePerShape(benchmark::State& state, std::size_t count, Pass pass)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const std::vector<ShapeInfo> shapes = SettingsBench::Document(count);
     const auto start = std::chrono::steady_clock::now();
-    SaveLoad(shapes);
+    pass();
     const std::chrono::duration<double> firstPass = std::chrono::steady_clock::now() - start;
     for (auto _ : state)
-        SaveLoad(shapes);
+        pass();
     CountShapes(state, count);
     state.counters["first_pass"] = firstPass.count() / static_cast<double>(count);
 }
-BENCHMARK(BM_SaveLoadShapes)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->UseRealTime();
+
+void BM_SaveShapes(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<ShapeInfo> shapes = SettingsBench::Document(count);
+    TimePerShape(state, count, [&shapes] {
+        PropertyTree saved = SettingsBench::Saved(shapes);
+        benchmark::DoNotOptimize(saved);
+    });
+}
+BENCHMARK(BM_SaveShapes)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->UseRealTime();
+
+void BM_LoadShapes(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const PropertyTree saved = SettingsBench::Saved(SettingsBench::Document(count));
+    TimePerShape(state, count, [&saved] {
+        std::vector<ShapeInfo> loaded;
+        ShapeInfo::DeserializeList(saved, loaded);
+        benchmark::DoNotOptimize(loaded);
+    });
+}
+BENCHMARK(BM_LoadShapes)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->UseRealTime();
 
 constexpr std::size_t kChainShapes = 511;
 
@@ -652,12 +714,17 @@ int main(int argc, char** argv)
     PrintRatio("ours/QVariantMap", ours, times.MeanOf("BM_QVariantMap"));
     PrintRatio("ours/our tree alone", ours, times.MeanOf("BM_OurTreeAlone"));
     PrintRatio("ours/flat byte buffer (the limit)", ours, times.MeanOf("BM_FlatBuffer"));
+    std::printf("\nsmall record (%s) save+load, ours/peer\n", kSmallRecordClass);
+    PrintRatio("ours/nlohmann::json", times.MeanOf("BM_SmallRecordOurs"), times.MeanOf("BM_SmallRecordNlohmannJson"));
 
-    std::printf("\nshapes saved and loaded, time per shape against 1,000 shapes\n");
-    const double perShapeAt1k = times.MeanOf("BM_SaveLoadShapes/1000") / 1000.0;
-    for (const int count : {10, 100, 1000, 10000, 100000}) {
-        const std::string label = std::to_string(count) + " shapes";
-        PrintRatio(label.c_str(), times.MeanOf("BM_SaveLoadShapes/" + std::to_string(count)) / count, perShapeAt1k);
+    for (const char* step : {"Save", "Load"}) {
+        const std::string series = std::string("BM_") + step + "Shapes/";
+        std::printf("\nshapes, %s, time per shape against 1,000 shapes\n", step[0] == 'S' ? "saved" : "loaded");
+        const double perShapeAt1k = times.MeanOf(series + "1000") / 1000.0;
+        for (const int count : {10, 100, 1000, 10000, 100000}) {
+            const std::string label = std::to_string(count) + " shapes";
+            PrintRatio(label.c_str(), times.MeanOf(series + std::to_string(count)) / count, perShapeAt1k);
+        }
     }
     std::printf("\nnested chain of %zu shapes loaded, against one level\n", kChainShapes);
     const double flat = times.MeanOf("BM_LoadNestedChain/1");

@@ -62,7 +62,7 @@ inline Recipe ToRecipe(const PropertyTree& tree, std::string key = {})
     } else if (tree.isMap()) {
         recipe.kind = Recipe::Kind::Map;
         for (const auto& [childKey, child] : tree.getMap())
-            recipe.children.push_back(ToRecipe(child, std::string(childKey)));
+            recipe.children.push_back(ToRecipe(child, childKey));
     } else if (tree.isList()) {
         recipe.kind = Recipe::Kind::List;
         for (const PropertyTree& child : tree.getList())

@@ -20,7 +20,7 @@ inline std::shared_ptr<PhotoCore::IEffectSettings> Made(const std::string& class
     auto effect = PhotoCore::IEffectSettings::CreateEffectSettings(classId);
     const auto access = effect->GetPropertyAccess();
     for (const auto& [name, value] : before.getMap())
-        access->SetProperty(std::string(name), value);
+        access->SetProperty(name, value);
     return effect;
 }
 
@@ -28,7 +28,7 @@ inline void ExpectProperties(const PhotoCore::IEffectSettings& effect, const Pro
 {
     const auto access = effect.GetPropertyAccess();
     for (const auto& [name, value] : expected.getMap())
-        EXPECT_EQ(access->GetProperty(std::string(name)), value) << name;
+        EXPECT_EQ(access->GetProperty(name), value) << name;
 }
 
 inline PropertyTree Saved(const PhotoCore::IEffectSettings& effect)

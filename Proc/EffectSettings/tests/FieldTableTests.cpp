@@ -156,7 +156,7 @@ TEST(FieldTable, DefaultWritesNothingWithSkipAndEveryKeyWithout)
     const PropertyTree all = Write(KindsRecord{}, kAll);
     std::vector<std::string> keys;
     for (const auto& entry : all.getMap())
-        keys.emplace_back(entry.first);
+        keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"color", "d", "f", "flag", "format", "i32", "i64", "inner", "inners",
                                               "ints", "maskX", "mood", "moods", "path", "text", "u32", "u64", "u8"}));
     EXPECT_EQ(all["inner"], Map({{"a", Value(5)}, {"b", Value(6.0)}}));

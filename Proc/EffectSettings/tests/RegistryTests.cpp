@@ -149,8 +149,8 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
     ASSERT_TRUE(row.properties);
     std::vector<std::string> expectedNames;
     for (const auto& [name, value] : row.properties->getMap()) {
-        expectedNames.emplace_back(name);
-        EXPECT_EQ(access->GetProperty(std::string(name)), value) << name;
+        expectedNames.push_back(name);
+        EXPECT_EQ(access->GetProperty(name), value) << name;
     }
     const std::vector<std::string> names = access->GetPropertyNames();
     EXPECT_EQ(names, expectedNames);

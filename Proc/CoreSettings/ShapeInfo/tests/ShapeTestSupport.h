@@ -46,7 +46,7 @@ inline std::set<std::string> KeysOf(const PropertyTree& tree)
 {
     std::set<std::string> keys;
     for (const auto& entry : tree.getMap())
-        keys.emplace(entry.first);
+        keys.insert(entry.first);
     return keys;
 }
 
