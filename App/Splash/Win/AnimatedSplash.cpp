@@ -14,16 +14,17 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace App {
 
@@ -50,10 +51,13 @@ struct Frame
     int delayMs = 0;
 };
 
-// Frames are decoded once, on the GUI thread; the drawing thread only reads them.
+// Only the first frame is kept: it sizes the window and shows until the drawing thread's first
+// frame arrives. The thread decodes the others one at a time, so that the whole movie never
+// sits in memory for the life of the process.
 struct Animation
 {
-    std::vector<Frame> frames;
+    QString file;
+    QImage firstFrame;
     int loopCount = 0; // extra plays after the first; negative plays forever
 
     static Animation Load()
@@ -63,15 +67,40 @@ struct Animation
             QDir(AnimationFolder()).entryInfoList({QStringLiteral("*.gif")}, QDir::Files, QDir::Unsorted);
         if (gifs.isEmpty())
             return animation;
-        QImageReader reader(gifs.first().absoluteFilePath());
+        animation.file = gifs.first().absoluteFilePath();
+        QImageReader reader(animation.file);
         animation.loopCount = reader.loopCount();
         QImage image;
-        while (reader.read(&image))
-            animation.frames.push_back({image.convertToFormat(QImage::Format_RGB32), reader.nextImageDelay()});
+        if (reader.read(&image))
+            animation.firstFrame = image.convertToFormat(QImage::Format_RGB32);
         return animation;
     }
 
-    QSize Size() const { return frames.empty() ? QSize() : frames.front().image.size(); }
+    QSize Size() const { return firstFrame.size(); }
+};
+
+// The frames of one animation in order, decoded as they are asked for; each pass has a reader
+// of its own, owned by the drawing thread.
+class FrameSequence
+{
+public:
+    explicit FrameSequence(const QString& file) : m_file(file) { Restart(); }
+
+    void Restart() { m_reader = std::make_unique<QImageReader>(m_file); }
+
+    // False at the end of the pass (or when the file holds no frame).
+    bool Next(Frame& frame)
+    {
+        QImage image;
+        if (m_file.isEmpty() || !m_reader->read(&image))
+            return false;
+        frame = {image.convertToFormat(QImage::Format_RGB32), m_reader->nextImageDelay()};
+        return true;
+    }
+
+private:
+    QString m_file;
+    std::unique_ptr<QImageReader> m_reader;
 };
 
 QPoint CentredOn(const QRect& desktop, const QSize& size)
@@ -145,19 +174,22 @@ struct AnimatedSplash::Impl
                 return;
             }
         }
-        std::size_t index = 0;
+        FrameSequence sequence(m_movie.file);
+        Frame frame;
+        bool hasFrame = sequence.Next(frame);
+        int index = 0;
         int loopsPlayed = 0;
         while (!m_stop.load()) {
-            if (index >= m_movie.frames.size()) {
+            if (!hasFrame) {
                 LOG(ERROR) << "Invalid get HBITMAP from QMovie";
                 return;
             }
-            const Frame& frame = m_movie.frames[index];
             const QImage composed = Compose(frame.image);
-            m_window->ShowFrame(composed, static_cast<int>(index));
+            m_window->ShowFrame(composed, index);
             if (blitter)
                 blitter->Put(composed);
-            const bool last = index + 1 >= m_movie.frames.size();
+            Frame next;
+            const bool last = !sequence.Next(next);
             const bool finished = last && m_movie.loopCount >= 0 && loopsPlayed >= m_movie.loopCount;
             // A finished animation only redraws its last frame (for the text): never without a pause.
             const int delayMs = finished ? std::max(frame.delayMs, kStillFramePeriodMs) : frame.delayMs;
@@ -165,9 +197,13 @@ struct AnimatedSplash::Impl
                 std::unique_lock<std::mutex> lock(m_sleepMutex);
                 m_wake.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return m_stop.load(); });
             }
+            // After the last play the last frame stays.
             if (!last) {
+                frame = std::move(next);
                 ++index;
             } else if (!finished) {
+                sequence.Restart();
+                hasFrame = sequence.Next(frame);
                 index = 0;
                 ++loopsPlayed;
             }
@@ -193,21 +229,31 @@ struct AnimatedSplash::Impl
         m_window->setWindowIcon(QApplication::windowIcon());
         m_nativeWindow = static_cast<std::uint32_t>(m_window->winId());
         // Until the thread's first frame arrives the window shows frame 0 (or its background).
-        if (!m_movie.frames.empty())
-            m_window->ShowFrame(m_movie.frames.front().image, 0);
+        if (!m_movie.firstFrame.isNull())
+            m_window->ShowFrame(m_movie.firstFrame, 0);
     }
 
-    // Returns once the window is on screen, or after a short while at most.
+    // Returns once the window is on screen, or after a short while at most. It sleeps between
+    // events rather than polling, so that the display server and the drawing thread get the
+    // processor meanwhile.
     void PumpUntilExposed()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < kStartPumpMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const QWindow* handle = m_window->windowHandle();
-            if (handle && handle->isExposed())
-                return;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QTimer wake; // ends the wait below when no event comes
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        while (!IsExposed() && elapsed.elapsed() < kStartPumpMs) {
+            wake.start(static_cast<int>(std::max<qint64>(1, kStartPumpMs - elapsed.elapsed())));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
+    }
+
+    bool IsExposed() const
+    {
+        const QWindow* handle = m_window->windowHandle();
+        return handle && handle->isExposed();
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include <malloc.h>
+
 namespace Ogl {
 
 OglManager& OglManager::GetInstance()
@@ -25,6 +27,9 @@ void OglManager::Initialize()
             context.doneCurrent();
         }
     }
+    // The driver frees most of what its context set up, but the heap keeps the pages; without
+    // this they would add to the process's peak once the first window paints.
+    malloc_trim(0);
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_version = version;
 }
