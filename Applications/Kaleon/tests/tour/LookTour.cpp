@@ -478,7 +478,9 @@ void TourAlerts(Kaleon::MainWindow& window)
 
     // The error and question levels of the plain alert box, with texts the program shows.
     Util::AlertBox error(Util::AlertBox::Error, QStringLiteral("Kaleon"),
-                         QCoreApplication::translate("Kaleon::WorkspaceWindow", "The file cannot be opened."),
+                         QCoreApplication::translate("Kaleon::WorkspaceWindow",
+                                                     "\"%1\" cannot be opened: the file does not exist.")
+                             .arg(QStringLiteral("photo.png")),
                          QMessageBox::Ok, &window);
     error.show();
     Inspect(QStringLiteral("alert-error"), {&window, &error});
