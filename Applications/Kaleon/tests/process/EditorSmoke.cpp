@@ -3,8 +3,7 @@
 // closed as a person closes it. Exits 0 only when all of that happened and the editor ended
 // cleanly. The grab is saved as shot.png in the working folder.
 
-#include "../TemporaryProfile.h"
-#include "Main.h"
+#include "../EditorRun.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -83,19 +82,9 @@ int main(int, char** argv)
     // A profile of its own, an offline network and a fixture photo of a known colour.
     const ShellTestSupport::TemporaryProfile profile;
     profile.Enter();
-    QFile offlineFile(profile.Path("offline"));
-    if (!offlineFile.open(QIODevice::WriteOnly) || offlineFile.write("offline\n") < 0)
-        return 2;
-    offlineFile.close();
     QImage fixture(64, 48, QImage::Format_RGB32);
     fixture.fill(kFixtureColour);
-    const std::string photo = profile.Path("fixture.png").toStdString();
-    if (!fixture.save(QString::fromStdString(photo)))
-        return 2;
-
-    std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
-    std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
-    const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
     if (result != 0)
         return result;
     return s_checked ? 0 : 4;

@@ -9,10 +9,9 @@
 // neither text nor icon. Modal dialogs are inspected from inside their own loop and closed by
 // the tour. Exits 0 only when every screen was seen and passed, and the editor ended cleanly.
 
-#include "../TemporaryProfile.h"
+#include "../EditorRun.h"
 #include "Contrast.h"
 #include "EnableStatisticsDialog.h"
-#include "Main.h"
 #include "MainWindow.h"
 
 #include "Corvel/CorvelAlertBox.h"
@@ -565,22 +564,12 @@ int main(int argc, char** argv)
                          .toUtf8()) < 0)
         return 2;
     seeded.close();
-    QFile offlineFile(profile.Path("offline"));
-    if (!offlineFile.open(QIODevice::WriteOnly) || offlineFile.write("offline\n") < 0)
-        return 2;
-    offlineFile.close();
     // A landscape of a few bands, so that the workspace shows a photo and not a flat colour.
     QImage fixture(320, 200, QImage::Format_RGB32);
     for (int y = 0; y < fixture.height(); ++y)
         for (int x = 0; x < fixture.width(); ++x)
             fixture.setPixelColor(x, y, y < 90 ? QColor(120, 170, 220) : QColor(60, 120 + x % 40, 60));
-    const std::string photo = profile.Path("fixture.png").toStdString();
-    if (!fixture.save(QString::fromStdString(photo)))
-        return 2;
-
-    std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
-    std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
-    const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
     if (result != 0)
         return result;
     if (!s_finished) {
