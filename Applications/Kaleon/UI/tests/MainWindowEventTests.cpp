@@ -157,6 +157,8 @@ TEST_F(MainWindowEventTest, ClosingAsksTheWorkspaceUntilAQuitIsConfirmed)
     EXPECT_EQ(none.Answered(), 0);
 }
 
+// A quit confirmed by an earlier test of the process holds for the rest of it (the program is
+// ending): this test needs a process of its own (RUN_ALONE in the CMake file).
 TEST_F(MainWindowEventTest, TheExitActionQuitsWhenNothingIsUnsaved)
 {
     auto window = NewWindow();
