@@ -52,16 +52,18 @@ run)
 test)
     install_missing
     # Line tables only (-g1): the sanitizers' reports keep files and lines, and the compile
-    # spends about a fifth less than with full debug information.
+    # spends about a fifth less than with full debug information. Unity builds compile the
+    # headers that the sources of a target share once per eight sources instead of once each.
     cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-        -DKALEON_WERROR=ON -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON "${launcher[@]}"
+        -DCMAKE_UNITY_BUILD=ON -DKALEON_WERROR=ON -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON \
+        "${launcher[@]}"
     cmake --build "$root/build/test" -j "$jobs"
     export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
     # Built, not run: the optimiser's own warnings (-O3) show only in a Release build.
-    cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALEON_WERROR=ON \
-        -DKALEON_BUILD_TESTS=ON -DKALEON_BUILD_BENCHMARKS=OFF "${launcher[@]}"
+    cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+        -DKALEON_WERROR=ON -DKALEON_BUILD_TESTS=ON -DKALEON_BUILD_BENCHMARKS=OFF "${launcher[@]}"
     cmake --build "$root/build/release-tests" -j "$jobs"
     ;;
 *)

@@ -26,22 +26,22 @@ const char* const kActionName = "EMAIL_DIALOG";
 
 bool IsSet(const ISettingsManager& settings, const std::string& key) { return settings.GetString(key, "") == "1"; }
 
-// The end of one send; the sender may report it from any thread, but only once counts.
-struct SendCompletion
-{
-    std::promise<void> promise;
-    std::once_flag once;
-
-    void Fulfil()
-    {
-        std::call_once(once, [this] { promise.set_value(); });
-    }
-};
-
 } // namespace
 
 struct EmailCollector::Impl
 {
+    // The end of one send; the sender may report it from any thread, but only once counts.
+    struct SendCompletion
+    {
+        std::promise<void> promise;
+        std::once_flag once;
+
+        void Fulfil()
+        {
+            std::call_once(once, [this] { promise.set_value(); });
+        }
+    };
+
     Impl(const std::shared_ptr<ICustomizationManager>& customization, const std::shared_ptr<ILinksManager>& links,
          const std::shared_ptr<IMailSettingsManager>& mailSettings,
          const std::shared_ptr<ILaunchTypeProcessor>& launchType,
@@ -125,7 +125,7 @@ void EmailCollector::showEmailDialog() const
 
 void EmailCollector::sendUserEmail() const
 {
-    const auto completion = std::make_shared<SendCompletion>();
+    const auto completion = std::make_shared<Impl::SendCompletion>();
     m_impl->completion = completion;
     m_impl->sender->SendEmail({}, [completion](bool success, const std::string& message) {
         if (!success)

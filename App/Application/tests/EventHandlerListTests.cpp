@@ -24,7 +24,7 @@ struct Observer
 using List = Core::EventHandlerList<Observer, Core::SyncExecutePolicy>;
 
 // A list with observers A, B, C, D (D unregistered) that records every call as "tag:name".
-struct Fixture
+struct HandlerListFixture
 {
     Observer a{"A", {}}, b{"B", {}}, c{"C", {}}, d{"D", {}};
     List list;
@@ -44,7 +44,7 @@ struct Fixture
 
 TEST(EventHandlerList, CallsInRegistrationOrderIgnoringNullsAndDuplicates)
 {
-    Fixture f;
+    HandlerListFixture f;
     f.list.RegisterEventHandler(&f.a);
     f.list.RegisterEventHandler(nullptr);
     f.list.RegisterEventHandler(&f.b);
@@ -63,21 +63,21 @@ TEST(EventHandlerList, ChangesDuringAPassTakeEffectInTheNextOne)
 {
     struct Case {
         const char* fault;
-        std::function<void(Fixture&)> arrange;
+        std::function<void(HandlerListFixture&)> arrange;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
         {"observer_registered_in_a_pass_called_in_that_pass",
-         [](Fixture& f) { f.a.onCall = [&f](Observer&) { f.list.RegisterEventHandler(&f.d); }; },
+         [](HandlerListFixture& f) { f.a.onCall = [&f](Observer&) { f.list.RegisterEventHandler(&f.d); }; },
          {"1:A", "1:B", "1:C", "2:A", "2:B", "2:C", "2:D"}},
         {"observer_unregistered_by_an_earlier_one_skipped_in_that_pass",
-         [](Fixture& f) { f.a.onCall = [&f](Observer&) { f.list.UnregisterEventHandler(&f.c); }; },
+         [](HandlerListFixture& f) { f.a.onCall = [&f](Observer&) { f.list.UnregisterEventHandler(&f.c); }; },
          {"1:A", "1:B", "1:C", "2:A", "2:B"}},
         {"self_unregistration_stops_the_pass",
-         [](Fixture& f) { f.b.onCall = [&f](Observer& self) { f.list.UnregisterEventHandler(&self); }; },
+         [](HandlerListFixture& f) { f.b.onCall = [&f](Observer& self) { f.list.UnregisterEventHandler(&self); }; },
          {"1:A", "1:B", "1:C", "2:A", "2:C"}},
         {"nested_pass_not_completed_inside_the_outer_one",
-         [](Fixture& f) {
+         [](HandlerListFixture& f) {
              f.a.onCall = [&f](Observer& self) {
                  self.onCall = nullptr;
                  f.Pass("nested");
@@ -87,7 +87,7 @@ TEST(EventHandlerList, ChangesDuringAPassTakeEffectInTheNextOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        Fixture f;
+        HandlerListFixture f;
         for (Observer* observer : {&f.a, &f.b, &f.c})
             f.list.RegisterEventHandler(observer);
         c.arrange(f);
@@ -100,7 +100,7 @@ TEST(EventHandlerList, ChangesDuringAPassTakeEffectInTheNextOne)
 
 TEST(EventHandlerList, AThrowingObserverEndsThePassAndLeavesNoLockHeld)
 {
-    Fixture f;
+    HandlerListFixture f;
     for (Observer* observer : {&f.a, &f.b, &f.c})
         f.list.RegisterEventHandler(observer);
     f.b.onCall = [](Observer& self) {
@@ -126,7 +126,7 @@ TEST(EventHandlerList, AThrowingObserverEndsThePassAndLeavesNoLockHeld)
 
 TEST(EventHandlerList, PassesFromTwoThreadsRunOneAfterTheOther)
 {
-    Fixture f;
+    HandlerListFixture f;
     f.list.RegisterEventHandler(&f.a);
     std::mutex mutex;
     std::condition_variable changed;

@@ -2,6 +2,7 @@
 
 #include "PhotoUtil/ISerializable.h"
 #include "PropertyTree.h"
+#include "TreeBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,7 @@ inline PropertyTree S(PropertyTreeScalar scalar)
     return PropertyTree(std::move(scalar));
 }
 
-inline PropertyTree Map(Entries entries)
-{
-    PropertyTree tree;
-    tree.convertToMap();
-    for (const auto& [key, value] : entries)
-        tree[key] = value;
-    return tree;
-}
+using TestTrees::Map;
 
 // The base's entries, then the given ones over them.
 inline PropertyTree With(PropertyTree base, Entries entries)

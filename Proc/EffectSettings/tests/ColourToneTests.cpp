@@ -29,18 +29,18 @@ using namespace PhotoCore;
 using namespace EffectCases;
 using TestTrees::List;
 using TestTrees::Map;
+using TestTrees::kNotAScalar;
 using TestTrees::Value;
 
 namespace {
 
 const std::string kBalance = "Proc::SettingsEffectColorBalance";
 const std::string kConverter = "Proc::SettingsColorspaceConverter";
-const std::string kFilter = "Proc::SettingsEffectColorFilter";
+const std::string kColourFilter = "Proc::SettingsEffectColorFilter";
 
 // ---------------------------------------------------------------------------------------
 // Loading
 
-const PropertyTree kNotAScalar = Map({{"x", Value(1)}});
 
 // A whole smart-blur map at the stand-in record's defaults, with both radii as given.
 PropertyTree SmartBlur(int radius)
@@ -74,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                  Map({{"black", Value("00ffffff")}, {"threshold", Value(0.5)}, {"white", Value("ffffffff")}})},
         LoadCase{"colour_with_prefix", "EFFECT_BLACK_WHITE", Map({}), Map({{"white", Value("0x000000ff")}}),
                  Map({{"white", Value("000000ff")}})},
-        LoadCase{"preset_multiply", kFilter, Map({}), Map({{"preset", Value("enPrasetMultiply")}}),
+        LoadCase{"preset_multiply", kColourFilter, Map({}), Map({{"preset", Value("enPrasetMultiply")}}),
                  Map({{"preset", Value("enPrasetMultiply")}})},
-        LoadCase{"preset_seven", kFilter, Map({}), Map({{"preset", Value("enPraset07")}}),
+        LoadCase{"preset_seven", kColourFilter, Map({}), Map({{"preset", Value("enPraset07")}}),
                  Map({{"preset", Value("enPraset07")}})},
-        LoadCase{"preset_capitalised_falls_back", kFilter, Map({{"preset", Value("enPraset09")}}),
+        LoadCase{"preset_capitalised_falls_back", kColourFilter, Map({{"preset", Value("enPraset09")}}),
                  Map({{"preset", Value("EnPraset07")}}), Map({{"preset", Value("enPraset01")}})},
-        LoadCase{"preset_three_digits_falls_back", kFilter, Map({{"preset", Value("enPraset09")}}),
+        LoadCase{"preset_three_digits_falls_back", kColourFilter, Map({{"preset", Value("enPraset09")}}),
                  Map({{"preset", Value("enPraset007")}}), Map({{"preset", Value("enPraset01")}})},
-        LoadCase{"preset_map_falls_back", kFilter, Map({{"preset", Value("enPraset09")}}),
+        LoadCase{"preset_map_falls_back", kColourFilter, Map({{"preset", Value("enPraset09")}}),
                  Map({{"preset", Map({})}}), Map({{"preset", Value("enPraset01")}})},
-        LoadCase{"preset_list_falls_back", kFilter, Map({{"preset", Value("enPraset09")}}),
+        LoadCase{"preset_list_falls_back", kColourFilter, Map({{"preset", Value("enPraset09")}}),
                  Map({{"preset", List({Value("enPraset09")})}}), Map({{"preset", Value("enPraset01")}})},
-        LoadCase{"filter_id_keeps_low_32_bits", kFilter, Map({}),
+        LoadCase{"filter_id_keeps_low_32_bits", kColourFilter, Map({}),
                  Map({{"filterId", Value((std::int64_t{1} << 32) + 5)}}), Map({{"filterId", Value(5)}})},
         LoadCase{"reduced_colour_names_are_case_sensitive", "EFFECT_COLOR_REDUCE",
                  Map({{"reducedColor", Value("Blue")}}), Map({{"reducedColor", Value("green")}}),
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"field_keeps_its_value_on_failure", "EFFECT_COLOR_REDUCE", Map({{"threshold", Value(2.0)}}),
                  Map({{"threshold", kNotAScalar}}), Map({{"threshold", Value(2.0)}}), true},
         // Accessor entries hand the kind's zero to the setter before the error leaves.
-        LoadCase{"accessor_is_zeroed_on_failure", kFilter, Map({{"filterId", Value(9)}}),
+        LoadCase{"accessor_is_zeroed_on_failure", kColourFilter, Map({{"filterId", Value(9)}}),
                  Map({{"filterId", kNotAScalar}}), Map({{"filterId", Value(0)}}), true},
         LoadCase{"pad_byte_is_zeroed_on_failure", kConverter, Map({}), Map({{"padColorG", kNotAScalar}}),
                  Map({{"padColorR", Value(16)}, {"padColorG", Value(0)}, {"padColorB", Value(128)}}), true},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"nested_record_back_at_default_disappears", "EFFECT_ADJUSTER",
                  Map({{"vibrance", Map({{"strength", Value(0)}})}, {"gamma", Value(0.5)}}),
                  Map({{"gamma", Value(0.5)}})},
-        SaveCase{"float_is_written_exactly_widened", kFilter, Map({{"RFactor", Value(0.1)}}),
+        SaveCase{"float_is_written_exactly_widened", kColourFilter, Map({{"RFactor", Value(0.1)}}),
                  Map({{"RFactor", Value(static_cast<double>(0.1f))}})},
         SaveCase{"reduced_colour_by_name", "EFFECT_COLOR_REDUCE",
                  Map({{"threshold", Value(0.5)}, {"reducedColor", Value("Blue")}}),

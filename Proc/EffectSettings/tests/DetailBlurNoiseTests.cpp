@@ -31,24 +31,20 @@ using namespace PhotoCore;
 using namespace EffectCases;
 using TestTrees::List;
 using TestTrees::Map;
+using TestTrees::kNotAScalar;
+using TestTrees::Point;
 using TestTrees::Value;
 
 namespace {
 
 const std::string kBlur = "Proc::SettingsEffectBlur";
 const std::string kSmartBlur = "Proc::SettingsEffectSmartBlur";
-const PropertyTree kNotAScalar = Map({{"x", Value(1)}});
 const std::string kRadial = "Proc::SettingsEffectBlurRadial";
 const std::string kNoise = "Proc::SettingsEffectNoiseVideo";
 const std::string kEdge = "Proc::SettingsEffectEdgeDetect";
-const std::string kFilter = "Proc::SettingsEffectVignetteFilter";
+const std::string kVignetteFilter = "Proc::SettingsEffectVignetteFilter";
 const std::string kTiltShift = "Proc::SettingsEffectTiltShift";
 const std::int64_t kAbove32Bits = std::int64_t{1} << 32;
-
-PropertyTree Point(std::int64_t x, std::int64_t y)
-{
-    return Map({{"x", Value(x)}, {"y", Value(y)}});
-}
 
 // A shape mask's twelve keys: a default-constructed mask's values with the given changes.
 PropertyTree Mask(std::initializer_list<std::pair<std::string, PropertyTree>> changes)
@@ -155,16 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"bokeh_text_keeps_its_value_on_failure", "EFFECT_BLUR_BOKEH", Map({{"bokeh", Value("disc")}}),
                  Map({{"bokeh", kNotAScalar}}), Map({{"bokeh", Value("disc")}}), true},
         // Vignette filter: enumerations and a colour through accessors.
-        LoadCase{"filter_names", kFilter, Map({}),
+        LoadCase{"filter_names", kVignetteFilter, Map({}),
                  Map({{"form", Value("enForm3")}, {"smooth", Value("enLin")}, {"aspect", Value("enOgn")}}),
                  Map({{"form", Value("enForm3")}, {"smooth", Value("enLin")}, {"aspect", Value("enOgn")}})},
-        LoadCase{"filter_form_not_in_the_table_is_the_first", kFilter, Map({}), Map({{"form", Value("enForm7")}}),
+        LoadCase{"filter_form_not_in_the_table_is_the_first", kVignetteFilter, Map({}), Map({{"form", Value("enForm7")}}),
                  Map({{"form", Value("enForm1")}})},
-        LoadCase{"filter_intensity_is_narrowed_to_float", kFilter, Map({}), Map({{"intensity", Value(0.1)}}),
+        LoadCase{"filter_intensity_is_narrowed_to_float", kVignetteFilter, Map({}), Map({{"intensity", Value(0.1)}}),
                  Map({{"intensity", Value(static_cast<double>(0.1f))}})},
-        LoadCase{"filter_short_colour_fills_the_last_byte", kFilter, Map({{"color", Value("abcdef01")}}),
+        LoadCase{"filter_short_colour_fills_the_last_byte", kVignetteFilter, Map({{"color", Value("abcdef01")}}),
                  Map({{"color", Value("ff")}}), Map({{"color", Value("000000ff")}})},
-        LoadCase{"filter_bad_colour_is_opaque_black", kFilter,
+        LoadCase{"filter_bad_colour_is_opaque_black", kVignetteFilter,
                  Map({{"color", Value("abcdef01")}, {"intensity", Value(0.25)}}),
                  Map({{"form", Value("enForm4")}, {"color", Value("xyz")}}),
                  Map({{"form", Value("enForm4")}, {"color", Value("000000ff")}, {"intensity", Value(0.25)}}), true,
@@ -211,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"edge_mode_by_name", kEdge, Map({{"mode", Value("Colormix")}}), Map({{"mode", Value("Colormix")}})},
         SaveCase{"emboss_negative_x", "Proc::SettingsEffectEmboss", Map({{"x", Value(-1)}}),
                  Map({{"x", Value(-1)}})},
-        SaveCase{"filter_unknown_form_is_written_as_the_first", kFilter, Map({{"form", Value("enForm7")}}),
+        SaveCase{"filter_unknown_form_is_written_as_the_first", kVignetteFilter, Map({{"form", Value("enForm7")}}),
                  Map({{"form", Value("enForm1")}})},
-        SaveCase{"filter_float_is_written_exactly_widened", kFilter, Map({{"intensity", Value(0.1)}}),
+        SaveCase{"filter_float_is_written_exactly_widened", kVignetteFilter, Map({{"intensity", Value(0.1)}}),
                  Map({{"intensity", Value(static_cast<double>(0.1f))}})},
         SaveCase{"vignette_colour_alone", "EFFECT_VIGNETTE", Map({{"color", Value("abcdef01")}}),
                  Map({{"color", Value("abcdef01")}})},
@@ -422,7 +418,7 @@ TEST(DetailBlurNoise, SettingOnePropertyLeavesTheOthers)
     EXPECT_EQ(radial->GetPropertyAccess()->GetPropertyNames(),
               (std::vector<std::string>{"angle", "mode", "strength", "trace", "x", "y"}));
 
-    const auto filter = Made(kFilter, Map({{"x0", Value(0.125)}}));
+    const auto filter = Made(kVignetteFilter, Map({{"x0", Value(0.125)}}));
     EXPECT_EQ(Saved(*filter), Map({{"x0", Value(0.125)}}));
     EXPECT_EQ(filter->GetPropertyAccess()->GetPropertyNames(),
               (std::vector<std::string>{"RExternal", "RInternal", "aspect", "color", "form", "intensity", "smooth",
@@ -484,7 +480,7 @@ TEST(DetailBlurNoise, NaNIsAlwaysWrittenAndNeverEqual)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"EFFECT_BLUR_ADAPTIVE", "sigma"}, {"EFFECT_BLUR_BOKEH", "size"}, {kRadial, "strength"},
-        {kEdge, "lowThreshold"},           {kFilter, "x0"},               {"EFFECT_VIGNETTE", "alpha"}};
+        {kEdge, "lowThreshold"},           {kVignetteFilter, "x0"},               {"EFFECT_VIGNETTE", "alpha"}};
     for (const auto& [id, key] : rows) {
         const PropertyTree value = key == "alpha" ? Map({{"threshold", Value(nan)}}) : Value(nan);
         const auto effect = Made(id, Map({{key, value}}));

@@ -1,3 +1,4 @@
+#include "AcidEffect.h"
 #include "AcidSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EffectsPackageWithBrushSettings.h"
@@ -17,13 +18,6 @@ using TestTrees::Value;
 namespace {
 
 using EffectList = SettingsEffectMaskBlender::EffectList;
-
-std::shared_ptr<const IEffectSettings> Acid(std::int32_t radius)
-{
-    Proc::SettingsEffectAcid record;
-    record.SetRadius(radius);
-    return AcidSettings::Create(record);
-}
 
 PropertyTree Saved(const SettingsEffectMaskBlender& record)
 {
@@ -52,9 +46,9 @@ TEST(MaskBlender, Defaults)
 
 TEST(MaskBlender, ListOperations)
 {
-    const auto acid1 = Acid(1);
-    const auto acid2 = Acid(2);
-    const auto acid3 = Acid(3);
+    const auto acid1 = AcidOfRadius(1);
+    const auto acid2 = AcidOfRadius(2);
+    const auto acid3 = AcidOfRadius(3);
     const auto empty = EmptySettings::CreateBase();
 
     SettingsEffectMaskBlender record;
@@ -95,7 +89,7 @@ TEST(MaskBlender, ListOperations)
 
 TEST(MaskBlender, CopiesShareNestedEffects)
 {
-    const auto acid = Acid(1);
+    const auto acid = AcidOfRadius(1);
     SettingsEffectMaskBlender record;
     record.SetForegroundEffect(acid);
     {
@@ -127,10 +121,10 @@ TEST(MaskBlender, Emptiness)
     };
     const Case cases[] = {
         {"no_effects", {}, 0, true},
-        {"a_working_effect", {Acid(1)}, 0, false},
-        {"strength_255", {Acid(1)}, 255, true},
-        {"strength_254", {Acid(1)}, 254, false},
-        {"only_empty_records", {Acid(0), EmptySettings::CreateBase()}, 7, true},
+        {"a_working_effect", {AcidOfRadius(1)}, 0, false},
+        {"strength_255", {AcidOfRadius(1)}, 255, true},
+        {"strength_254", {AcidOfRadius(1)}, 254, false},
+        {"only_empty_records", {AcidOfRadius(0), EmptySettings::CreateBase()}, 7, true},
         {"null_entry_applies_nothing", {nullptr}, 7, true},
     };
     for (const Case& c : cases) {
@@ -146,8 +140,8 @@ TEST(MaskBlender, Emptiness)
 
 TEST(MaskBlender, Equality)
 {
-    const auto a = Acid(1);
-    const auto b = Acid(2);
+    const auto a = AcidOfRadius(1);
+    const auto b = AcidOfRadius(2);
     SettingsEffectMaskBlender left;
     left.SetForegroundEffects({a, b});
     SettingsEffectMaskBlender right = left;
@@ -184,7 +178,7 @@ TEST(EffectsPackage, SerialisedForm)
 
     record = SettingsEffectMaskBlender();
     record.SetOptimizationMode(SettingsEffectMaskBlender::Background);
-    record.SetForegroundEffects({Acid(4), nullptr});
+    record.SetForegroundEffects({AcidOfRadius(4), nullptr});
     EXPECT_EQ(Saved(record),
               Map({{"optimizationMode", Value("Background")},
                    {"foregroundEffects",
@@ -230,7 +224,7 @@ TEST(EffectsPackage, Reading)
 
 TEST(EffectsPackage, ListsReadOnlyFromListsAndFailuresKeepEarlierElements)
 {
-    const auto acid = Acid(1);
+    const auto acid = AcidOfRadius(1);
     SettingsEffectMaskBlender record;
     record.SetForegroundEffect(acid);
     EffectsPackageWithBrushSettings package(record);
@@ -268,7 +262,7 @@ TEST(EffectsPackage, PropertyAccess)
 
 TEST(EffectsPackage, MovesEmptyTheBaseAndKeepTheRecord)
 {
-    const auto acid = Acid(1);
+    const auto acid = AcidOfRadius(1);
     SettingsEffectMaskBlender record;
     record.SetForegroundEffect(acid);
     record.SetBlendingStrength(5);

@@ -1,3 +1,4 @@
+#include "AcidEffect.h"
 #include "AcidSettings.h"
 #include "AlphaExtractorSettings.h"
 #include "AutoGlareRemoveSettings.h"
@@ -38,6 +39,7 @@ using namespace PhotoCore;
 using namespace EffectCases;
 using TestTrees::List;
 using TestTrees::Map;
+using TestTrees::Point;
 using TestTrees::Value;
 
 namespace {
@@ -52,11 +54,6 @@ std::vector<Proc::FacePoint> Points(std::initializer_list<std::pair<std::int32_t
         points.push_back(point);
     }
     return points;
-}
-
-PropertyTree Point(std::int64_t x, std::int64_t y)
-{
-    return Map({{"x", Value(x)}, {"y", Value(y)}});
 }
 
 PropertyTree SavedFace(const Proc::Face& face)
@@ -196,13 +193,6 @@ TEST(FaceEffects, EqualityAndEmptiness)
 // ---------------------------------------------------------------------------------------
 // Face package.
 
-std::shared_ptr<IEffectSettings> Acid(std::int32_t radius)
-{
-    Proc::SettingsEffectAcid record;
-    record.SetRadius(radius);
-    return AcidSettings::Create(record);
-}
-
 std::int32_t RadiusOf(const std::shared_ptr<IEffectSettings>& effect)
 {
     return dynamic_cast<const AcidSettings&>(*effect).GetTypedSettings().GetRadius();
@@ -214,7 +204,7 @@ SettingsEffectFacePackage TwoItems()
 {
     Proc::Face face;
     face.m_outline.m_contour = Points({{1, 2}});
-    return SettingsEffectFacePackage(1, {FaceItem(face, Acid(3)), FaceItem(Proc::Face(), nullptr)});
+    return SettingsEffectFacePackage(1, {FaceItem(face, AcidOfRadius(3)), FaceItem(Proc::Face(), nullptr)});
 }
 
 TEST(FacePackage, EveryCopyClonesTheNestedEffects)

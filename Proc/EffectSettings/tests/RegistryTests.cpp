@@ -1,3 +1,4 @@
+#include "AcidEffect.h"
 #include "AcidSettings.h"
 #include "EffectSettingsSimple.h"
 #include "EmptySettings.h"
@@ -64,7 +65,7 @@ PropertyTree SavedPtr(const std::shared_ptr<const IEffectSettings>& effect)
     return tree;
 }
 
-std::shared_ptr<IEffectSettings> Loaded(const PropertyTree& tree)
+std::shared_ptr<IEffectSettings> LoadedEffect(const PropertyTree& tree)
 {
     std::shared_ptr<IEffectSettings> effect;
     EffectSettings::DeserializePtr(tree, effect);
@@ -135,7 +136,7 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
     EXPECT_EQ(saved, row.saved);
     const PropertyTree savedPtr = SavedPtr(effect);
     EXPECT_EQ(savedPtr["name"], Value(row.classId));
-    const auto loaded = Loaded(savedPtr);
+    const auto loaded = LoadedEffect(savedPtr);
     EXPECT_TRUE(*loaded == *effect) << savedPtr;
     EXPECT_EQ(typeid(*loaded), typeid(*effect));
 
@@ -165,7 +166,7 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
     for (const std::string& name : names)
         access->SetProperty(name, Bumped(access->GetProperty(name)));
     const PropertyTree perturbedTree = SavedPtr(effect);
-    const auto reloaded = Loaded(perturbedTree);
+    const auto reloaded = LoadedEffect(perturbedTree);
     EXPECT_TRUE(*reloaded == *effect) << perturbedTree;
     const auto reloadedAccess = std::as_const(*reloaded).GetPropertyAccess();
     for (const std::string& name : names)
@@ -199,7 +200,7 @@ void ExpectEqualToItsCopies(const std::shared_ptr<IEffectSettings>& effect, cons
     EXPECT_TRUE(*effect == *effect) << what;
     EXPECT_TRUE(*effect->Clone() == *effect) << what;
     const PropertyTree saved = SavedPtr(effect);
-    const auto loaded = Loaded(saved);
+    const auto loaded = LoadedEffect(saved);
     EXPECT_TRUE(*loaded == *effect) << what << ": " << saved;
     EXPECT_TRUE(*loaded == *loaded) << what << ": " << saved;
 }
@@ -341,19 +342,12 @@ TEST(PolymorphicIo, LoadingFailuresLeaveThePointerAsSpecified)
     EffectSettings::DeserializePtr(PropertyTree(), effect);
     EXPECT_EQ(effect, nullptr);
 
-    const auto defaults = Loaded(Map({{"name", Value("EFFECT_ACID")}}));
+    const auto defaults = LoadedEffect(Map({{"name", Value("EFFECT_ACID")}}));
     EXPECT_TRUE(*defaults == AcidSettings());
 }
 
 // ---------------------------------------------------------------------------------------
 // Effects nested in records, and classes built in another library.
-
-std::shared_ptr<const IEffectSettings> Acid(std::int32_t radius)
-{
-    Proc::SettingsEffectAcid record;
-    record.SetRadius(radius);
-    return AcidSettings::Create(record);
-}
 
 TEST(NestedEffects, PointersAndListsRoundTripWithNullsKept)
 {
@@ -361,15 +355,15 @@ TEST(NestedEffects, PointersAndListsRoundTripWithNullsKept)
     NestRecord record;
     EXPECT_EQ(SavedPtr(NestSettings::Create(record)), Map({{"name", Value("TestNest")}}));
 
-    record.m_inner = Acid(2);
-    record.m_effects = {Acid(1), nullptr, EmptySettings::CreateBase()};
+    record.m_inner = AcidOfRadius(2);
+    record.m_effects = {AcidOfRadius(1), nullptr, EmptySettings::CreateBase()};
     const PropertyTree tree = SavedPtr(NestSettings::Create(record));
     EXPECT_EQ(tree, Map({{"name", Value("TestNest")},
                          {"inner", Map({{"name", Value("EFFECT_ACID")}, {"radius", Value(2)}})},
                          {"effects", List({Map({{"name", Value("EFFECT_ACID")}, {"radius", Value(1)}}), PropertyTree(),
                                            Map({{"name", Value("EFFECT_EMPTY")}})})}}));
 
-    const auto loaded = std::dynamic_pointer_cast<NestSettings>(Loaded(tree));
+    const auto loaded = std::dynamic_pointer_cast<NestSettings>(LoadedEffect(tree));
     ASSERT_NE(loaded, nullptr);
     const NestRecord& read = loaded->GetTypedSettings();
     EXPECT_EQ(read.m_effects.size(), 3u);
@@ -397,8 +391,8 @@ TEST(NestedEffects, NestingIsBounded)
             tree = Map({{"name", Value("TestNest")}, {"inner", tree}});
         return tree;
     };
-    EXPECT_NO_THROW(Loaded(nested(EffectSettings::kMaxNesting)));
-    EXPECT_THROW(Loaded(nested(EffectSettings::kMaxNesting + 1)), Tarsel::Exception);
+    EXPECT_NO_THROW(LoadedEffect(nested(EffectSettings::kMaxNesting)));
+    EXPECT_THROW(LoadedEffect(nested(EffectSettings::kMaxNesting + 1)), Tarsel::Exception);
 }
 
 TEST(NestedEffects, TypesKeepTheirIdentityAcrossLibraries)
@@ -407,10 +401,10 @@ TEST(NestedEffects, TypesKeepTheirIdentityAcrossLibraries)
     const std::shared_ptr<IEffectSettings> made = IEffectSettings::CreateEffectSettings("TestNest");
     EXPECT_NE(dynamic_cast<NestSettings*>(made.get()), nullptr);
     EXPECT_NE(dynamic_cast<const NestRecord*>(&made->GetEffectSettings()), nullptr);
-    EXPECT_THROW(made->Add(*Acid(1)), std::bad_cast);
+    EXPECT_THROW(made->Add(*AcidOfRadius(1)), std::bad_cast);
     EXPECT_THROW(made->SetEffectSettings(Proc::SettingsEffectAcid()), std::bad_cast);
     // The plugin's equality reaches classes of the framework library.
-    EXPECT_FALSE(*made == *Acid(1));
+    EXPECT_FALSE(*made == *AcidOfRadius(1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "PropertyTree.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,5 +33,13 @@ PropertyTree Value(T value)
 {
     return PropertyTree(PropertyTreeScalar(value));
 }
+
+inline PropertyTree Point(std::int64_t x, std::int64_t y)
+{
+    return Map({{"x", Value(x)}, {"y", Value(y)}});
+}
+
+// Where a record expects a number: a map, which no scalar field accepts.
+inline const PropertyTree kNotAScalar = Map({{"x", Value(1)}});
 
 } // namespace TestTrees

@@ -25,7 +25,7 @@ using TestTrees::Value;
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
+constexpr double kGroupTolerance = 1e-9;
 
 ShapeInfo LineAt(double x, double y, double angle = 0.0)
 {
@@ -200,20 +200,20 @@ TEST(GroupMoves, ShiftAndMoveToCarryEveryMemberAndNestedGroups)
 {
     GroupInfo group = GroupAt(0.5, 0.5, {LineAt(0.4, 0.5), LineAt(0.6, 0.5)});
     group.Shift({0.1, 0.0});
-    EXPECT_NEAR(group.m_position.m_x, 0.6, kTolerance);
-    EXPECT_NEAR(PositionOf(group, 0).m_x, 0.5, kTolerance);
-    EXPECT_NEAR(PositionOf(group, 1).m_x, 0.7, kTolerance);
+    EXPECT_NEAR(group.m_position.m_x, 0.6, kGroupTolerance);
+    EXPECT_NEAR(PositionOf(group, 0).m_x, 0.5, kGroupTolerance);
+    EXPECT_NEAR(PositionOf(group, 1).m_x, 0.7, kGroupTolerance);
 
     GroupInfo moved = GroupAt(0.5, 0.5, {LineAt(0.4, 0.5), LineAt(0.6, 0.5)});
     moved.MoveTo({0.3, 0.5});
-    EXPECT_NEAR(moved.m_position.m_x, 0.3, kTolerance);
-    EXPECT_NEAR(PositionOf(moved, 0).m_x, 0.2, kTolerance);
-    EXPECT_NEAR(PositionOf(moved, 1).m_x, 0.4, kTolerance);
+    EXPECT_NEAR(moved.m_position.m_x, 0.3, kGroupTolerance);
+    EXPECT_NEAR(PositionOf(moved, 0).m_x, 0.2, kGroupTolerance);
+    EXPECT_NEAR(PositionOf(moved, 1).m_x, 0.4, kGroupTolerance);
 
     GroupInfo outer = GroupAt(0.5, 0.5, {ShapeInfo(GroupAt(0.5, 0.5, {LineAt(0.4, 0.4)}))});
     outer.Shift({0.0, 0.2});
     const auto& inner = outer.m_rendering.m_items[0].GetImpl().ToGroupInfo();
-    EXPECT_NEAR(inner.m_position.m_y, 0.7, kTolerance);
+    EXPECT_NEAR(inner.m_position.m_y, 0.7, kGroupTolerance);
     EXPECT_NEAR(PositionOf(inner, 0).m_y, 0.6, 1e-9);
 }
 
@@ -261,12 +261,12 @@ TEST(GroupGeometry, CropAndResizeReachEveryMember)
     GroupInfo group = GroupAt(0.5, 0.5, {ShapeInfo(rectangle), ShapeInfo(GroupAt(0.5, 0.5, {LineAt(0.5, 0.5)}))});
 
     group.Crop(Frame(1000, 800), Region(0, 0, 500, 400));
-    EXPECT_NEAR(group.m_position.m_x, 1.0, kTolerance);
+    EXPECT_NEAR(group.m_position.m_x, 1.0, kGroupTolerance);
     const auto& croppedRectangle = group.m_rendering.m_items[0].GetImpl().ToRectangleInfo();
-    EXPECT_NEAR(croppedRectangle.m_position.m_x, 1.0, kTolerance);
-    EXPECT_NEAR(croppedRectangle.m_rendering.m_rectangleBase.m_width, 0.5, kTolerance);
+    EXPECT_NEAR(croppedRectangle.m_position.m_x, 1.0, kGroupTolerance);
+    EXPECT_NEAR(croppedRectangle.m_rendering.m_rectangleBase.m_width, 0.5, kGroupTolerance);
     const auto& innerLine = group.m_rendering.m_items[1].GetImpl().ToGroupInfo().m_rendering.m_items[0].GetImpl();
-    EXPECT_NEAR(innerLine.ToLineInfo().m_rendering.m_length, 0.5, kTolerance);
+    EXPECT_NEAR(innerLine.ToLineInfo().m_rendering.m_length, 0.5, kGroupTolerance);
 
     group.Resize(Frame(1000, 1000), Frame(500, 1000));
     EXPECT_EQ(croppedRectangle.m_rendering.m_lineBase.m_thickness, 2u);

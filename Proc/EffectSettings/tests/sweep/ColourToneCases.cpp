@@ -20,7 +20,7 @@ PropertyTree ColorBalanceAutoDefaults()
     return Map({{"whiteBalance", Value(false)}, {"lightBalance", Value(false)}, {"exposure", Value(0)}});
 }
 
-const bool kAdded = Sweep::AddCases({
+const bool kColourToneAdded = Sweep::AddCases({
     {"EFFECT_ADJUSTER", Map({}),
      Map({{"colorBalanceAuto", ColorBalanceAutoDefaults()},
           {"colorBalance", ColorBalanceDefaults()},

@@ -8,7 +8,7 @@ using TestTrees::Value;
 
 namespace {
 
-const bool kAdded = Sweep::AddCases({
+const bool kDetailBlurNoiseAdded = Sweep::AddCases({
     {"Proc::SettingsEffectBlur", Map({}),
      Map({{"algorithm", Value("Gaussian")}, {"scaleType", Value("Absolute")}, {"pixelFormat", Value("RGB24")},
           {"kernelLength", Value(5)}, {"iterations", Value(1)}, {"planesMask", Value(7)}, {"devX", Value(1.5)},

@@ -10,7 +10,7 @@ using TestTrees::Value;
 
 namespace {
 
-const bool kAdded = Sweep::AddCases({
+const bool kFrameworkAdded = Sweep::AddCases({
     {"EFFECT_ACID", Map({}), Map({{"radius", Value(0)}, {"sigma", Value(0.5)}})},
     {"EFFECT_EMPTY", Map({}), Map({{"value", Value("")}})},
     {"EffectsPackageOneInputWithBrush", Map({}),

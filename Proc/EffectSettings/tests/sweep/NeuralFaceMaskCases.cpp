@@ -4,6 +4,7 @@
 
 using TestTrees::List;
 using TestTrees::Map;
+using TestTrees::Point;
 using TestTrees::Value;
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 PropertyTree Contour()
 {
     return Map({{"contour", List({})}});
-}
-
-PropertyTree Point(std::int64_t x, std::int64_t y)
-{
-    return Map({{"x", Value(x)}, {"y", Value(y)}});
 }
 
 PropertyTree Eye()
@@ -39,7 +35,7 @@ Sweep::Case WithoutKeys(const std::string& classId)
     return {classId, Map({}), Map({})};
 }
 
-const bool kAdded = Sweep::AddCases({
+const bool kNeuralFaceMaskAdded = Sweep::AddCases({
     {"EFFECT_AUTO_GLARE_REMOVE", Map({}), Map({{"face", FullFace()}})},
     WithoutKeys("EFFECT_FACE_DETECTION"),
     {"SettingsEffectFacePackage", Map({}), Map({{"currentFaceIndex", Value(0)}, {"facesEffects", List({})}})},

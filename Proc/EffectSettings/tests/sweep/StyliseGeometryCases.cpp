@@ -8,7 +8,7 @@ using TestTrees::Value;
 
 namespace {
 
-const bool kAdded = Sweep::AddCases({
+const bool kStyliseGeometryAdded = Sweep::AddCases({
     {"Proc::SettingsEffectCrop", Map({}),
      Map({{"x", Value(0)}, {"y", Value(0)}, {"width", Value(0)}, {"height", Value(0)}})},
     {"Proc::SettingsEffectFlip", Map({}), Map({{"horizontal", Value(false)}, {"vertical", Value(false)}})},
