@@ -239,27 +239,43 @@ void ReadEntry(R& record, const CustomEntry<R>& entry, const PropertyTree::Map& 
     entry.read(record, map, entry.key, options);
 }
 
+// Whether a write walk leaves the entry out: a value equal to the default record's.
+template <class R, class T, class C>
+bool Skips(const R& record, const FieldEntry<R, T, C>& entry, const WriteOptions& options)
+{
+    if constexpr (HasDefaultRecord<R> && !C::kAlwaysWritten)
+        return options.skipDefaults && C::Equal(record.*entry.member, DefaultRecord<R>().*entry.member);
+    return false;
+}
+
+template <class R, class V, class C, class S, class G>
+bool Skips(const R& record, const AccessorEntry<R, V, C, S, G>& entry, const WriteOptions& options)
+{
+    if constexpr (HasDefaultRecord<R> && !C::kAlwaysWritten)
+        return options.skipDefaults && C::Equal((record.*entry.get)(), (DefaultRecord<R>().*entry.get)());
+    return false;
+}
+
+// A custom entry is counted as one key.
+template <class R>
+bool Skips(const R&, const CustomEntry<R>&, const WriteOptions&)
+{
+    return false;
+}
+
 template <class R, class T, class C>
 void WriteEntry(const R& record, const FieldEntry<R, T, C>& entry, PropertyTree::Map& map, const WriteOptions& options)
 {
-    const T& value = record.*entry.member;
-    if constexpr (HasDefaultRecord<R> && !C::kAlwaysWritten) {
-        if (options.skipDefaults && C::Equal(value, DefaultRecord<R>().*entry.member))
-            return;
-    }
-    C::Write(map[entry.key], value, options);
+    if (!Skips(record, entry, options))
+        C::Write(map[entry.key], record.*entry.member, options);
 }
 
 template <class R, class V, class C, class S, class G>
 void WriteEntry(const R& record, const AccessorEntry<R, V, C, S, G>& entry, PropertyTree::Map& map,
                 const WriteOptions& options)
 {
-    const V value = (record.*entry.get)();
-    if constexpr (HasDefaultRecord<R> && !C::kAlwaysWritten) {
-        if (options.skipDefaults && C::Equal(value, (DefaultRecord<R>().*entry.get)()))
-            return;
-    }
-    C::Write(map[entry.key], value, options);
+    if (!Skips(record, entry, options))
+        C::Write(map[entry.key], (record.*entry.get)(), options);
 }
 
 template <class R>
@@ -285,6 +301,16 @@ void WriteFieldsInto(const R& record, PropertyTree::Map& map, const WriteOptions
 {
     std::apply([&](const auto&... entry) { (detail::WriteEntry(record, entry, map, options), ...); },
                FieldTable<R>::kEntries);
+}
+
+// The number of keys a write walk of R's table adds to an empty map (a custom entry counts
+// as one).
+template <class R>
+std::size_t KeysWritten(const R& record, const WriteOptions& options)
+{
+    return std::apply(
+        [&](const auto&... entry) { return (std::size_t{0} + ... + !detail::Skips(record, entry, options)); },
+        FieldTable<R>::kEntries);
 }
 
 // Reads only the entry of R's table whose key is key; false when the table has none.
@@ -484,7 +510,13 @@ struct NestedCodec : CodecBase
     {
         if (options.reset)
             node = PropertyTree();
-        WriteFieldsInto(value, node.convertToMap(), options);
+        PropertyTree::Map& map = node.convertToMap();
+        // Nothing is added to a nested record after its fields, so a fresh map takes one
+        // block of exactly their number: grown key by key it would spread over blocks with
+        // room to spare, and reading many records would touch that much more memory.
+        if (map.empty())
+            map.reserve(KeysWritten(value, options));
+        WriteFieldsInto(value, map, options);
     }
     static bool Equal(const T& a, const T& b) { return a == b; }
 };

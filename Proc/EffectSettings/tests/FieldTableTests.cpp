@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -69,6 +71,11 @@ struct NanRecord
     double m_x = std::numeric_limits<double>::quiet_NaN();
 };
 
+struct OuterRecord
+{
+    KindsRecord m_kinds;
+};
+
 } // namespace
 
 template <>
@@ -105,6 +112,12 @@ template <>
 struct PhotoCore::FieldTable<NanRecord>
 {
     static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(NanRecord, m_x));
+};
+
+template <>
+struct PhotoCore::FieldTable<OuterRecord>
+{
+    static constexpr auto kEntries = std::make_tuple(KALEON_FIELD(OuterRecord, m_kinds));
 };
 
 namespace {
@@ -208,6 +221,26 @@ TEST(FieldTable, NestedRecordUsesOuterDefaultWhenAbsentAndItsOwnInsideAMap)
     EXPECT_EQ(Write(record), Map({{"inner", Map({{"b", Value(6.0)}})}}));
     record.m_inner = Inner{5, 7.0};
     EXPECT_EQ(Write(record), Map({{"inner", Map({{"a", Value(5)}, {"b", Value(7.0)}})}}));
+}
+
+TEST(FieldTable, NestedRecordLiesInOneBlockOfItsWrittenKeys)
+{
+    // Grown key by key, a nested map would spread over blocks with room to spare, and loading
+    // many nested records (a lasso's points) would read that much more memory.
+    OuterRecord outer;
+    outer.m_kinds = Perturbed();
+    outer.m_kinds.m_text = KindsRecord{}.m_text;
+    PropertyTree tree;
+    WriteFields(outer, tree, kSave);
+    const PropertyTree::Map& kinds = tree["kinds"].getMap();
+    ASSERT_EQ(kinds.size(), 17u) << "every field but the default text";
+
+    std::vector<std::uintptr_t> places;
+    for (const auto& entry : kinds)
+        places.push_back(reinterpret_cast<std::uintptr_t>(&entry));
+    const auto [first, last] = std::minmax_element(places.begin(), places.end());
+    EXPECT_EQ((*last - *first) / sizeof(PropertyTree::Entry) + 1, kinds.size());
+    EXPECT_EQ(Read(tree["kinds"]), outer.m_kinds);
 }
 
 TEST(FieldTable, ListsAndSetsReadOnlyFromLists)
