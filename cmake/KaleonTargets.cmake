@@ -11,7 +11,14 @@ function(kaleon_target_defaults target)
     target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY")
-        set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+        # Inline members stay out of the export table, and calls between a library's own
+        # functions bind inside it: far fewer symbols for the loader to look up at start-up.
+        # Variables still bind by name, so a single instance of each stays single.
+        set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "EXECUTABLE")
+        target_link_options(${target} PRIVATE LINKER:-O1)
     endif()
 endfunction()
 

@@ -51,8 +51,8 @@ struct Frame
     int delayMs = 0;
 };
 
-// Only the first frame is kept: it sizes the window and shows until the drawing thread's first
-// frame arrives. The thread decodes the others one at a time, so that the whole movie never
+// Only the first frame is read here: it sizes the window and shows until the drawing thread's
+// first frame arrives. The thread decodes the others one at a time, so that the whole movie never
 // sits in memory for the life of the process.
 struct Animation
 {
@@ -231,6 +231,8 @@ struct AnimatedSplash::Impl
         // Until the thread's first frame arrives the window shows frame 0 (or its background).
         if (!m_movie.firstFrame.isNull())
             m_window->ShowFrame(m_movie.firstFrame, 0);
+        // The window keeps what it needs of it; the drawing thread decodes its own.
+        m_movie.firstFrame = QImage();
     }
 
     // Returns once the window is on screen, or after a short while at most. It sleeps between

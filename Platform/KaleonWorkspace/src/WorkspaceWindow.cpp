@@ -5,7 +5,9 @@
 #include "Util/AlertBox.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Kaleon {
@@ -56,6 +59,10 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+// The picture at the size it is shown. The full-size pixels are decoded again from the file's
+// bytes, kept as read, when the picture is shown at another size or at its own, printed or
+// saved; an encoded picture is many times smaller than its pixels. A picture whose file is
+// larger than its pixels keeps the pixels instead.
 class ImageView : public QWidget
 {
 public:
@@ -63,9 +70,46 @@ public:
     {
         setObjectName(QStringLiteral("imageView"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // A window being resized asks for the full-size pixels at every step: they stay a
+        // moment after their last use instead of being decoded each time.
+        m_release.setSingleShot(true);
+        m_release.setInterval(1000);
+        connect(&m_release, &QTimer::timeout, this, [this] { m_full = QImage(); });
     }
 
-    QImage image;
+    // full: the decoded picture; encoded: the bytes it came from, or empty to keep full.
+    void SetPicture(QImage full, QByteArray encoded)
+    {
+        m_release.stop();
+        m_encoded = std::move(encoded);
+        m_size = full.size();
+        m_shown = QImage();
+        m_shown = Render(full, Target().size());
+        m_full = m_encoded.isEmpty() ? std::move(full) : QImage();
+        update();
+    }
+
+    bool HasPicture() const { return m_size.isValid(); }
+    QSize PictureSize() const { return m_size; }
+
+    // The picture at its own size; null (with the reason) when it cannot be decoded again.
+    QImage Full(QString* error = nullptr) const
+    {
+        if (!m_full.isNull())
+            return m_full;
+        if (m_shown.size() == m_size)
+            return m_shown;
+        if (m_encoded.isEmpty())
+            return {};
+        QBuffer buffer;
+        buffer.setData(m_encoded);
+        QImageReader reader(&buffer);
+        QImage image = reader.read();
+        if (image.isNull() && error != nullptr)
+            *error = reader.errorString();
+        return image;
+    }
+
     bool fit = true;
 
 protected:
@@ -73,11 +117,41 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Dark));
-        if (image.isNull())
+        if (!HasPicture())
             return;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(PlaceImage(image.size(), rect(), fit), image);
+        const QRect target = Target();
+        if (m_shown.size() != target.size()) {
+            QImage full = Full();
+            m_shown = Render(full, target.size());
+            if (!m_encoded.isEmpty() && m_shown.size() != m_size) {
+                m_full = std::move(full);
+                m_release.start();
+            }
+        }
+        painter.drawImage(target.topLeft(), m_shown);
     }
+
+private:
+    QRect Target() const { return PlaceImage(m_size, rect(), fit); }
+
+    // The picture scaled to size as a painter draws it into the view, so that it shows the same.
+    static QImage Render(const QImage& full, const QSize& size)
+    {
+        if (full.isNull() || size.isEmpty() || size == full.size())
+            return full;
+        QImage shown(size, full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(shown.rect(), full);
+        return shown;
+    }
+
+    QByteArray m_encoded;
+    QSize m_size;
+    QImage m_shown;
+    QImage m_full;
+    QTimer m_release;
 };
 
 // The workspace's own controller: it answers from the window's current picture.
@@ -269,24 +343,39 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path))
         return tr("\"%1\" cannot be opened: the file does not exist.").arg(name);
-    QImageReader reader(path);
-    if (!reader.canRead() || !Formats().contains(QString::fromLatin1(reader.format()).toLower()))
-        return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
-    // The header gives the size: a picture too large for memory is refused before decoding.
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
-    if (qint64(size.width()) * size.height() > MAX_PIXELS)
-        return tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.").arg(name).arg(size.width()).arg(size.height());
-    QImage image = reader.read();
+    QFile file(path);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    std::unique_ptr<QImageReader> reader = std::make_unique<QImageReader>(&file);
+    for (;;) {
+        if (!reader->canRead() || !Formats().contains(QString::fromLatin1(reader->format()).toLower()))
+            return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
+        // The header gives the size: a picture too large for memory is refused before decoding.
+        const QSize size = reader->size();
+        if (!size.isValid())
+            return tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
+        if (qint64(size.width()) * size.height() > MAX_PIXELS)
+            return tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.").arg(name).arg(size.width()).arg(size.height());
+        // The bytes are kept when they are smaller than the pixels, and the picture is decoded
+        // from them, so that it is the same picture whatever becomes of the file. Their header is
+        // checked again, as the file may have changed since.
+        if (reader->device() != &file || file.size() > qint64(size.width()) * size.height() * 4 || !file.seek(0))
+            break;
+        encoded = file.readAll();
+        file.close();
+        buffer.open(QIODevice::ReadOnly);
+        reader = std::make_unique<QImageReader>(&buffer);
+    }
+    QImage image = reader->read();
     if (image.isNull())
-        return tr("\"%1\" cannot be opened: %2").arg(name, reader.errorString());
+        return tr("\"%1\" cannot be opened: %2").arg(name, reader->errorString());
 
-    d->view->image = std::move(image);
+    // The size text first: the view takes its final size before the picture is scaled to it.
+    d->sizeLabel->setText(SizeText(image.size()));
+    layout()->activate();
     d->view->fit = true;
-    d->view->update();
+    d->view->SetPicture(std::move(image), reader->device() == &buffer ? std::move(encoded) : QByteArray());
     d->path = QFileInfo(path).absoluteFilePath();
-    d->sizeLabel->setText(SizeText());
     SetModified(false);
     // The users see the new document through the controller, handed on again.
     Initialize(d->controller);
@@ -295,7 +384,7 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
 
 QString WorkspaceWindow::SaveFile(const QString& path)
 {
-    if (d->view->image.isNull())
+    if (!d->view->HasPicture())
         return tr("There is no picture to save.");
     const QString name = QFileInfo(path).fileName();
     const QString format = QFileInfo(path).suffix().toLower();
@@ -304,8 +393,12 @@ QString WorkspaceWindow::SaveFile(const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
+    QString error;
+    const QImage image = d->view->Full(&error);
+    if (image.isNull())
+        return tr("\"%1\" cannot be saved: %2").arg(name, error);
     QImageWriter writer(&file, format.toLatin1());
-    if (!writer.write(d->view->image))
+    if (!writer.write(image))
         return tr("\"%1\" cannot be saved: %2").arg(name, writer.errorString());
     if (!file.commit())
         return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
@@ -324,12 +417,16 @@ QString WorkspaceWindow::CurrentFilePath() const
 
 QSize WorkspaceWindow::ImageSize() const
 {
-    return d->view->image.size();
+    return d->view->PictureSize();
 }
 
 QString WorkspaceWindow::SizeText() const
 {
-    const QSize size = ImageSize();
+    return SizeText(ImageSize());
+}
+
+QString WorkspaceWindow::SizeText(const QSize& size)
+{
     return size.isEmpty() ? QString() : tr("%1 × %2 pixels").arg(size.width()).arg(size.height());
 }
 
@@ -361,7 +458,7 @@ void WorkspaceWindow::OnSave()
 
 void WorkspaceWindow::OnSaveAs()
 {
-    if (d->view->image.isNull())
+    if (!d->view->HasPicture())
         return;
     const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path);
     if (!path.isEmpty())
@@ -377,16 +474,21 @@ void WorkspaceWindow::OnShare()
 
 void WorkspaceWindow::OnPrintClicked()
 {
-    if (d->view->image.isNull())
+    if (!d->view->HasPicture())
         return;
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    QString error;
+    const QImage image = d->view->Full(&error);
+    if (image.isNull()) {
+        ShowError(tr("\"%1\" cannot be opened: %2").arg(QFileInfo(d->path).fileName(), error));
+        return;
+    }
     QPainter painter(&printer);
     const QRect page = painter.viewport();
-    painter.drawImage(PlaceImage(d->view->image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false),
-                      d->view->image);
+    painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false), image);
 }
 
 void WorkspaceWindow::SetModified(bool modified)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -254,6 +255,87 @@ TEST_F(WorkspaceWindowTest, TheEditActionsSwitchBetweenActualSizeAndFit)
     EXPECT_FALSE(m_window.IsFitToWindow());
     m_window.ScaleImageToFitNoIncrease();
     EXPECT_TRUE(m_window.IsFitToWindow());
+}
+
+// A picture whose every pixel differs from its neighbours, so that any other scaling shows.
+QImage Pattern(int width, int height, bool transparent)
+{
+    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba((x * 7) % 256, (y * 5) % 256, ((x ^ y) * 3) % 256, transparent ? (x + y) % 256 : 255));
+    }
+    return image;
+}
+
+// What a view of size area shows of picture: centred on background, scaled down to fit when fit
+// is set, drawn as a painter draws a picture it scales.
+QImage Drawn(const QImage& picture, const QSize& area, bool fit, const QColor& background)
+{
+    QImage drawn(area, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    painter.fillRect(drawn.rect(), background);
+    QSize size = picture.size();
+    if (fit && (size.width() > area.width() || size.height() > area.height()))
+        size = size.scaled(area, Qt::KeepAspectRatio);
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(drawn.rect().center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture);
+    return drawn;
+}
+
+TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownAt)
+{
+    QByteArray larger;
+    {
+        QBuffer buffer(&larger);
+        buffer.open(QIODevice::WriteOnly);
+        Pattern(400, 300, false).save(&buffer, "PNG");
+    }
+    // Readers stop at the picture's end; the file is larger than its pixels.
+    larger.append(QByteArray(400 * 300 * 4, '\0'));
+
+    struct Case
+    {
+        const char* fault;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a shrunk copy shown in place of the picture", Save("opaque.png", Pattern(400, 300, false))},
+        {"transparency blended twice", Save("transparent.png", Pattern(400, 300, true))},
+        {"the full size lost in a lossy picture", Save("photo.jpg", Pattern(400, 300, false))},
+        {"the pixels lost when the file is larger than they are", Write("larger.png", larger)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QImage picture(c.path);
+        ASSERT_FALSE(picture.isNull());
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        window.resize(320, 240);
+        window.show();
+        ASSERT_EQ(window.OpenFile(c.path), QString());
+        auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
+        ASSERT_NE(view, nullptr);
+        const QColor background = view->palette().color(QPalette::Dark);
+        const auto shown = [view] { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        // Whatever becomes of the file, the window keeps the picture it opened.
+        ASSERT_TRUE(QFile::remove(c.path));
+
+        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background));
+        window.resize(220, 300);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background)) << "after a resize";
+        window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+        EXPECT_EQ(shown(), Drawn(picture, view->size(), false, background)) << "at actual size";
+        window.ScaleImageToFitNoIncrease();
+        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background)) << "fit again";
+
+        const QString saved = Path("saved.png");
+        ASSERT_EQ(window.SaveFile(saved), QString());
+        EXPECT_EQ(QImage(saved).convertToFormat(picture.format()), picture);
+        ASSERT_TRUE(QFile::remove(saved));
+    }
 }
 
 struct RecordingUser : Kaleon::IWorkspaceUser

@@ -75,6 +75,7 @@ private:
     class DrawerHandler;
     struct Impl;
 
+    static QString SizeText(const QSize& size);
     void SetModified(bool modified);
     // Reads the picture into the view; on failure returns the reason.
     QString ReadPicture(const QString& path);
