@@ -37,7 +37,9 @@ protected:
 // Note: g++ 12 at -O3 reports the strings inside this table's aggregate initialisation as maybe
 // uninitialised, a known false positive inside std::string; silenced for this test alone.
 #pragma GCC diagnostic push
+#if !defined(__clang__) // clang has no such warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST_F(DescriptorPool, DescriptorsOfEachKind)
 {
     struct Case

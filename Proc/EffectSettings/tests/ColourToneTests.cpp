@@ -504,7 +504,7 @@ TEST(ColourTone, ValuesOutsideTheirTablesAreWrittenEmptyAndReadAsTheFallback)
     using Gray = Proc::SettingsEffectGrayscale;
     const GrayscaleSettings grayscale(Gray(static_cast<Gray::Method>(42)));
     EXPECT_EQ(Saved(grayscale)["method"], Value(""));
-    GrayscaleSettings grayscaleLoaded(Gray(Gray::Average));
+    GrayscaleSettings grayscaleLoaded{Gray(Gray::Average)};
     grayscaleLoaded.Deserialize(Saved(grayscale));
     EXPECT_EQ(grayscaleLoaded.GetTypedSettings().GetMethod(), Gray::Empty);
 

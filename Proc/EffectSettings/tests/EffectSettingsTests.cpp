@@ -213,7 +213,8 @@ TEST(EffectCopies, OrdinaryCopiesShareNothing)
     EXPECT_NE(&clone->GetEffectSettings(), &source.GetEffectSettings());
     EXPECT_TRUE(*clone == source);
 
-    source = source;
+    const auto& itself = source; // a self-assignment the compiler does not see as one
+    source = itself;
     EXPECT_EQ(source.GetTypedSettings().GetRadius(), 1);
 }
 

@@ -102,7 +102,8 @@ TEST(MaskBlender, CopiesShareNestedEffects)
     SettingsEffectMaskBlender assigned;
     assigned = record;
     EXPECT_EQ(assigned.GetForegroundEffects()[0], acid);
-    assigned = assigned;
+    const auto& itself = assigned; // a self-assignment the compiler does not see as one
+    assigned = itself;
     EXPECT_EQ(assigned.GetForegroundEffects()[0], acid);
 
     const EffectsPackageWithBrushSettings package(record);

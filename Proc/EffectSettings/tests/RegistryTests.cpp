@@ -1,3 +1,4 @@
+#include "DynamicType.h"
 #include "AcidEffect.h"
 #include "AcidSettings.h"
 #include "EffectSettingsSimple.h"
@@ -129,7 +130,7 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
 
     const auto clone = effect->Clone();
     EXPECT_TRUE(*clone == *effect);
-    EXPECT_EQ(typeid(*clone), typeid(*effect));
+    EXPECT_EQ(DynamicType(clone), DynamicType(effect));
 
     PropertyTree saved;
     effect->Serialize(saved);
@@ -138,7 +139,7 @@ TEST_P(RegistrySweep, DefaultsCloneRoundTripAndPropertyAccess)
     EXPECT_EQ(savedPtr["name"], Value(row.classId));
     const auto loaded = LoadedEffect(savedPtr);
     EXPECT_TRUE(*loaded == *effect) << savedPtr;
-    EXPECT_EQ(typeid(*loaded), typeid(*effect));
+    EXPECT_EQ(DynamicType(loaded), DynamicType(effect));
 
     const auto access = effect->GetPropertyAccess();
     if (kWithoutPropertyAccess.count(row.classId) != 0) {

@@ -1,6 +1,7 @@
 // The shape base, the rendering-type base and the kind template: serialisation rules,
 // casts, comparison, assignment, removal and the kind test.
 
+#include "DynamicType.h"
 #include "ShapeInfo/ArrowInfo.h"
 #include "ShapeInfo/EllipseInfo.h"
 #include "ShapeInfo/LineInfo.h"
@@ -390,7 +391,7 @@ TEST(ShapeCasts, BareInstantiationAnswersNoCastAndClonesBare)
     ShapeInfoT<LineInfoDetails::RenderingType> bare(IToolsId::NONE);
     ExpectCasts(bare, "");
     const std::shared_ptr<ShapeInfoBase> clone = bare.Clone();
-    EXPECT_EQ(typeid(*clone), typeid(ShapeInfoT<LineInfoDetails::RenderingType>));
+    EXPECT_EQ(DynamicType(clone), typeid(ShapeInfoT<LineInfoDetails::RenderingType>));
     EXPECT_EQ(clone->GetShapeType(), ShapeType::Line);
     EXPECT_EQ(clone->GetClassId(), "LineInfo");
     ExpectThrowWith<Tarsel::Exception>([&] { clone->ToLineInfo(); }, "Bad cast");
@@ -400,7 +401,7 @@ TEST(ShapeCasts, KindCloneKeepsTheKindClass)
 {
     const RectangleInfo rectangle(IToolsId::NONE);
     const std::shared_ptr<ShapeInfoBase> clone = rectangle.Clone();
-    EXPECT_EQ(typeid(*clone), typeid(RectangleInfo));
+    EXPECT_EQ(DynamicType(clone), typeid(RectangleInfo));
     EXPECT_NO_THROW(clone->ToRectangleInfo());
 }
 

@@ -149,7 +149,7 @@ TEST(ShapeDeserializePtr, RoundTripsKeepTheTabAndLoadMinimalTrees)
 
 TEST(ShapeHandle, CopiesShareAndConstructionFromAShapeClones)
 {
-    const ShapeInfo first(LineInfo(IToolsId::NONE));
+    const ShapeInfo first{LineInfo(IToolsId::NONE)};
     ShapeInfo copy = first;
     copy.GetImpl().m_index = 8;
     EXPECT_EQ(first.GetImpl().m_index, 8);
@@ -163,7 +163,7 @@ TEST(ShapeHandle, CopiesShareAndConstructionFromAShapeClones)
 
 TEST(ShapeHandle, GeometryReturnsAnIndependentHandle)
 {
-    const ShapeInfo source(RectangleInfo(IToolsId::NONE));
+    const ShapeInfo source{RectangleInfo(IToolsId::NONE)};
     const ShapeInfo cropped = source.Crop(Frame(1000, 800), Region(100, 0, 500, 400));
     EXPECT_EQ(source.GetImpl().m_position.m_x, 0.5);
     EXPECT_NEAR(cropped.GetImpl().m_position.m_x, 0.8, 1e-9);
@@ -211,7 +211,7 @@ TEST(ShapeHandle, EmptyHandleIsSafe)
 
 TEST(ShapeHandle, DeserializeReplacesOnlyThisHandlesShape)
 {
-    ShapeInfo handle(LineInfo(IToolsId::NONE));
+    ShapeInfo handle{LineInfo(IToolsId::NONE)};
     const ShapeInfo sharer = handle;
     handle.Deserialize(Saved(EllipseInfo(IToolsId::NONE)));
     EXPECT_EQ(handle.GetClassId(), "EllipseInfo");

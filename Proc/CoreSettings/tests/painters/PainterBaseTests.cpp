@@ -1,3 +1,4 @@
+#include "DynamicType.h"
 #include "Interfaces/IBlenderSettingsSetter.h"
 #include "Interfaces/ISettingsPainter.h"
 #include "Painters/SettingsPainter.h"
@@ -196,12 +197,12 @@ TEST(PainterClone, IntermediateClassesCloneAsTheBasePainter)
     };
     for (const auto& make : intermediates) {
         const auto painter = make();
-        SCOPED_TRACE(typeid(*painter).name());
+        SCOPED_TRACE(DynamicType(painter).name());
         painter->SetDrawingToolName("pen");
         painter->SetCurrentTool(IToolsId::ADJUST);
         EXPECT_EQ(painter->GetClassId(), "typePaintEmpty");
         const auto clone = painter->Clone();
-        EXPECT_EQ(typeid(*clone), typeid(SettingsPainter));
+        EXPECT_EQ(DynamicType(clone), typeid(SettingsPainter));
         EXPECT_EQ(clone->GetDrawingToolName(), "pen");
         EXPECT_EQ(clone->GetCurrentToolID(), IToolsId::ADJUST);
     }
@@ -209,7 +210,7 @@ TEST(PainterClone, IntermediateClassesCloneAsTheBasePainter)
     // The selection painter a one-input painter embeds is such a class.
     const auto brush = ISettingsPainter::CreatePainterSettings("typePaintEffectsPackageBrush");
     EXPECT_EQ(brush->GetSelSmooth()->GetClassId(), "typePaintEmpty");
-    EXPECT_EQ(typeid(*brush->GetSelSmooth()->Clone()), typeid(SettingsPainter));
+    EXPECT_EQ(DynamicType(brush->GetSelSmooth()->Clone()), typeid(SettingsPainter));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DynamicType.h"
 #include "CutSettingsStub.h"
 #include "EffectsSettings.h"
 #include "Interfaces/IPhotoCoreBrush.h"
@@ -120,7 +121,7 @@ TEST(PainterRegistry, EveryPainterKeepsItsClassThroughSaveLoadAndClone)
         std::shared_ptr<ISettingsPainter> loaded;
         ISettingsPainter::DeserializePtr(tree, loaded);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(typeid(*loaded), typeid(*painter));
+        EXPECT_EQ(DynamicType(loaded), DynamicType(painter));
         EXPECT_EQ(loaded->GetCurrentToolID(), IToolsId::RETOUCH);
         PropertyTree again;
         ISettingsPainter::SerializePtr(again, loaded);
@@ -128,7 +129,7 @@ TEST(PainterRegistry, EveryPainterKeepsItsClassThroughSaveLoadAndClone)
 
         const auto clone = painter->Clone();
         ASSERT_NE(clone, painter);
-        EXPECT_EQ(typeid(*clone), typeid(*painter));
+        EXPECT_EQ(DynamicType(clone), DynamicType(painter));
         EXPECT_EQ(Saved(*clone), Saved(*painter));
         EXPECT_EQ(clone->GetStatisticSettings().GetName(), "stats");
         clone->SetDrawingToolName("changed");

@@ -1,3 +1,4 @@
+#include "DynamicType.h"
 #include "BaseSettingsModelFile.h"
 #include "BaseSettingsNeural.h"
 #include "RecordTestSupport.h"
@@ -216,7 +217,7 @@ TEST_P(RecordEquality, ComparesByTheRecordsRule)
     const RecordPtr right = row.right();
     EXPECT_EQ(left->IsEqualTo(*right), row.equal);
     // A base record asked about a derived one compares the base; the reverse cannot convert.
-    if (typeid(*left) == typeid(*right)) {
+    if (DynamicType(left) == DynamicType(right)) {
         EXPECT_EQ(right->IsEqualTo(*left), row.equal);
     }
 }

@@ -1,3 +1,4 @@
+#include "DynamicType.h"
 #include "BaseSettingsModelFile.h"
 #include "BaseSettingsNeural.h"
 #include "PixFmtNames.h"
@@ -352,7 +353,7 @@ TEST_P(RecordTable, CloneIsEqualAndIndependent)
     const RecordPtr original = row.makeDefault();
     const RecordPtr clone(original->Clone());
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(typeid(*clone), typeid(*original));
+    EXPECT_EQ(DynamicType(clone), DynamicType(original));
     EXPECT_TRUE(clone->IsEqualTo(*original));
     if (!row.change)
         return;
