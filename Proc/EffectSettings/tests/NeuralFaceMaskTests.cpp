@@ -4,6 +4,7 @@
 #include "AutoGlareRemoveSettings.h"
 #include "BlendSettings.h"
 #include "DeepNeuralSettings.h"
+#include "DynamicType.h"
 #include "EffectCases.h"
 #include "EffectSettings.h"
 #include "EyeExtendingSettings.h"
@@ -436,7 +437,7 @@ TEST(NeuralRecords, DefaultsClassIdsAndEquality)
         EXPECT_EQ(r.GetNeuralValue(), row.neuralValue) << row.classId;
         EXPECT_FALSE(r.IsEmpty());
         std::unique_ptr<Proc::Settings> copy(r.Clone());
-        EXPECT_EQ(typeid(*copy), typeid(r));
+        EXPECT_EQ(DynamicType(copy), typeid(r));
         EXPECT_TRUE(r.IsEqualTo(*copy));
         dynamic_cast<Proc::BaseSettingsNeural&>(*copy).SetNeuralValue(7);
         EXPECT_FALSE(r.IsEqualTo(*copy)) << row.classId;
