@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 15000;
+// Does not hang: the sanitised editor needs about 1.5 s alone, many times that on a loaded machine.
+constexpr int kTimeoutMs = 60000;
 
 const QColor kFixtureColour(42, 127, 191);
 
@@ -93,7 +94,7 @@ TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
     const EditorRun run = RunEditor(profile, {QStringLiteral("--offline-emulation-file=") + profile.Path("offline"),
                                         QStringLiteral("--test-dump-codec-impls=") + profile.Path("dump.txt"),
                                         profile.Path("fixture.png")});
-    ASSERT_TRUE(run.finished) << "still running after 15 s:\n" << run.log.toStdString();
+    ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
     EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
 
     const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
