@@ -343,28 +343,38 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path))
         return tr("\"%1\" cannot be opened: the file does not exist.").arg(name);
-    QFile file(path);
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    std::unique_ptr<QImageReader> reader = std::make_unique<QImageReader>(&file);
-    for (;;) {
-        if (!reader->canRead() || !Formats().contains(QString::fromLatin1(reader->format()).toLower()))
+    // Why a picture is refused, from its header alone; empty when it may be decoded. The size
+    // comes first: a picture too large for memory is refused before decoding.
+    const auto refusal = [&name](QImageReader& header) -> QString {
+        if (!header.canRead() || !Formats().contains(QString::fromLatin1(header.format()).toLower()))
             return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
-        // The header gives the size: a picture too large for memory is refused before decoding.
-        const QSize size = reader->size();
+        const QSize size = header.size();
         if (!size.isValid())
             return tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
         if (qint64(size.width()) * size.height() > MAX_PIXELS)
             return tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.").arg(name).arg(size.width()).arg(size.height());
-        // The bytes are kept when they are smaller than the pixels, and the picture is decoded
-        // from them, so that it is the same picture whatever becomes of the file. Their header is
-        // checked again, as the file may have changed since.
-        if (reader->device() != &file || file.size() > qint64(size.width()) * size.height() * 4 || !file.seek(0))
-            break;
+        return {};
+    };
+    QFile file(path);
+    QImageReader fromFile(&file);
+    if (const QString refused = refusal(fromFile); !refused.isEmpty())
+        return refused;
+    // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
+    // them, so that it is the same picture whatever becomes of the file. Their header is checked
+    // again, as the file may have changed since.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    QImageReader fromBytes;
+    QImageReader* reader = &fromFile;
+    const QSize size = fromFile.size();
+    if (file.size() <= qint64(size.width()) * size.height() * 4 && file.seek(0)) {
         encoded = file.readAll();
         file.close();
         buffer.open(QIODevice::ReadOnly);
-        reader = std::make_unique<QImageReader>(&buffer);
+        fromBytes.setDevice(&buffer);
+        if (const QString refused = refusal(fromBytes); !refused.isEmpty())
+            return refused;
+        reader = &fromBytes;
     }
     QImage image = reader->read();
     if (image.isNull())
@@ -374,7 +384,7 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
     d->sizeLabel->setText(SizeText(image.size()));
     layout()->activate();
     d->view->fit = true;
-    d->view->SetPicture(std::move(image), reader->device() == &buffer ? std::move(encoded) : QByteArray());
+    d->view->SetPicture(std::move(image), reader == &fromBytes ? std::move(encoded) : QByteArray());
     d->path = QFileInfo(path).absoluteFilePath();
     SetModified(false);
     // The users see the new document through the controller, handed on again.

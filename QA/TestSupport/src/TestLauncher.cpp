@@ -11,13 +11,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -51,17 +51,15 @@ std::string LogOf(const std::string& program)
         + program.substr(slash == std::string::npos ? 0 : slash + 1) + ".log";
 }
 
-std::optional<timespec> ModifiedAt(const std::string& path)
+// Whether the kept run of the program is at least as new as the program's build.
+bool RunIsCurrent(const std::string& log, const std::string& program)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return status.st_mtim;
-}
-
-bool Before(const timespec& a, const timespec& b)
-{
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+    std::error_code error;
+    const auto ran = std::filesystem::last_write_time(log, error);
+    if (error)
+        return false;
+    const auto built = std::filesystem::last_write_time(program, error);
+    return !error && !(ran < built);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size)
@@ -91,10 +89,8 @@ bool WriteAll(int fd, const char* data, std::size_t size)
 int RunAll(char** argv)
 {
     const std::string program = argv[0];
-    const std::string folder = KALEON_TEST_RESULTS_FOLDER;
-    for (auto slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
-        ::mkdir(folder.substr(0, slash).c_str(), 0755);
-    ::mkdir(folder.c_str(), 0755);
+    std::error_code ignored; // a folder that cannot be made shows as the log failing to open
+    std::filesystem::create_directories(KALEON_TEST_RESULTS_FOLDER, ignored);
     const std::string log = LogOf(program);
     const std::string partial = log + ".part";
     ::unlink(log.c_str());
@@ -194,9 +190,7 @@ int main(int argc, char** argv)
     const std::string program = argv[1];
     const std::optional<std::string> test = SingleTest(argc - 1, argv + 1);
     const std::string log = LogOf(program);
-    const std::optional<timespec> ran = ModifiedAt(log);
-    const std::optional<timespec> built = ModifiedAt(program);
-    if (!test || !ran || !built || Before(*ran, *built))
+    if (!test || !RunIsCurrent(log, program))
         ExecProgram(argv + 1);
     return Report(log, *test, argv + 1);
 }
