@@ -52,6 +52,10 @@ int Run(int& argc, char** argv, std::unique_ptr<Application>& application, std::
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    // Every window is painted by the raster engine. Without this the first window to appear loads
+    // the OpenGL driver, which nothing needs before the probe that follows the main window's show;
+    // a GL-based child widget would need a native window of its own.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
 
     application = std::make_unique<Application>(argc, argv);
     VLOG(30) << "Application created, args:";
