@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
@@ -14,21 +15,40 @@ namespace {
 
 TEST(AnimatedSplashOnX, AnimatesWhileTheGuiThreadIsBlocked)
 {
-    App::AnimatedSplash splash(0, 0, 0, 0);
-    ASSERT_NE(SplashTest::FindWindow(), nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive)
-        << "an active application hides the splash at once";
+    // The editor makes every window a raster surface; other programs leave their windows able to
+    // take OpenGL, which gives them another visual.
+    const struct
+    {
+        const char* name;
+        bool rasterWidgets;
+        QSurface::SurfaceType surface;
+    } cases[] = {
+        {"window_able_to_take_opengl", false, QSurface::RasterGLSurface},
+        {"raster_window_as_the_editor_makes_it", true, QSurface::RasterSurface},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, c.rasterWidgets);
+        App::AnimatedSplash splash(0, 0, 0, 0);
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
+        const App::SplashWindow* window = SplashTest::FindWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->surfaceType(), c.surface);
+        QCoreApplication::processEvents();
+        EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive)
+            << "an active application hides the splash at once";
 
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(KALEON_SCREEN_PROBE), QStringList());
-    // Waiting on the probe runs no event of this thread: the GUI thread stays blocked for at
-    // least a second and until both grabs are taken, however slowly the probe starts.
-    ASSERT_TRUE(probe.waitForStarted(30000));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    EXPECT_EQ(probe.exitCode(), 0) << "the two grabs of a second process were the same";
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(KALEON_SCREEN_PROBE), QStringList());
+        // Waiting on the probe runs no event of this thread: the GUI thread stays blocked for at
+        // least a second and until both grabs are taken, however slowly the probe starts.
+        ASSERT_TRUE(probe.waitForStarted(30000));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(probe.waitForFinished(120000));
+        EXPECT_EQ(probe.exitCode(), 0) << "the two grabs of a second process were the same";
+    }
 }
 
 TEST(AnimatedSplashOnX, HideAndDestroyEndTheDrawingCleanly)

@@ -1,7 +1,7 @@
 // The editor's own program run in-process on a fixture photo: once the photo is on screen, the
 // main window is grabbed, the photo's colour must be at the workspace's centre, and the window is
-// closed as a person closes it. Exits 0 only when all of that happened and the editor ended
-// cleanly. The grab is saved as shot.png in the working folder.
+// closed as a person closes it. Exits 0 only when all of that happened, the window was a plain
+// raster surface and the editor ended cleanly. The grab is saved as shot.png in the working folder.
 
 #include "../EditorRun.h"
 #include "MainWindow.h"
@@ -27,6 +27,7 @@ constexpr int kPollMs = 50;
 constexpr int kGiveUpMs = 10000;
 
 bool s_checked = false;
+bool s_raster = false;
 
 Kaleon::MainWindow* FindMainWindow()
 {
@@ -51,6 +52,7 @@ bool CheckAndClose()
     if (shot.pixelColor(centre) != kFixtureColour)
         return false;
     shot.save(QStringLiteral("shot.png"));
+    s_raster = window->windowHandle()->surfaceType() == QSurface::RasterSurface;
     s_checked = true;
     window->close();
     return true;
@@ -87,5 +89,13 @@ int main(int, char** argv)
     const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
     if (result != 0)
         return result;
-    return s_checked ? 0 : 4;
+    if (!s_checked)
+        return 4;
+    if (!s_raster) {
+        // A window able to take OpenGL loads the driver when it is made, long before the probe
+        // that follows the main window's show needs it.
+        std::fprintf(stderr, "The main window can take OpenGL\n");
+        return 5;
+    }
+    return 0;
 }
