@@ -15,16 +15,15 @@ namespace {
 
 TEST(AnimatedSplashOnX, AnimatesWhileTheGuiThreadIsBlocked)
 {
-    // The editor makes every window a raster surface; other programs leave their windows able to
-    // take OpenGL, which gives them another visual.
+    // The editor makes every window a plain raster surface; other programs leave their windows
+    // able to take OpenGL where the display can, which gives them another visual.
     const struct
     {
         const char* name;
         bool rasterWidgets;
-        QSurface::SurfaceType surface;
     } cases[] = {
-        {"window_able_to_take_opengl", false, QSurface::RasterGLSurface},
-        {"raster_window_as_the_editor_makes_it", true, QSurface::RasterSurface},
+        {"window_as_qt_makes_it", false},
+        {"raster_window_as_the_editor_makes_it", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +33,9 @@ TEST(AnimatedSplashOnX, AnimatesWhileTheGuiThreadIsBlocked)
         const App::SplashWindow* window = SplashTest::FindWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_EQ(window->windowHandle()->surfaceType(), c.surface);
+        if (c.rasterWidgets) {
+            EXPECT_EQ(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        }
         QCoreApplication::processEvents();
         EXPECT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive)
             << "an active application hides the splash at once";
