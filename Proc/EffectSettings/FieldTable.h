@@ -548,9 +548,11 @@ struct SequenceCodec : CodecBase
         value.clear();
         if constexpr (std::is_same_v<Container, std::vector<Element, typename Container::allocator_type>>)
             value.reserve(node.getList().size());
-        for (const PropertyTree& elementNode : node.getList()) {
+        const PropertyTree::List& list = node.getList();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            PrefetchAhead(list, i);
             Element element{};
-            ElementCodec::Read(elementNode, element, options);
+            ElementCodec::Read(list[i], element, options);
             value.insert(value.end(), std::move(element));
         }
     }

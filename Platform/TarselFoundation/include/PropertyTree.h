@@ -119,6 +119,9 @@ public:
         bool operator==(const Map& other) const;
         bool operator!=(const Map& other) const { return !(*this == other); }
 
+        // Asks the processor for all of the map's memory ahead of reading it (see PrefetchAhead).
+        void prefetch() const noexcept;
+
     private:
         // Where an entry is, with its key's first four bytes as a number (zeros past the end):
         // numbers that differ order their keys, so most steps of a search read no key.
@@ -461,6 +464,15 @@ inline const PropertyTreeScalar& PropertyTree::getScalar() const
     if (m_type != Type::Scalar)
         throwNotA("scalar");
     return m_scalar;
+}
+
+// A long list of maps outgrows the caches, and each lookup in a map out of cache waits for
+// memory on its own. Asking for element i + 1's map while element i is read lets its entries
+// arrive together, before they are looked up.
+inline void PrefetchAhead(const PropertyTree::List& list, std::size_t i) noexcept
+{
+    if (i + 1 < list.size() && list[i + 1].isMap())
+        list[i + 1].getMap().prefetch();
 }
 
 // A JSON-like text, for diagnostics and test failures.

@@ -26,6 +26,7 @@ struct PropertyTree::Map::Block
     std::uint32_t used;
 
     Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
+    const Entry* entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
     Slot* slots() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
 
     static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
@@ -123,6 +124,20 @@ void PropertyTree::Map::grow(size_type added)
     m_newest = block;
     m_slots = block->slots();
     m_capacity = static_cast<std::uint32_t>(capacity);
+}
+
+void PropertyTree::Map::prefetch() const noexcept
+{
+    constexpr std::size_t kLine = 64;
+    const auto fetch = [](const void* begin, const void* end) {
+        for (auto* line = static_cast<const char*>(begin); line < end; line += kLine)
+            __builtin_prefetch(line);
+    };
+    if (m_newest == nullptr)
+        return;
+    fetch(m_newest, m_slots + m_size);
+    for (const Block* block = m_newest->older; block != nullptr; block = block->older)
+        fetch(block, block->entries() + block->used);
 }
 
 PropertyTree& PropertyTree::Map::at(std::string_view key)

@@ -20,6 +20,9 @@
 #include "ShapeInfo/TranscalableImageInfo.h"
 #include "Tarsel/Exception.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -64,6 +67,17 @@ CreatorTable BuildCreatorTable()
 
 // Fills the table while the library loads.
 [[maybe_unused]] const bool s_creatorTableBuilt = !ShapeCreatorTable().empty();
+
+// How many keys the last saved shape of a kind had. Shapes of a kind mostly write the same
+// keys, so a shape's map takes one block of that many before it is written: grown key by key
+// it would spread over blocks with room to spare, and loading a long list of shapes would
+// read that much more memory. A shape that writes more grows as any map does.
+std::atomic<std::uint32_t>& KeysLastSaved(ShapeType type)
+{
+    static std::array<std::atomic<std::uint32_t>, 32> counts{};
+    const auto bits = static_cast<std::uint32_t>(type);
+    return counts[bits == 0 ? 0 : __builtin_ctz(bits)];
+}
 
 } // namespace
 
@@ -110,8 +124,12 @@ void ShapeInfoBase::SerializePtr(PropertyTree& tree, const ShapeInfoBase* shape)
         tree = PropertyTree();
         return;
     }
+    std::atomic<std::uint32_t>& keys = KeysLastSaved(shape->GetShapeType());
+    if (PropertyTree::Map& map = tree.convertToMap(); map.empty())
+        map.reserve(keys.load(std::memory_order_relaxed));
     shape->Serialize(tree);
     tree[SHAPE_CLASS_ID_KEY] = PropertyTree(PropertyTreeScalar(shape->GetClassId()));
+    keys.store(static_cast<std::uint32_t>(tree.getMap().size()), std::memory_order_relaxed);
 }
 
 void ShapeInfoBase::DeserializePtr(const PropertyTree& tree, std::shared_ptr<ShapeInfoBase>& out)

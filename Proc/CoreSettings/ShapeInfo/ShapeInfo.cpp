@@ -115,9 +115,10 @@ void ShapeInfo::DeserializeList(const PropertyTree& tree, std::vector<ShapeInfo>
 {
     const PropertyTree::List& list = tree.getList();
     shapes.reserve(shapes.size() + list.size());
-    for (const PropertyTree& element : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead(list, i);
         std::shared_ptr<ShapeInfoBase> loaded;
-        ShapeInfoBase::DeserializePtr(element, loaded);
+        ShapeInfoBase::DeserializePtr(list[i], loaded);
         shapes.push_back(ShapeInfo(AdoptTag{}, std::move(loaded)));
     }
 }

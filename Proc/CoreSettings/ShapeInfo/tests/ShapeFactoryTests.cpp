@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 using namespace PhotoCore;
 using ShapeTest::ExpectThrowWith;
@@ -252,4 +255,38 @@ TEST(ShapeHandleList, DeserializeAppendsAndKeepsWhatWasReadBeforeAnError)
     EXPECT_THROW(ShapeInfo::DeserializeList(broken, partial), Tarsel::Exception);
     ASSERT_EQ(partial.size(), 1u);
     EXPECT_EQ(partial[0].GetClassId(), "LineInfo");
+}
+
+TEST(ShapeHandleList, EverySavedShapeLiesInOneBlockOfItsKeys)
+{
+    // Grown key by key, a shape's map would spread over blocks with room to spare, and loading
+    // a long list of shapes would read that much more memory. A shape takes the room the last
+    // one of its kind needed, so the second rectangle and text are checked; a first rectangle
+    // larger than any before it still saves and loads whole.
+    RectangleInfo rectangle(IToolsId::TEXT);
+    rectangle.m_position = PositionType(0.25, 0.5);
+    rectangle.m_position.m_angle = 30.0;
+    rectangle.m_position.m_isDefault = false;
+    rectangle.m_rendering.m_radius = 4.0;
+    rectangle.m_rendering.m_lineBase.m_thickness = 3;
+    TextInfo text(IToolsId::TEXT);
+    text.m_rendering.m_text = "A caption longer than a short string";
+    text.m_rendering.m_fontName = "Sans";
+    const std::vector<ShapeInfo> shapes{ShapeInfo(rectangle), ShapeInfo(text), ShapeInfo(rectangle),
+                                        ShapeInfo(LineInfo(IToolsId::NONE)), ShapeInfo(text)};
+    PropertyTree tree;
+    ShapeInfo::SerializeList(tree, shapes);
+    for (const std::size_t i : {2, 4}) {
+        const PropertyTree& shape = tree.getList()[i];
+        const PropertyTree::Map& map = shape.getMap();
+        ASSERT_GT(map.size(), 4u) << shape;
+        std::vector<std::uintptr_t> places;
+        for (const auto& entry : map)
+            places.push_back(reinterpret_cast<std::uintptr_t>(&entry));
+        const auto [first, last] = std::minmax_element(places.begin(), places.end());
+        EXPECT_EQ((*last - *first) / sizeof(PropertyTree::Entry) + 1, map.size()) << shape;
+    }
+    std::vector<ShapeInfo> loaded;
+    ShapeInfo::DeserializeList(tree, loaded);
+    EXPECT_EQ(loaded, shapes);
 }
