@@ -7,6 +7,7 @@
 #include "WindowProbe.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,17 +21,21 @@ struct Sample
     double mebibytes = 0;
 };
 
-bool Measure(const std::vector<std::string>& command, const QString& photo, Sample& sample)
+// The window counts as showing the photo once its pixels hold a patch of the photo's colour:
+// a window can be on the screen, titled with the photo's name, well before it is painted.
+bool Measure(const std::vector<std::string>& command, const QString& photo, QRgb photoColour, Sample& sample)
 {
     const WindowProbe::Started started = WindowProbe::Start(command);
     const unsigned window = WindowProbe::WaitForWindow(photo, started.pid, std::chrono::seconds(60));
+    const bool painted =
+        window != 0 && WindowProbe::WaitForColour(window, photoColour, started.pid, std::chrono::seconds(60));
     const auto shown = std::chrono::steady_clock::now();
     if (window != 0)
         WindowProbe::RequestClose(window);
     const WindowProbe::Ended ended = WindowProbe::Wait(started.pid, std::chrono::seconds(30));
     sample.seconds = std::chrono::duration<double>(shown - started.at).count();
     sample.mebibytes = ended.peakKiB / 1024.0;
-    return window != 0 && ended.exitCode == 0;
+    return painted && ended.exitCode == 0;
 }
 
 double Median(std::vector<double> values)
@@ -49,13 +54,21 @@ int main(int argc, char** argv)
     }
     const std::string photo = argv[3];
     const QString title = QFileInfo(QString::fromStdString(photo)).fileName();
+    // The middle of the photo's bottom edge: the sample's nearest hill, one flat colour, which
+    // stays that colour scaled to any view.
+    const QImage image(QString::fromStdString(photo));
+    if (image.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", photo.c_str());
+        return 1;
+    }
+    const QRgb photoColour = image.pixel(image.width() / 2, image.height() - 8);
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 5;
     const std::vector<std::string> commands[] = {{argv[1], photo}, {argv[2], photo}};
     std::vector<double> seconds[2], mebibytes[2];
     for (int run = 0; run < runs; ++run) {
         for (int program = 0; program < 2; ++program) {
             Sample sample;
-            if (!Measure(commands[program], title, sample)) {
+            if (!Measure(commands[program], title, photoColour, sample)) {
                 std::fprintf(stderr, "%s did not show %s and end cleanly\n", commands[program][0].c_str(),
                              qPrintable(title));
                 return 1;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <memory>
@@ -105,6 +106,42 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return 0;
+}
+
+bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout)
+{
+    constexpr int kRun = 8;
+    constexpr int kTolerance = 3;
+    const auto near = [colour](std::uint32_t pixel) {
+        return std::abs(qRed(pixel) - qRed(colour)) <= kTolerance
+            && std::abs(qGreen(pixel) - qGreen(colour)) <= kTolerance
+            && std::abs(qBlue(pixel) - qBlue(colour)) <= kTolerance;
+    };
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until && Running(pid)) {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr));
+        if (!geometry)
+            return false;
+        const Reply<xcb_get_image_reply_t> column(xcb_get_image_reply(
+            Connection(),
+            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, geometry->width / 2, 0, 1,
+                          geometry->height, ~0u),
+            nullptr));
+        if (column && xcb_get_image_data_length(column.get()) >= geometry->height * 4) {
+            const std::uint8_t* data = xcb_get_image_data(column.get());
+            int run = 0;
+            for (int y = 0; y < geometry->height && run < kRun; ++y) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, data + std::size_t(y) * 4, sizeof pixel);
+                run = near(pixel) ? run + 1 : 0;
+            }
+            if (run == kRun)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 QImage Grab(unsigned window)

@@ -26,6 +26,11 @@ Started Start(const std::vector<std::string>& command);
 // passed or the program pid ended first.
 unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout);
 
+// Waits until the column through the window's middle shows a run of pixels of colour (each
+// channel within a few steps), the moment a picture holding a patch of it is painted; false when
+// timeout passed or the program pid ended first.
+bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout);
+
 // The window's pixels as the X server holds them.
 QImage Grab(unsigned window);
 
