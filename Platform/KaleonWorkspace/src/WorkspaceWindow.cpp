@@ -2,6 +2,7 @@
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "PictureFile_p.h"
 #include "Util/AlertBox.h"
 
 #include <QAction>
@@ -178,6 +179,61 @@ private:
 
 } // namespace
 
+PictureFile ReadPictureFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path))
+        return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name)};
+    // Why a picture is refused, from its header alone; empty when it may be decoded. The size
+    // comes first: a picture too large for memory is refused before decoding.
+    const auto refusal = [&name](QImageReader& header) -> QString {
+        if (!header.canRead() || !Formats().contains(QString::fromLatin1(header.format()).toLower()))
+            return WorkspaceWindow::tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.")
+                .arg(name);
+        const QSize size = header.size();
+        if (!size.isValid())
+            return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
+        if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
+            return WorkspaceWindow::tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.")
+                .arg(name)
+                .arg(size.width())
+                .arg(size.height());
+        return {};
+    };
+    QFile file(path);
+    QImageReader fromFile(&file);
+    if (QString refused = refusal(fromFile); !refused.isEmpty())
+        return {{}, {}, std::move(refused)};
+    // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
+    // them, so that it is the same picture whatever becomes of the file. Their header is checked
+    // again, as the file may have changed since.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    QImageReader fromBytes;
+    QImageReader* reader = &fromFile;
+    const QSize size = fromFile.size();
+    if (file.size() <= qint64(size.width()) * size.height() * 4 && file.seek(0)) {
+        encoded = file.readAll();
+        file.close();
+        buffer.open(QIODevice::ReadOnly);
+        fromBytes.setDevice(&buffer);
+        if (QString refused = refusal(fromBytes); !refused.isEmpty())
+            return {{}, {}, std::move(refused)};
+        reader = &fromBytes;
+    }
+    PictureFile picture;
+    picture.image = reader->read();
+    if (picture.image.isNull()) {
+        picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, reader->errorString());
+        return picture;
+    }
+    if (reader == &fromBytes) {
+        buffer.close();
+        picture.encoded = std::move(encoded);
+    }
+    return picture;
+}
+
 class WorkspaceWindow::DrawerHandler : public PhotoCore::IDrawerEventHandler
 {
 public:
@@ -340,51 +396,16 @@ QString WorkspaceWindow::OpenFile(const QString& path)
 
 QString WorkspaceWindow::ReadPicture(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo::exists(path))
-        return tr("\"%1\" cannot be opened: the file does not exist.").arg(name);
-    // Why a picture is refused, from its header alone; empty when it may be decoded. The size
-    // comes first: a picture too large for memory is refused before decoding.
-    const auto refusal = [&name](QImageReader& header) -> QString {
-        if (!header.canRead() || !Formats().contains(QString::fromLatin1(header.format()).toLower()))
-            return tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.").arg(name);
-        const QSize size = header.size();
-        if (!size.isValid())
-            return tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
-        if (qint64(size.width()) * size.height() > MAX_PIXELS)
-            return tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.").arg(name).arg(size.width()).arg(size.height());
-        return {};
-    };
-    QFile file(path);
-    QImageReader fromFile(&file);
-    if (const QString refused = refusal(fromFile); !refused.isEmpty())
-        return refused;
-    // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
-    // them, so that it is the same picture whatever becomes of the file. Their header is checked
-    // again, as the file may have changed since.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    QImageReader fromBytes;
-    QImageReader* reader = &fromFile;
-    const QSize size = fromFile.size();
-    if (file.size() <= qint64(size.width()) * size.height() * 4 && file.seek(0)) {
-        encoded = file.readAll();
-        file.close();
-        buffer.open(QIODevice::ReadOnly);
-        fromBytes.setDevice(&buffer);
-        if (const QString refused = refusal(fromBytes); !refused.isEmpty())
-            return refused;
-        reader = &fromBytes;
-    }
-    QImage image = reader->read();
-    if (image.isNull())
-        return tr("\"%1\" cannot be opened: %2").arg(name, reader->errorString());
+    std::optional<PictureFile> readAhead = TakePictureReadAhead(path);
+    PictureFile file = readAhead ? std::move(*readAhead) : ReadPictureFile(path);
+    if (!file.error.isEmpty())
+        return file.error;
 
     // The size text first: the view takes its final size before the picture is scaled to it.
-    d->sizeLabel->setText(SizeText(image.size()));
+    d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
     d->view->fit = true;
-    d->view->SetPicture(std::move(image), reader == &fromBytes ? std::move(encoded) : QByteArray());
+    d->view->SetPicture(std::move(file.image), std::move(file.encoded));
     d->path = QFileInfo(path).absoluteFilePath();
     SetModified(false);
     // The users see the new document through the controller, handed on again.

@@ -66,15 +66,16 @@ ioPath ChooseInputFile(const std::vector<std::string>& inputs)
     return {};
 }
 
-} // namespace
-
-CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions)
+// quiet: nothing is logged.
+CommandLine Parse(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions, bool quiet)
 {
     CommandLine result;
-    std::string echo;
-    for (int i = 0; i < argc; ++i)
-        echo.append(argv[i]).append(" ");
-    VLOG(31) << echo;
+    if (!quiet) {
+        std::string echo;
+        for (int i = 0; i < argc; ++i)
+            echo.append(argv[i]).append(" ");
+        VLOG(31) << echo;
+    }
 
     const std::string caption = Translated(QT_TRANSLATE_NOOP("Tarsel::Kaleon::Mediator", "Allowed options"));
     const unsigned width = po::options_description::m_default_line_length;
@@ -109,17 +110,29 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCo
         po::notify(values);
         if (values.count("help") != 0) {
             result.helpText = Describe(visible);
-            VLOG(31) << "Show command line help";
+            VLOG_IF(31, !quiet) << "Show command line help";
         }
     } catch (const po::unknown_option& error) {
         result.helpText = Describe(visible);
-        VLOG(21) << "Unknown command line parameter: " << error.get_option_name();
+        VLOG_IF(21, !quiet) << "Unknown command line parameter: " << error.get_option_name();
     } catch (const std::exception& error) {
-        LOG(WARNING) << error.what();
+        LOG_IF(WARNING, !quiet) << error.what();
         return result;
     }
     result.inputFile = ChooseInputFile(inputs);
     return result;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions)
+{
+    return Parse(argc, argv, diagnosticOptions, false);
+}
+
+ioPath InputFileOf(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions)
+{
+    return Parse(argc, argv, diagnosticOptions, true).inputFile;
 }
 
 QString FormatCommandLineHelp(const std::string& helpText)

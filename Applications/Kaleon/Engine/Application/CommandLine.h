@@ -32,6 +32,9 @@ struct CommandLine
 // it is kept.
 CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
 
+// The photo ParseCommandLine would take, found the same way but without logging anything.
+ioPath InputFileOf(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
+
 // The help text as the help box shows it: one space between words, line breaks kept, and the
 // word "arg" (the value's placeholder) replaced by "[filename]", translated.
 QString FormatCommandLineHelp(const std::string& helpText);

@@ -1,5 +1,6 @@
 #include "KaleonApplication.h"
 
+#include "CommandLine.h"
 #include "ComponentSetterTracker.h"
 #include "CustomizationKaleon.h"
 #include "KaleonConstants.h"
@@ -14,10 +15,12 @@
 #include "Conf/IFormatCodecVideo.h"
 #include "Kaleon/ApplicationTrackerWrapper.h"
 #include "Kaleon/HotkeyManager.h"
+#include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/ShellUtil.h"
 #include "Proc/ImplNames.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <glog/logging.h>
 
@@ -48,6 +51,12 @@ Application::Application(int& argc, char** argv)
       m_componentSetterTracker(std::make_shared<Tracking::ComponentSetterTracker>()),
       m_extensionManager(this)
 {
+    // The mediator opens this photo once the main window shows; meanwhile a worker decodes it.
+    const ioPath photo = InputFileOf(argc, argv, testing().getCommandLineArguments());
+    if (!photo.empty()) {
+        m_inputReadAhead =
+            std::make_unique<PictureReadAhead>(QFile::decodeName(QByteArray::fromStdString(photo.utf8string())));
+    }
     m_customization = std::make_shared<CustomizationKaleon>(CUSTOMIZATION_FILE);
     configureApplication(prepareCustomizationManager(m_customization), CATALOGUE_MODULES, std::string());
     InitializeCore();

@@ -27,6 +27,7 @@ class ComponentSetterTracker;
 namespace Kaleon {
 
 class CustomizationKaleon;
+class PictureReadAhead;
 class StatisticsEventHandler;
 
 // The editor's start-time extensions, started in this order.
@@ -98,6 +99,8 @@ private:
     std::shared_ptr<CustomizationKaleon> m_customization;
     std::shared_ptr<Tracking::ComponentSetterTracker> m_componentSetterTracker;
     EditorExtensions m_extensionManager;
+    // The photo of the command line, decoded while the editor sets itself up.
+    std::unique_ptr<PictureReadAhead> m_inputReadAhead;
 };
 
 } // namespace Kaleon

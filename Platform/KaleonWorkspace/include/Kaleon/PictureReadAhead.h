@@ -1,0 +1,33 @@
+#pragma once
+
+#include "KaleonWorkspaceExport.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Kaleon {
+
+// Reads and decodes a picture on a worker thread while the program sets itself up, so that
+// the workspace window, when it opens the same file, finds the pixels ready instead of
+// decoding them on the GUI thread meanwhile. One read-ahead at a time in the process: the
+// first file the window opens takes it (waiting for the worker if it is not done) or, when it
+// is another file, drops it. What was read ahead is used only when the picture could be read
+// and the file still has the size and time of change it had when the read-ahead started;
+// otherwise the window reads the file as it always does, with its own messages.
+// Construct and destroy on the GUI thread; the destructor waits for the worker.
+class KALEON_WORKSPACE_EXPORT PictureReadAhead
+{
+public:
+    explicit PictureReadAhead(const QString& path);
+    ~PictureReadAhead();
+    PictureReadAhead(const PictureReadAhead&) = delete;
+    PictureReadAhead& operator=(const PictureReadAhead&) = delete;
+
+    class Slot;
+
+private:
+    std::shared_ptr<Slot> m_slot;
+};
+
+} // namespace Kaleon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace Kaleon {
+
+// A picture file as the workspace window reads it.
+struct PictureFile
+{
+    QImage image;
+    // The bytes the picture was decoded from, kept when they are smaller than its pixels;
+    // else empty, and the window keeps the pixels.
+    QByteArray encoded;
+    // Why the file cannot be opened (translated); empty on success.
+    QString error;
+};
+
+// Checks and decodes the file; safe on any thread.
+PictureFile ReadPictureFile(const QString& path);
+
+// What the process's read-ahead holds for path, if it holds it and may be used; empty
+// otherwise. Either way the read-ahead is used up. GUI thread.
+std::optional<PictureFile> TakePictureReadAhead(const QString& path);
+
+} // namespace Kaleon
