@@ -8,6 +8,15 @@ namespace {
 
 QString Key(const std::string& key) { return QString::fromStdString(key); }
 
+// Whether stored, as the INI file holds it or as set since, would be written as value is. A
+// text, a boolean and an integer are written as their text; other kinds differently.
+bool WrittenAlike(const QVariant& stored, const QVariant& value)
+{
+    const int type = stored.userType();
+    const bool plain = type == QMetaType::QString || type == QMetaType::Bool || type == QMetaType::Int;
+    return plain && stored.toString() == value.toString();
+}
+
 } // namespace
 
 SettingsManager::SettingsManager(const QString& iniFile)
@@ -56,13 +65,22 @@ std::string SettingsManager::GetString(const std::string& key, const std::string
     return value.canConvert<QString>() ? value.toString().toStdString() : defaultValue;
 }
 
-void SettingsManager::SetBool(const std::string& key, bool value) { m_settings->setValue(Key(key), value); }
+void SettingsManager::SetBool(const std::string& key, bool value) { Set(key, value); }
 
-void SettingsManager::SetInt(const std::string& key, int value) { m_settings->setValue(Key(key), value); }
+void SettingsManager::SetInt(const std::string& key, int value) { Set(key, value); }
 
 void SettingsManager::SetString(const std::string& key, const std::string& value)
 {
-    m_settings->setValue(Key(key), QString::fromStdString(value));
+    Set(key, QString::fromStdString(value));
+}
+
+void SettingsManager::Set(const std::string& key, const QVariant& value)
+{
+    // Every value set makes QSettings write the whole file again, through a lock file and a
+    // synced save; the editor sets many values at every start to what they already are.
+    const QString name = Key(key);
+    if (!WrittenAlike(m_settings->value(name), value))
+        m_settings->setValue(name, value);
 }
 
 void SettingsManager::Remove(const std::string& key)

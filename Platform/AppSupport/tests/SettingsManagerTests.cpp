@@ -107,6 +107,59 @@ TEST_F(SettingsManagerTest, RemovingAnEmptyKeyKeepsEverything)
     EXPECT_EQ("kept", settings.GetString("PartnerName", ""));
 }
 
+// Each value set makes the file be written again (through a lock file and a synced save), and
+// a rewrite drops what QSettings does not keep, such as a comment: it shows whether one came.
+TEST_F(SettingsManagerTest, AValueSetToWhatTheFileHoldsLeavesTheFileAlone)
+{
+    const QByteArray written = "; kept unless the file is written again\n"
+                               "[General]\n"
+                               "text=same\n"
+                               "flag=true\n"
+                               "capitalFlag=True\n"
+                               "number=42\n"
+                               "list=a, b\n";
+    struct Case
+    {
+        const char* fault;
+        void (*set)(App::SettingsManager&);
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"a text set again rewrites the file", [](App::SettingsManager& s) { s.SetString("text", "same"); }, false},
+        {"a boolean set again rewrites the file", [](App::SettingsManager& s) { s.SetBool("flag", true); }, false},
+        {"an integer set again rewrites the file", [](App::SettingsManager& s) { s.SetInt("number", 42); }, false},
+        {"a new text is not written", [](App::SettingsManager& s) { s.SetString("text", "other"); }, true},
+        {"a new key is not written", [](App::SettingsManager& s) { s.SetString("fresh", ""); }, true},
+        {"a boolean in another spelling is not written as the setter spells it",
+         [](App::SettingsManager& s) { s.SetBool("capitalFlag", true); }, true},
+        {"a list taken for the empty text", [](App::SettingsManager& s) { s.SetString("list", ""); }, true},
+        {"a value set back within the run is lost",
+         [](App::SettingsManager& s) {
+             s.SetInt("number", 7);
+             s.SetInt("number", 42);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        {
+            QFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+            file.write(written);
+        }
+        {
+            App::SettingsManager settings(File());
+            c.set(settings);
+        }
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QByteArray now = file.readAll();
+        EXPECT_EQ(c.rewritten, now != written) << now.toStdString();
+        const App::SettingsManager reread(File());
+        EXPECT_EQ(42, reread.GetInt("number", 0)) << now.toStdString();
+    }
+}
+
 TEST_F(SettingsManagerTest, OneObjectServesAsEveryManagerKind)
 {
     const auto settings = std::make_shared<App::SettingsManager>(File());

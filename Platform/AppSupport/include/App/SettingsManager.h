@@ -11,11 +11,13 @@
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 namespace App {
 
 // Settings kept in an INI file through QSettings; one object can serve as any of the five
-// settings managers of the context. Not for use from two threads at once.
+// settings managers of the context. A value set to what the file already holds is not written
+// again. Not for use from two threads at once.
 class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
                                            public IProductSettingsManager,
                                            public IMailSettingsManager,
@@ -38,6 +40,8 @@ public:
     void Remove(const std::string& key) override;
 
 private:
+    void Set(const std::string& key, const QVariant& value);
+
     std::unique_ptr<QSettings> m_settings;
 };
 
