@@ -65,14 +65,14 @@ struct PictureReadAheadTest : ::testing::Test
 
 TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchanged)
 {
-    const QString path = Save("photo.png", Picture(40, 30, Qt::red));
+    const QString path = Save("photo.png", Picture(40, 30, Qt::green));
     const Kaleon::PictureReadAhead readAhead(path);
     LetTheWorkerFinish();
     ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Picture(40, 30, Qt::blue)));
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
-    EXPECT_EQ(ShownColour(m_window), QColor(Qt::red));
+    EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
 }
 
 TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotStandForIt)
@@ -80,7 +80,7 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
     struct Case
     {
         const char* fault;
-        // Runs after the read-ahead of "photo.png" (a red 40 × 30 picture) is done, before the
+        // Runs after the read-ahead of "photo.png" (a green 40 × 30 picture) is done, before the
         // window opens it.
         void (*meanwhile)(PictureReadAheadTest&, Kaleon::WorkspaceWindow&, const QString&);
     };
@@ -91,14 +91,14 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
          }},
         {"another file was opened first, which uses the read-ahead up",
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow& window, const QString& path) {
-             ASSERT_EQ(window.OpenFile(test.Save("other.png", Picture(5, 5, Qt::green))), QString());
+             ASSERT_EQ(window.OpenFile(test.Save("other.png", Picture(5, 5, Qt::gray))), QString());
              ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Picture(40, 30, Qt::blue)));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        const QString path = Save("photo.png", Picture(40, 30, Qt::red));
+        const QString path = Save("photo.png", Picture(40, 30, Qt::green));
         const Kaleon::PictureReadAhead readAhead(path);
         LetTheWorkerFinish();
         c.meanwhile(*this, window, path);
@@ -143,7 +143,7 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
         const Kaleon::PictureReadAhead readAhead(large);
     }
     // A read-ahead whose owner is gone is no longer taken.
-    const QString path = Save("photo.png", Picture(40, 30, Qt::red));
+    const QString path = Save("photo.png", Picture(40, 30, Qt::green));
     {
         const Kaleon::PictureReadAhead readAhead(path);
         LetTheWorkerFinish();
