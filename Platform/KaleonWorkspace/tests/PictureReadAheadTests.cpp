@@ -15,7 +15,7 @@
 
 namespace {
 
-QImage Picture(int width, int height, QColor colour)
+QImage Filled(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
@@ -65,10 +65,10 @@ struct PictureReadAheadTest : ::testing::Test
 
 TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchanged)
 {
-    const QString path = Save("photo.png", Picture(40, 30, Qt::green));
+    const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     const Kaleon::PictureReadAhead readAhead(path);
     LetTheWorkerFinish();
-    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Picture(40, 30, Qt::blue)));
+    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
@@ -87,18 +87,18 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
     const Case cases[] = {
         {"the file was replaced by another picture",
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow&, const QString&) {
-             test.Save("photo.png", Picture(20, 10, Qt::blue));
+             test.Save("photo.png", Filled(20, 10, Qt::blue));
          }},
         {"another file was opened first, which uses the read-ahead up",
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow& window, const QString& path) {
-             ASSERT_EQ(window.OpenFile(test.Save("other.png", Picture(5, 5, Qt::gray))), QString());
-             ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Picture(40, 30, Qt::blue)));
+             ASSERT_EQ(window.OpenFile(test.Save("other.png", Filled(5, 5, Qt::gray))), QString());
+             ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        const QString path = Save("photo.png", Picture(40, 30, Qt::green));
+        const QString path = Save("photo.png", Filled(40, 30, Qt::green));
         const Kaleon::PictureReadAhead readAhead(path);
         LetTheWorkerFinish();
         c.meanwhile(*this, window, path);
@@ -129,7 +129,7 @@ TEST_F(PictureReadAheadTest, AFileThatCannotBeOpenedGivesTheWindowsOwnReason)
 TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
 {
     // Opened at once, while the worker may still decode; dropped by another file; never used.
-    const QString large = Save("large.png", Picture(1600, 1200, Qt::darkCyan));
+    const QString large = Save("large.png", Filled(1600, 1200, Qt::darkCyan));
     {
         const Kaleon::PictureReadAhead readAhead(large);
         ASSERT_EQ(m_window.OpenFile(large), QString());
@@ -137,18 +137,18 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
     }
     {
         const Kaleon::PictureReadAhead readAhead(large);
-        ASSERT_EQ(m_window.OpenFile(Save("small.png", Picture(3, 3, Qt::gray))), QString());
+        ASSERT_EQ(m_window.OpenFile(Save("small.png", Filled(3, 3, Qt::gray))), QString());
     }
     {
         const Kaleon::PictureReadAhead readAhead(large);
     }
     // A read-ahead whose owner is gone is no longer taken.
-    const QString path = Save("photo.png", Picture(40, 30, Qt::green));
+    const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     {
         const Kaleon::PictureReadAhead readAhead(path);
         LetTheWorkerFinish();
     }
-    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Picture(40, 30, Qt::blue)));
+    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
     ASSERT_EQ(m_window.OpenFile(path), QString());
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::blue));
 }

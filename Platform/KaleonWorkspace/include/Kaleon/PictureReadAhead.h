@@ -24,6 +24,7 @@ public:
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
 
+    // The worker's state, shared with the workspace window's side; defined in the source.
     class Slot;
 
 private:
