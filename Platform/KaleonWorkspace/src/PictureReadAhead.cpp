@@ -29,6 +29,13 @@ public:
     // False once the read-ahead is dropped: what the worker reads then goes at once.
     bool wanted = true;
     std::optional<PictureFile> result;
+
+    // With mutex held.
+    void drop()
+    {
+        wanted = false;
+        result.reset();
+    }
 };
 
 namespace {
@@ -86,8 +93,7 @@ PictureReadAhead::~PictureReadAhead()
     }
     {
         const std::lock_guard<std::mutex> lock(m_slot->mutex);
-        m_slot->wanted = false;
-        m_slot->result.reset();
+        m_slot->drop();
     }
     m_slot->worker.join();
 }
@@ -104,8 +110,7 @@ std::optional<PictureFile> TakePictureReadAhead(const QString& path)
     const QFileInfo info(path);
     std::unique_lock<std::mutex> lock(slot->mutex);
     if (slot->path != info.absoluteFilePath()) {
-        slot->wanted = false;
-        slot->result.reset();
+        slot->drop();
         return std::nullopt;
     }
     slot->done.wait(lock, [&slot] { return slot->finished; });
