@@ -1,6 +1,10 @@
 #include "App/SettingsManager.h"
 
+#include <QFile>
 #include <QSettings>
+
+#include <sys/stat.h>
+#include <tuple>
 
 namespace App {
 
@@ -20,7 +24,10 @@ bool WrittenAlike(const QVariant& stored, const QVariant& value)
 } // namespace
 
 SettingsManager::SettingsManager(const QString& iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_file(iniFile)
+    // Taken before QSettings reads the file: a write in between shows as a change later.
+    , m_read(StampOf(iniFile))
+    , m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
 }
 
@@ -77,7 +84,16 @@ void SettingsManager::SetString(const std::string& key, const std::string& value
 void SettingsManager::Set(const std::string& key, const QVariant& value)
 {
     // Every value set makes QSettings write the whole file again, through a lock file and a
-    // synced save; the editor sets many values at every start to what they already are.
+    // synced save; the editor sets many values at every start to what they already are. The
+    // comparison is with the file as it is now: another process may have written it since it
+    // was read, and a value equal to the old one must then be written all the same. While the
+    // file is as it was read, what QSettings holds is the file plus this object's own values,
+    // which are written anyway.
+    const FileStamp now = StampOf(m_file);
+    if (!SameStamp(now, m_read)) {
+        m_settings->sync();
+        m_read = now;
+    }
     const QString name = Key(key);
     if (!WrittenAlike(m_settings->value(name), value))
         m_settings->setValue(name, value);
@@ -88,6 +104,24 @@ void SettingsManager::Remove(const std::string& key)
     // QSettings reads an empty key as "everything".
     if (!key.empty())
         m_settings->remove(Key(key));
+}
+
+SettingsManager::FileStamp SettingsManager::StampOf(const QString& file)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return {};
+    constexpr std::int64_t kNs = 1000000000;
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNs + status.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNs + status.st_ctim.tv_nsec};
+}
+
+bool SettingsManager::SameStamp(const FileStamp& a, const FileStamp& b)
+{
+    return std::tie(a.device, a.inode, a.size, a.modifiedNs, a.changedNs)
+        == std::tie(b.device, b.inode, b.size, b.modifiedNs, b.changedNs);
 }
 
 } // namespace App

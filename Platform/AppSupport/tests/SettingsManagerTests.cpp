@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -157,6 +159,63 @@ TEST_F(SettingsManagerTest, AValueSetToWhatTheFileHoldsLeavesTheFileAlone)
         EXPECT_EQ(c.rewritten, now != written) << now.toStdString();
         const App::SettingsManager reread(File());
         EXPECT_EQ(42, reread.GetInt("number", 0)) << now.toStdString();
+    }
+}
+
+// Another process of the program writes the file after this one read it. Two objects of one
+// process share what QSettings read, so that process is played by replacing the file, as its
+// QSettings does.
+TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOverIt)
+{
+    const QByteArray atStart = "[General]\n"
+                               "lang=en_US\n"
+                               "\n"
+                               "[MainWindow]\n"
+                               "Maximized=false\n";
+    struct Case
+    {
+        const char* fault;
+        QByteArray theirs;
+        void (*set)(App::SettingsManager&);
+        const char* key;
+        const char* expected;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"the language chosen again is lost to the other process's",
+         "[General]\nlang=de_DE\n\n[MainWindow]\nMaximized=false\n",
+         [](App::SettingsManager& s) { s.SetString("lang", "en_US"); }, "lang", "en_US", true},
+        {"the window state at close is lost to the other process's",
+         "[General]\nlang=en_US\n\n[MainWindow]\nMaximized=true\n",
+         [](App::SettingsManager& s) { s.SetBool("MainWindow/Maximized", false); }, "MainWindow/Maximized", "false",
+         true},
+        {"a value the other process wrote too is written again",
+         "; kept unless the file is written again\n[General]\nlang=de_DE\n",
+         [](App::SettingsManager& s) { s.SetString("lang", "de_DE"); }, "lang", "de_DE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        {
+            QFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(atStart);
+            // Written at an earlier start: the other process's write must not share its time stamp.
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        {
+            App::SettingsManager settings(File());
+            ASSERT_EQ("en_US", settings.GetString("lang", ""));
+            QSaveFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.theirs);
+            ASSERT_TRUE(file.commit());
+            c.set(settings);
+        }
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        EXPECT_EQ(c.rewritten, now != c.theirs) << now.toStdString();
+        EXPECT_EQ(c.expected, App::SettingsManager(File()).GetString(c.key, "")) << now.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QSettings;
@@ -16,8 +17,9 @@ class QVariant;
 namespace App {
 
 // Settings kept in an INI file through QSettings; one object can serve as any of the five
-// settings managers of the context. A value set to what the file already holds is not written
-// again. Not for use from two threads at once.
+// settings managers of the context. A value set to what the file holds at that moment is not
+// written again; another process may have written the file since this object read it. Not for
+// use from two threads at once.
 class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
                                            public IProductSettingsManager,
                                            public IMailSettingsManager,
@@ -42,6 +44,21 @@ public:
 private:
     void Set(const std::string& key, const QVariant& value);
 
+    // What identifies the file's content without reading it: any write changes one of these.
+    struct FileStamp
+    {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = -1; // -1: no file
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
+    };
+    static FileStamp StampOf(const QString& file);
+    static bool SameStamp(const FileStamp& a, const FileStamp& b);
+
+    const QString m_file;
+    // The file as it was when QSettings last read it (or later).
+    FileStamp m_read;
     std::unique_ptr<QSettings> m_settings;
 };
 
