@@ -35,6 +35,10 @@ std::string NestedArrays(std::size_t depth)
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
+// An escaped quote that a count taking it for the string's end would follow into a string that
+// never closes, and so never count the brackets.
+std::string EscapedQuoteThenOpenBrackets() { return R"(["\"",)" + std::string(100000, '['); }
+
 Core::Property Read(const std::string& text)
 {
     Core::Property root("data");
@@ -94,6 +98,7 @@ TEST(PropertySerializer, FailuresLeaveTheTreeUnchanged)
         {"hundred_thousand_nested_members", Repeated(R"({"a":)", 100000)},
         {"closed_nesting_one_level_too_deep", NestedArrays(65)},
         {"deep_nesting_after_a_string_with_brackets", R"({"a":"]]]]}}}}","b":)" + NestedArrays(65) + "}"},
+        {"open_brackets_after_an_escaped_quote", EscapedQuoteThenOpenBrackets()},
     };
     for (const Case& c : cases) {
         Core::Property root("data", "kept");
@@ -120,14 +125,22 @@ TEST(JsonReader, QtDocumentsAreParsedOnlyWithinTheBounds)
         const char* fault;
         std::string text;
         bool read;
+        // Part of the reason given; Qt's reader refuses some of these texts by itself.
+        const char* refusal = "";
     };
+    const char* const tooDeep = "nested deeper than 64 levels";
+    const char* const tooLarge = "larger than 64 MiB";
     const Case cases[] = {
         {"plain_object_is_read", R"({"config":{"actions":[{"id":"a"}]}})", true},
         {"deepest_allowed_nesting_is_read", NestedArrays(64), true},
-        {"hundred_thousand_open_brackets", std::string(100000, '['), false},
-        {"hundred_thousand_nested_members", Repeated(R"({"a":)", 100000), false},
-        {"text_over_the_size_limit", "[" + std::string(Core::JsonReader::kMaxSize, ' ') + "]", false},
+        {"hundred_thousand_open_brackets", std::string(100000, '['), false, tooDeep},
+        {"hundred_thousand_nested_members", Repeated(R"({"a":)", 100000), false, tooDeep},
+        {"text_over_the_size_limit", "[" + std::string(Core::JsonReader::kMaxSize, ' ') + "]", false, tooLarge},
         {"malformed_text", R"({"a":)", false},
+        // Qt's reader takes both of these.
+        {"closed_nesting_one_level_too_deep", NestedArrays(65), false, tooDeep},
+        {"a_document_padded_past_the_size_limit", "[]" + std::string(Core::JsonReader::kMaxSize, ' '), false, tooLarge},
+        {"open_brackets_after_an_escaped_quote", EscapedQuoteThenOpenBrackets(), false, tooDeep},
     };
     for (const Case& c : cases) {
         QByteArray bytes = QByteArray::fromStdString(c.text);
@@ -137,6 +150,7 @@ TEST(JsonReader, QtDocumentsAreParsedOnlyWithinTheBounds)
         const QJsonDocument document = Core::JsonReader::Read(device, &error);
         EXPECT_EQ(document.isNull(), !c.read) << c.fault;
         EXPECT_EQ(error.isEmpty(), c.read) << c.fault << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.refusal))) << c.fault << ": " << error.toStdString();
         if (c.read) {
             EXPECT_EQ(document, QJsonDocument::fromJson(bytes)) << c.fault;
         }
