@@ -25,6 +25,15 @@ bool IsDowngrade(const QUrl& from, const QUrl& to)
     return from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https");
 }
 
+// A head that Qt follows to another address: what it announces is its own body, not the one to come.
+bool IsRedirect(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool followed =
+        status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+    return followed && reply.hasRawHeader("Location");
+}
+
 } // namespace
 
 bool IsAllowedAddress(const QUrl& url)
@@ -109,7 +118,7 @@ void NetworkDownloader::start(const Request& request, Completion done)
         if (known && length > m_maxBytes && m_failure.empty()) {
             m_failure = "the body is larger than allowed";
             reply->abort();
-        } else if (known) {
+        } else if (known && !IsRedirect(*reply)) {
             ArmDeadline(length);
         }
     });

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
@@ -473,6 +474,51 @@ TEST_F(DownloadEngine, ATricklingTransferIsCutOffAtItsDeadlineAndTheQueueGoesOn)
         EXPECT_FALSE(App::fileExists(trickling->localPath)) << c.fault;
         EXPECT_FALSE(App::fileExists(trickling->temporaryPath)) << c.fault;
         EXPECT_EQ(log.Count(google::GLOG_WARNING, "the transfer took longer than allowed"), 1) << c.fault;
+        engine.abort();
+    }
+}
+
+// The deadline is 400 ms of grace plus the body at 1000 bytes/s: the announced length of the
+// final response, else the 3000-byte cap (3.4 s).
+TEST_F(DownloadEngine, TheDeadlineFollowsTheLengthOfTheFinalResponse)
+{
+    TestSupport::TestHttpServer server;
+    // 600 ms for 1000 bytes: past the grace, well within the deadline of 1.4 s.
+    const TestSupport::TestHttpServer::Route honest{200, QByteArray(1000, 'h'), 0, {}, 60, true, 100};
+    server.setRoute("/honest", honest);
+    TestSupport::TestHttpServer::Route unannounced = honest;
+    unannounced.sendLength = false;
+    server.setRoute("/unannounced", unannounced);
+    server.setRoute("/hop", {302, "", 0, {{"Location", "/unannounced"}}});
+    // 200 bytes announced (a deadline of 0.6 s) that would take 5 s, longer than the cap allows.
+    server.setRoute("/slow", {200, QByteArray(200, 's'), 0, {}, 250, true, 10});
+    struct Case
+    {
+        const char* fault;
+        const char* path;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"honest_body_cut_off_after_the_grace", "/honest", true},
+        {"redirect_head_takes_the_allowance_of_the_body_after_it", "/hop", true},
+        {"slow_body_kept_until_the_caps_deadline", "/slow", false},
+    };
+    const qint64 capDeadlineMs = 400 + 3000;
+    for (const Case& c : cases) {
+        App::ResourceDownloadManager engine;
+        App::ResourceDownloadManager::Params params;
+        params.maxDownloadBytes = 3000;
+        params.transferGraceMs = 400;
+        params.minimumBytesPerSecond = 1000;
+        Init(engine, params);
+        const auto* descriptor = Add(c.fault, server.base().toStdString() + c.path);
+        ResourceWatch watch(engine.getMainScheduler()->schedule(Bundle({descriptor}), 0, 0));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        engine.startEventLoopThread();
+        EXPECT_EQ(watch.Wait(10000), c.ready ? IRemoteResource::Ready : IRemoteResource::Failed) << c.fault;
+        EXPECT_LT(elapsed.elapsed(), capDeadlineMs) << c.fault;
+        EXPECT_EQ(App::fileExists(descriptor->localPath), c.ready) << c.fault;
         engine.abort();
     }
 }

@@ -22,8 +22,8 @@ public:
         std::map<std::string, std::string> headers;
         std::uint64_t maxBytes = 0; // counted as the body streams, whether a length was sent or not
         int timeoutMs = 0; // without a byte moving
-        // The whole transfer must end within graceMs plus the time its body (the announced
-        // length, else maxBytes) takes at minimumBytesPerSecond.
+        // The whole transfer must end within graceMs plus the time its body (the length the
+        // final response announces, not a redirect's, else maxBytes) takes at minimumBytesPerSecond.
         int graceMs = 0;
         std::uint64_t minimumBytesPerSecond = 0;
     };

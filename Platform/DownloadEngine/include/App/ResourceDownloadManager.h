@@ -43,8 +43,8 @@ public:
         std::uint64_t maxDownloadBytes = std::uint64_t{4} << 30; // a descriptor's maxBytes may lower it
         int transferTimeoutMs = 30000; // without a byte moving
         // Besides the idle timeout, a server that keeps a transfer alive with a trickle is cut
-        // off: each transfer ends within transferGraceMs plus its body's size (the announced
-        // length, else the cap) at minimumBytesPerSecond, 30 s for a small list, 94 s for a list
+        // off: each transfer ends within transferGraceMs plus its body's size (the final response's
+        // announced length, else the cap) at minimumBytesPerSecond, 30 s for a small list, 94 s for a list
         // without a length and about 2 h for a 500 MB model.
         int transferGraceMs = 30000;
         std::uint64_t minimumBytesPerSecond = std::uint64_t{64} << 10;

@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -113,14 +114,18 @@ void TestHttpServer::Serve(QTcpSocket* socket)
         }
         auto* trickle = new QTimer(socket);
         auto sent = std::make_shared<int>(-1); // -1: the head is still to go
-        connect(trickle, &QTimer::timeout, socket, [target, trickle, sent, response, body = route.body]() {
+        const int piece = std::max(route.bytesPerInterval, 1);
+        connect(trickle, &QTimer::timeout, socket, [target, trickle, sent, piece, response, body = route.body]() {
             if (!target)
                 return;
-            if (*sent < 0)
+            if (*sent < 0) {
                 target->write(response);
-            else if (*sent < body.size())
-                target->write(body.mid(*sent, 1));
-            if (++*sent >= body.size()) {
+                *sent = 0;
+            } else {
+                target->write(body.mid(*sent, piece));
+                *sent += piece;
+            }
+            if (*sent >= body.size()) {
                 trickle->stop();
                 target->disconnectFromHost();
             }

@@ -27,8 +27,9 @@ public:
         QByteArray body;
         int delayMs = 0; // before the response goes out
         QMap<QByteArray, QByteArray> headers;
-        int byteIntervalMs = 0; // above 0: the body trickles out one byte at a time, this far apart
+        int byteIntervalMs = 0; // above 0: the body trickles out in pieces, this far apart
         bool sendLength = true; // false: no Content-Length, the body ends when the connection closes
+        int bytesPerInterval = 1; // the size of a trickled piece
     };
 
     struct Request
