@@ -1,6 +1,6 @@
 #include "LookAndFeelManager.h"
 
-#include "Core/DataInputString.h"
+#include "Core/DataInputFile.h"
 #include "Core/JsonReader.h"
 #include "Core/PropertySerializer.h"
 #include "IQssPreprocessor.h"
@@ -63,14 +63,13 @@ bool OpensAsText(const QString& path)
     return file.open(QIODevice::ReadOnly | QIODevice::Text);
 }
 
-// A JSON title file read into a property tree; an unreadable one gives none.
-bool ReadTitles(const QString& path, Core::Property& titles)
+// A JSON title file read into a property tree; an unreadable one gives none. Read as it streams
+// in, so that one over the size bound is refused without being read whole.
+bool ReadTitles(const ioPath& path, Core::Property& titles)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!OpensAsText(ToQString(path)))
         return false;
-    const std::string bytes = file.readAll().toStdString();
-    Core::PropertySerializer::Deserialize(titles, Core::DataInputString::Create(&bytes), true);
+    Core::PropertySerializer::Deserialize(titles, Core::DataInputFile::Create(path), true);
     return true;
 }
 
@@ -127,7 +126,7 @@ LookAndFeelManager::LookAndFeelManager(const ioPath& root, const std::string& ti
     }
     for (const std::string& theme : m_themes) {
         Core::Property titles("");
-        if (ReadTitles(ToQString(themesFolder / theme / titleFileName), titles))
+        if (ReadTitles(themesFolder / theme / titleFileName, titles))
             m_themeTitles.insert_or_assign(theme, std::move(titles));
     }
 }

@@ -1,3 +1,4 @@
+#include "Core/JsonReader.h"
 #include "LookAndFeelFixture.h"
 #include "TestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -114,6 +116,32 @@ TEST(LookAndFeelThemes, UnreadableTitleDescriptionLeavesTheConstructor)
     ResourceRoot root;
     root.AddTheme("Broken", "{\"en_US\": ");
     EXPECT_THROW(TestManager{root}, std::runtime_error);
+}
+
+// What this process has read from files and pipes so far.
+std::uint64_t BytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    EXPECT_TRUE(io.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (QByteArray line = io.readLine(); !line.isEmpty(); line = io.readLine()) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toULongLong();
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+TEST(LookAndFeelThemes, ATitleFileOverTheSizeBoundIsRefusedWithoutBeingReadWhole)
+{
+    ResourceRoot root;
+    root.AddTheme("Huge", "{}");
+    {
+        QFile titles(QString::fromStdString(root.Path()) + QStringLiteral("/resources/themes/Huge/ThemeName"));
+        ASSERT_TRUE(titles.resize(2 * static_cast<qint64>(Core::JsonReader::kMaxSize))); // sparse: no disk used
+    }
+    const std::uint64_t before = BytesRead();
+    EXPECT_THROW(TestManager{root}, std::runtime_error);
+    EXPECT_LT(BytesRead() - before, Core::JsonReader::kMaxSize + (std::uint64_t{8} << 20));
 }
 
 TEST(LookAndFeelThemes, NamedResourcesJoinInNameOrderWithPlaceholdersByPrecedence)
