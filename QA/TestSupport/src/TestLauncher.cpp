@@ -143,6 +143,11 @@ int Run(const std::string& kept, const std::string& bound, char** command)
 
     const std::string program = std::filesystem::path(command[0]).filename();
     const bool ended = WIFEXITED(status);
+    // A filter that matches nothing (a test named after RUN_ALONE that was renamed) loses tests.
+    if (ended && WEXITSTATUS(status) == 0 && report && report->ran == 0) {
+        std::cout << "\nKaleonTestLauncher: " << program << " ran no test\n";
+        return 1;
+    }
     if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty()) {
         std::cout << "KaleonTestLauncher: " << program << ": " << report->ran << " tests ran (" << report->skipped
                   << " skipped), none failed\n";

@@ -40,6 +40,8 @@ struct Case
     bool needsSanitizers;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class LauncherFails : public testing::TestWithParam<Case>
 {
 };
@@ -76,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FailureFollowedByItsEndMarkerFromAnotherTest", "Case.Fails:Case.PrintsTheEndOfAnother",
              "1 of 2 tests failed: Case.Fails\n", "[       OK ] Case.Fails (", false},
         Case{"Crash", "Case.Passes:Case.Crashes", "during Case.Crashes\n", "by signal 6", false},
+        Case{"NoTestToRun", "Case.Renamed", "LauncherFixture ran no test\n", "0 tests from 0 test suites ran", false},
         Case{"Hang", "Case.Passes:Case.Hangs", "during Case.Hangs\n", "Case.Hangs did not end within 2 s", false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
