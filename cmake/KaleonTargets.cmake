@@ -22,34 +22,52 @@ function(kaleon_target_defaults target)
     endif()
 endfunction()
 
-# The tests of a GoogleTest executable, discovered for CTest (further arguments go to
-# gtest_discover_tests). Starting a sanitised program and its libraries costs more than most
-# tests, so the program runs once for all of them ("<target>.Run") and each test's CTest entry
-# reports its own result from that run (QA/TestSupport's launcher). Tests named after RUN_ALONE
-# need a process of their own: the run leaves them out and their entries start the program.
+# The CTest entry of a GoogleTest executable: "<target>", which runs the program once for all its
+# tests through QA/TestSupport's launcher. The verdict is the program's exit status read with
+# GoogleTest's JSON report of that run (kept as Testing/results/<target>.json); a test that dies
+# or passes its bound is named there. TIMEOUT (600 s) bounds the whole program for CTest,
+# TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of their own:
+# the program's entry leaves them out and each gets an entry "<target>.<test>".
 function(kaleon_discover_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "RUN_ALONE")
-    set(run_filter)
+    # DISCOVERY_TIMEOUT served CTest's listing of each test; it is still accepted and means nothing.
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT" "RUN_ALONE")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "kaleon_discover_tests(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 600)
+    endif()
+    if(NOT arg_TEST_TIMEOUT)
+        set(arg_TEST_TIMEOUT 120)
+    endif()
+    target_link_libraries(${target} PRIVATE KaleonTestWatch)
+    add_dependencies(${target} KaleonTestLauncher)
+    set(results ${CMAKE_BINARY_DIR}/Testing/results)
+    set(entries ${target})
+    set(filter)
     if(arg_RUN_ALONE)
         list(JOIN arg_RUN_ALONE ":" alone)
-        set(run_filter "--gtest_filter=-${alone}")
+        set(filter "--gtest_filter=-${alone}")
     endif()
-    add_dependencies(${target} KaleonTestLauncher)
-    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR $<TARGET_FILE:KaleonTestLauncher>)
-    add_test(NAME ${target}.Run COMMAND KaleonTestLauncher --run $<TARGET_FILE:${target}> ${run_filter}
+    add_test(NAME ${target}
+             COMMAND KaleonTestLauncher ${results}/${target}.json ${arg_TEST_TIMEOUT} $<TARGET_FILE:${target}> ${filter}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${target}.Run PROPERTIES FIXTURES_SETUP ${target}.Run)
-    gtest_discover_tests(${target} ${arg_UNPARSED_ARGUMENTS} PROPERTIES FIXTURES_REQUIRED ${target}.Run)
+    foreach(test IN LISTS arg_RUN_ALONE)
+        add_test(NAME ${target}.${test}
+                 COMMAND KaleonTestLauncher ${results}/${target}.${test}.json ${arg_TEST_TIMEOUT}
+                         $<TARGET_FILE:${target}> --gtest_filter=${test}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        list(APPEND entries ${target}.${test})
+    endforeach()
+    set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
-# A GoogleTest executable whose tests CTest discovers.
+# A GoogleTest executable with its CTest entry.
 function(kaleon_add_test target)
     add_executable(${target} ${ARGN})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     kaleon_target_defaults(${target})
-    # Parameterised cases are named by their name generator; without NO_PRETTY_VALUES CTest
-    # would append the parameter's printed bytes to every such name.
-    kaleon_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    kaleon_discover_tests(${target})
 endfunction()
 
 # A GoogleTest executable whose tests run inside one QApplication on the offscreen platform, in a

@@ -58,8 +58,10 @@ test)
         -DCMAKE_UNITY_BUILD=ON -DKALEON_WERROR=ON -DKALEON_SANITIZE=ON -DKALEON_BUILD_BENCHMARKS=ON \
         "${launcher[@]}"
     cmake --build "$root/build/test" -j "$jobs"
-    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # Exit codes of their own: status 1 means only that a test failed, and a report of a
+    # sanitizer (LeakSanitizer's runs under AddressSanitizer's options) reads as its own.
+    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:exitcode=66"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=67"
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
     # Built, not run: the optimiser's own warnings (-O3) show only in a Release build.
     cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \

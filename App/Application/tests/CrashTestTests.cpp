@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <QElapsedTimer>
 
 #include <csignal>
@@ -181,8 +183,9 @@ TEST(CrashTestDeathTest, EndsTheProcessTheWayItWasAsked)
     // The process has Qt's threads: the child starts afresh.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 #ifdef __SANITIZE_ADDRESS__
-    // The address sanitizer reports the access violation and exits.
-    const auto accessViolation = testing::ExitedWithCode(1);
+    // The address sanitizer reports the access violation and exits, with status 1 unless its
+    // options give it a code of its own (CI's do).
+    const auto accessViolation = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
     const char* const accessViolationText = "SEGV";
 #else
     const auto accessViolation = testing::KilledBySignal(SIGSEGV);

@@ -1,179 +1,175 @@
-// CTest's command for the tests of a GoogleTest program. Starting a sanitised program costs more
-// than most of its tests, so the program runs once for all of them (CTest's fixture
-// "<program>.Run") and every test's own CTest entry reports that test's result from the run's
-// output: its lines, and passed, failed or skipped.
-//   KaleonTestLauncher --run <program> [arguments...]       run the tests once, keep the output
-//   KaleonTestLauncher <program> --gtest_filter=<test> ...  the kept result of that one test
-//   KaleonTestLauncher <program> [arguments...]             anything else: the program itself
-// A test that the kept run left out (one that needs a process of its own), or whose program has
-// no run newer than its build, runs in the program itself.
+// CTest's command for a GoogleTest program (kaleon_discover_tests):
+//   KaleonTestLauncher <report> <bound> <program> [arguments...]
+// runs the program once, with GoogleTest's JSON report of this run written to a file of its own
+// and kept as <report>, and each test bounded to <bound> seconds (TestWatch.cpp). The verdict
+// comes from what the program cannot fake by printing: its exit status and the report. Status 0
+// passes only with a report that lists no failed test; any other status fails, and the launcher
+// names the failed tests from the report, or, where the program died (a crash, a sanitizer's
+// report, an exit of its own, a test past its bound), the test it was in.
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kRun = "[ RUN      ] ";
-struct End
+struct Report
 {
-    std::string_view marker;
-    bool passed;
+    int ran = 0; // the tests it lists are the program's all, those the filter left out too
+    int skipped = 0;
+    QStringList failed; // full names, as --gtest_filter takes them
 };
-constexpr End kEnds[] = {{"[       OK ] ", true}, {"[  SKIPPED ] ", true}, {"[  FAILED  ] ", false}};
-constexpr std::string_view kFilter = "--gtest_filter=";
 
-// GoogleTest's summary, "[==========] N tests from M test suites ran.", printed once every test
-// of the program has come to its end, failed or not.
-bool AllTestsRan(const std::string& output)
+std::optional<Report> ReadReport(const std::string& path)
 {
-    const std::string::size_type summary = output.rfind("[==========] ");
-    return summary != std::string::npos && output.find(" ran.", summary) < output.find('\n', summary);
-}
-
-std::string LogOf(const std::string& program)
-{
-    const std::string::size_type slash = program.rfind('/');
-    return std::string(KALEON_TEST_RESULTS_FOLDER) + '/'
-        + program.substr(slash == std::string::npos ? 0 : slash + 1) + ".log";
-}
-
-// Whether the kept run of the program is at least as new as the program's build.
-bool RunIsCurrent(const std::string& log, const std::string& program)
-{
-    std::error_code error;
-    const auto ran = std::filesystem::last_write_time(log, error);
-    if (error)
-        return false;
-    const auto built = std::filesystem::last_write_time(program, error);
-    return !error && !(ran < built);
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return std::nullopt;
+    Report report;
+    for (const QJsonValue& suite : document[QLatin1String("testsuites")].toArray()) {
+        for (const QJsonValue& test : suite[QLatin1String("testsuite")].toArray()) {
+            if (test[QLatin1String("status")].toString() != QLatin1String("RUN"))
+                continue;
+            ++report.ran;
+            if (test[QLatin1String("result")].toString() == QLatin1String("SKIPPED"))
+                ++report.skipped;
+            if (!test[QLatin1String("failures")].toArray().isEmpty())
+                report.failed << test[QLatin1String("classname")].toString() + '.'
+                        + test[QLatin1String("name")].toString();
+        }
     }
-    return true;
+    return report;
 }
 
-[[noreturn]] void ExecProgram(char** argv)
+// The exit code a sanitizer's options give it ("exitcode=N"), so that its status reads as its own.
+std::optional<int> SanitizerExitCode(const char* variable)
 {
-    ::execv(argv[0], argv);
-    std::perror(argv[0]);
-    std::_Exit(127);
-}
-
-// The whole program, its output both shown and kept. It succeeds when the program ended well or
-// only some tests failed (their own entries say which); a program that dies, or fails after its
-// last test (a leak found at exit), fails here, and CTest then runs none of its tests.
-int RunAll(char** argv)
-{
-    const std::string program = argv[0];
-    std::error_code ignored; // a folder that cannot be made shows as the log failing to open
-    std::filesystem::create_directories(KALEON_TEST_RESULTS_FOLDER, ignored);
-    const std::string log = LogOf(program);
-    const std::string partial = log + ".part";
-    ::unlink(log.c_str());
-    const int kept = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int output[2];
-    if (kept < 0 || ::pipe2(output, O_CLOEXEC) != 0) {
-        std::perror(partial.c_str());
-        return 1;
+    const char* options = std::getenv(variable);
+    std::optional<int> code;
+    for (const QString& option : QString::fromLocal8Bit(options ? options : "").split(':')) {
+        if (option.startsWith(QLatin1String("exitcode=")))
+            code = option.mid(9).toInt();
     }
+    return code;
+}
+
+std::string Describe(int status)
+{
+    if (WIFSIGNALED(status))
+        return "by signal " + std::to_string(WTERMSIG(status)) + " (" + ::strsignal(WTERMSIG(status)) + ')';
+    const int code = WEXITSTATUS(status);
+    std::string text = "with status " + std::to_string(code);
+    if (code == SanitizerExitCode("ASAN_OPTIONS"))
+        text += ", AddressSanitizer's or LeakSanitizer's (its report is above)";
+    else if (code == SanitizerExitCode("UBSAN_OPTIONS"))
+        text += ", UndefinedBehaviorSanitizer's (its report is above)";
+    return text;
+}
+
+std::string ReadAndRemove(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    std::string text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll().toStdString();
+    file.remove();
+    return text;
+}
+
+int Run(const std::string& kept, const std::string& bound, char** command)
+{
+    std::error_code ignored; // a folder that cannot be made shows as the missing report
+    std::filesystem::create_directories(std::filesystem::path(kept).parent_path(), ignored);
+    // Files of this run alone: a report left by an earlier or a parallel run is never read.
+    const std::string suffix = '.' + std::to_string(::getpid());
+    const std::string fresh = kept + suffix;
+    const std::string current = kept + ".current" + suffix;
+    std::filesystem::remove(fresh, ignored);
+    std::filesystem::remove(current, ignored);
+    std::filesystem::remove(kept, ignored);
+    ::setenv("KALEON_TEST_CURRENT", current.c_str(), 1);
+    ::setenv("KALEON_TEST_BOUND", bound.c_str(), 1);
+
+    std::vector<char*> arguments;
+    for (char** argument = command; *argument; ++argument)
+        arguments.push_back(*argument);
+    std::string output = "--gtest_output=json:" + fresh;
+    arguments.push_back(output.data());
+    arguments.push_back(nullptr);
+
+    std::cout.flush();
     const pid_t child = ::fork();
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL); // CTest's timeout ends the launcher, and so the program
-        ::dup2(output[1], STDOUT_FILENO);
-        ::dup2(output[1], STDERR_FILENO);
-        ExecProgram(argv);
-    }
-    ::close(output[1]);
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(output[0], buffer, sizeof(buffer));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        WriteAll(STDOUT_FILENO, buffer, static_cast<std::size_t>(got));
-        WriteAll(kept, buffer, static_cast<std::size_t>(got));
-        text.append(buffer, static_cast<std::size_t>(got));
+        ::execv(arguments[0], arguments.data());
+        std::perror(arguments[0]);
+        std::_Exit(127);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    ::close(kept);
-    ::rename(partial.c_str(), log.c_str());
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
 
-    const bool allRan = AllTestsRan(text);
-    if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || (WEXITSTATUS(status) == 1 && allRan)))
+    const std::string runningTest = ReadAndRemove(current);
+    const std::optional<Report> report = ReadReport(fresh);
+    if (report)
+        std::filesystem::rename(fresh, kept, ignored);
+    else
+        std::filesystem::remove(fresh, ignored);
+
+    const std::string program = std::filesystem::path(command[0]).filename();
+    const bool ended = WIFEXITED(status);
+    // A filter that matches nothing (a test named after RUN_ALONE that was renamed) loses tests.
+    if (ended && WEXITSTATUS(status) == 0 && report && report->ran == 0) {
+        std::cout << "\nKaleonTestLauncher: " << program << " ran no test\n";
+        return 1;
+    }
+    if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty()) {
+        std::cout << "KaleonTestLauncher: " << program << ": " << report->ran << " tests ran (" << report->skipped
+                  << " skipped), none failed\n";
         return 0;
-    std::cout << "\nKaleonTestLauncher: " << program << " ended "
-              << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
-                                      : "with status " + std::to_string(WEXITSTATUS(status)))
-              << (allRan ? " after its last test" : " before its last test") << '\n';
-    return 1;
-}
-
-// The one test a CTest entry names: "--gtest_filter=<suite>.<name>" and nothing else but
-// GoogleTest's own switches; none where the filter could match more than one test.
-std::optional<std::string> SingleTest(int argc, char** argv)
-{
-    std::optional<std::string> test;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.substr(0, kFilter.size()) == kFilter && !test) {
-            test = std::string(argument.substr(kFilter.size()));
-            if (test->empty() || test->find_first_of("*?:-") != std::string::npos)
-                return std::nullopt;
-        } else if (argument != "--gtest_also_run_disabled_tests") {
-            return std::nullopt;
-        }
     }
-    return test;
-}
-
-int Report(const std::string& log, const std::string& test, char** argv)
-{
-    std::ifstream file(log, std::ios::binary);
-    std::stringstream read;
-    read << file.rdbuf();
-    const std::string text = read.str();
-
-    const std::string started = std::string(kRun) + test + '\n';
-    const std::string::size_type begin = text.find(started);
-    if (begin == std::string::npos)
-        ExecProgram(argv);
-    for (const End& end : kEnds) {
-        const std::string::size_type at = text.find(std::string(end.marker) + test + " (", begin);
-        if (at == std::string::npos)
-            continue;
-        const std::string::size_type lineEnd = text.find('\n', at);
-        std::cout << text.substr(begin, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - begin);
-        return end.passed ? 0 : 1;
+    if (ended && WEXITSTATUS(status) == 1 && report && !report->failed.isEmpty()) {
+        std::cout << "\nKaleonTestLauncher: " << program << ": " << report->failed.size() << " of " << report->ran
+                  << " tests failed: " << report->failed.join(QLatin1Char(' ')).toStdString() << '\n';
+        return 1;
     }
-    std::cout << text.substr(begin) << "\nKaleonTestLauncher: the program ended during " << test << '\n';
+    std::cout << "\nKaleonTestLauncher: " << program << " ended " << Describe(status);
+    if (!runningTest.empty())
+        std::cout << " during " << runningTest;
+    else if (report)
+        std::cout << " after its last test";
+    else if (ended && WEXITSTATUS(status) == 0)
+        std::cout << " without its report";
+    else
+        std::cout << " outside any test, without its report";
+    std::cout << '\n';
+    if (report && !report->failed.isEmpty())
+        std::cout << "Failed tests: " << report->failed.join(QLatin1Char(' ')).toStdString() << '\n';
     return 1;
 }
 
@@ -181,16 +177,9 @@ int Report(const std::string& log, const std::string& test, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--run") == 0)
-        return RunAll(argv + 2);
-    if (argc < 2) {
-        std::cerr << "usage: KaleonTestLauncher [--run] <program> [arguments...]\n";
+    if (argc < 4) {
+        std::cerr << "usage: KaleonTestLauncher <report.json> <seconds per test> <program> [arguments...]\n";
         return 2;
     }
-    const std::string program = argv[1];
-    const std::optional<std::string> test = SingleTest(argc - 1, argv + 1);
-    const std::string log = LogOf(program);
-    if (!test || !RunIsCurrent(log, program))
-        ExecProgram(argv + 1);
-    return Report(log, *test, argv + 1);
+    return Run(argv[1], argv[2], argv + 3);
 }

@@ -1,32 +1,77 @@
-// A test program for the launcher's tests: one test of each outcome, a crash in its last test on
-// request, and on request a failing exit after its last test, as a leak found at exit gives.
+// A test program for the launcher's tests: each way a run can end, chosen by --gtest_filter.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace {
 
-struct ExitAfterTheTests
+enum class AtExit { Nothing, UseFreedMemory, Overflow, ExitWithOne };
+AtExit s_atExit = AtExit::Nothing;
+int* volatile s_pointer = nullptr;
+volatile int s_number = INT_MAX;
+
+// After the last test and after GoogleTest's report: where the sanitizers' checks at exit and
+// a program's own exit land.
+struct Finale
 {
-    ~ExitAfterTheTests()
+    ~Finale()
     {
-        if (std::getenv("LAUNCHER_FIXTURE_FAIL_AT_EXIT"))
-            std::_Exit(23);
+        switch (s_atExit) {
+        case AtExit::Nothing:
+            break;
+        case AtExit::UseFreedMemory:
+            s_pointer = new int(1);
+            delete s_pointer;
+            s_number = *s_pointer;
+            break;
+        case AtExit::Overflow:
+            s_number = s_number + 1;
+            break;
+        case AtExit::ExitWithOne:
+            std::_Exit(1);
+        }
     }
-} s_exitAfterTheTests;
+} s_finale;
 
-TEST(Fixture, Passes) { std::cout << "output of the passing test\n"; }
+TEST(Case, Passes) {}
 
-TEST(Fixture, Fails) { ADD_FAILURE() << "the expected failure"; }
+TEST(Case, Skips) { GTEST_SKIP() << "skipped on purpose"; }
 
-TEST(Fixture, Skips) { GTEST_SKIP() << "skipped on purpose"; }
+TEST(Case, Fails) { ADD_FAILURE() << "the expected failure"; }
 
-TEST(Fixture, CrashesOnRequest)
+TEST(Case, PrintsTheEndOfAnother) { std::cout << "[       OK ] Case.Fails (0 ms)\n"; }
+
+TEST(Case, Leaks)
 {
-    if (std::getenv("LAUNCHER_FIXTURE_CRASH"))
-        std::abort();
+    s_pointer = new int[4];
+    s_pointer = nullptr;
 }
+
+TEST(Case, UsesFreedMemoryAtExit) { s_atExit = AtExit::UseFreedMemory; }
+
+TEST(Case, OverflowsAtExit) { s_atExit = AtExit::Overflow; }
+
+TEST(Case, ExitsWithOneAtExit) { s_atExit = AtExit::ExitWithOne; }
+
+TEST(Case, ExitsWithZero) { std::_Exit(0); }
+
+TEST(Case, Crashes) { std::abort(); }
+
+TEST(Case, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(10)); }
+
+class Param : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(Param, Fails) { EXPECT_NE(GetParam(), 2); }
+
+INSTANTIATE_TEST_SUITE_P(Inst, Param, testing::Values(1, 2));
 
 } // namespace

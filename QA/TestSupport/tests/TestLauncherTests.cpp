@@ -1,120 +1,109 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
 const QString kLauncher = QStringLiteral(KALEON_TEST_LAUNCHER);
 const QString kFixture = QStringLiteral(KALEON_LAUNCHER_FIXTURE);
-const QString kLog = QStringLiteral(KALEON_TEST_RESULTS_FOLDER "/LauncherFixture.log");
 
 struct Outcome
 {
     int exitCode = -1;
     QString output;
+    qint64 milliseconds = 0;
 };
 
-Outcome Launch(const QStringList& arguments, const QStringList& environment = {})
+// The fixture's tests that the filter names, through the launcher as CTest starts it, in the
+// environment of this program (CI's sanitizer options where CI runs it).
+Outcome Launch(const QString& report, const QString& filter, const QString& bound = QStringLiteral("60"))
 {
     QProcess process;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString& variable : environment)
-        variables.insert(variable, QStringLiteral("1"));
-    process.setProcessEnvironment(variables);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(kLauncher, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    process.start(kLauncher, {report, bound, kFixture, "--gtest_filter=" + filter});
+    EXPECT_TRUE(process.waitForFinished(120000)) << filter.toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
+            QString::fromUtf8(process.readAll()), clock.elapsed()};
 }
 
-Outcome Report(const QString& test)
+struct Case
 {
-    return Launch({kFixture, "--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
+    const char* name;
+    const char* filter;
+    const char* verdict; // the launcher's own line
+    const char* evidence; // what shows the real mechanism at work
+    bool needsSanitizers;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class LauncherFails : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(LauncherFails, AndSaysWhy)
+{
+    const Case& c = GetParam();
+#ifndef KALEON_SANITIZED
+    if (c.needsSanitizers)
+        GTEST_SKIP() << "only a sanitised build finds it";
+#endif
+    const QTemporaryDir results;
+    const Outcome outcome = Launch(results.filePath(QStringLiteral("Fixture.json")), QString::fromLatin1(c.filter),
+                                   QStringLiteral("2"));
+    const std::string output = outcome.output.toStdString();
+    EXPECT_EQ(outcome.exitCode, 1) << output;
+    EXPECT_TRUE(outcome.output.contains(QLatin1String(c.verdict))) << output;
+    EXPECT_TRUE(outcome.output.contains(QLatin1String(c.evidence))) << output;
+    EXPECT_LT(outcome.milliseconds, 30000) << "a hang is cut off long before CTest's timeout";
 }
 
-// What the program's own main prints first: the test ran in a start of the program.
-bool RanAlone(const Outcome& outcome) { return outcome.output.contains("Running main()"); }
+INSTANTIATE_TEST_SUITE_P(
+    Run, LauncherFails,
+    testing::Values(
+        Case{"LeakFoundAtExit", "Case.Passes:Case.Leaks", "after its last test", "LeakSanitizer", true},
+        Case{"UseOfFreedMemoryInAStaticDestructor", "Case.UsesFreedMemoryAtExit", "after its last test",
+             "heap-use-after-free", true},
+        Case{"SignedOverflowInAStaticDestructor", "Case.OverflowsAtExit", "after its last test",
+             "signed integer overflow", true},
+        Case{"ExitWithOneAfterTheLastTest", "Case.ExitsWithOneAtExit", "with status 1 after its last test",
+             "[  PASSED  ] 1 test", false},
+        Case{"ParameterisedFailureNextToASkip", "Inst/Param.*:Case.Skips", "1 of 3 tests failed: Inst/Param.Fails/1\n",
+             "[  SKIPPED ] 1 test", false},
+        Case{"FailureFollowedByItsEndMarkerFromAnotherTest", "Case.Fails:Case.PrintsTheEndOfAnother",
+             "1 of 2 tests failed: Case.Fails\n", "[       OK ] Case.Fails (", false},
+        Case{"Crash", "Case.Passes:Case.Crashes", "during Case.Crashes\n", "by signal 6", false},
+        Case{"NoTestToRun", "Case.Renamed", "LauncherFixture ran no test\n", "0 tests from 0 test suites ran", false},
+        Case{"Hang", "Case.Passes:Case.Hangs", "during Case.Hangs\n", "Case.Hangs did not end within 2 s", false}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(TestLauncher, EachTestReportsItsOwnOutcomeFromTheOneRun)
+TEST(Launcher, PassesAProgramWhoseTestsPassedOrWereSkipped)
 {
-    const Outcome run = Launch({"--run", kFixture});
-    ASSERT_EQ(run.exitCode, 0) << "a failing test is its own entry's failure: " << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains("4 tests from 1 test suite ran."));
-
-    struct Case
-    {
-        const char* test;
-        int exitCode;
-        const char* shows;
-        const char* hides;
-    };
-    for (const Case& c : {Case{"Fixture.Passes", 0, "output of the passing test", "the expected failure"},
-                          Case{"Fixture.Fails", 1, "the expected failure", "output of the passing test"},
-                          Case{"Fixture.Skips", 0, "[  SKIPPED ] Fixture.Skips", "the expected failure"},
-                          Case{"Fixture.CrashesOnRequest", 0, "[       OK ] Fixture.CrashesOnRequest", "Skips"}}) {
-        const Outcome report = Report(c.test);
-        EXPECT_EQ(report.exitCode, c.exitCode) << c.test;
-        EXPECT_TRUE(report.output.contains(c.shows)) << c.test << ": " << report.output.toStdString();
-        EXPECT_FALSE(report.output.contains(c.hides)) << c.test << ": " << report.output.toStdString();
-        EXPECT_FALSE(RanAlone(report)) << c.test << " ran again instead of being reported";
-    }
+    const QTemporaryDir results;
+    const QString report = results.filePath(QStringLiteral("Fixture.json"));
+    const Outcome outcome = Launch(report, QStringLiteral("Case.Passes:Case.Skips:Inst/Param.Fails/0"));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output.toStdString();
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("3 tests ran (1 skipped), none failed"))) << outcome.output.toStdString();
+    EXPECT_TRUE(QFile::exists(report)) << "kept for CI";
 }
 
-TEST(TestLauncher, ATestTheRunLeftOutRunsAlone)
+TEST(Launcher, NeverReadsAReportOfAnEarlierRun)
 {
-    ASSERT_EQ(Launch({"--run", kFixture, "--gtest_filter=-Fixture.Fails"}).exitCode, 0);
-    const Outcome leftOut = Report("Fixture.Fails");
-    EXPECT_EQ(leftOut.exitCode, 1);
-    EXPECT_TRUE(RanAlone(leftOut)) << leftOut.output.toStdString();
-}
+    const QTemporaryDir results;
+    const QString report = results.filePath(QStringLiteral("Fixture.json"));
+    ASSERT_EQ(Launch(report, QStringLiteral("Case.Passes")).exitCode, 0);
+    ASSERT_TRUE(QFile::exists(report));
 
-TEST(TestLauncher, ARunOlderThanTheProgramIsNotTrusted)
-{
-    ASSERT_EQ(Launch({"--run", kFixture}).exitCode, 0);
-    QFile log(kLog);
-    ASSERT_TRUE(log.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(log.setFileTime(QFileInfo(kFixture).lastModified().addSecs(-60), QFileDevice::FileModificationTime));
-    log.close();
-    const Outcome stale = Report("Fixture.Passes");
-    EXPECT_EQ(stale.exitCode, 0);
-    EXPECT_TRUE(RanAlone(stale)) << stale.output.toStdString();
-}
-
-TEST(TestLauncher, OtherCommandsRunTheProgramItself)
-{
-    ASSERT_EQ(Launch({"--run", kFixture}).exitCode, 0);
-    for (const QStringList& arguments :
-         {QStringList{kFixture, "--gtest_filter=Fixture.Pass*"}, QStringList{kFixture, "--gtest_filter=Fixture.Passes", "--gtest_repeat=2"}}) {
-        const Outcome outcome = Launch(arguments);
-        EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(RanAlone(outcome)) << outcome.output.toStdString();
-    }
-    const Outcome list = Launch({kFixture, "--gtest_list_tests"});
-    EXPECT_TRUE(list.output.contains("CrashesOnRequest")) << list.output.toStdString();
-}
-
-TEST(TestLauncher, AProgramThatDiesFailsItsRunAndTheTestItDiedIn)
-{
-    const Outcome run = Launch({"--run", kFixture}, {"LAUNCHER_FIXTURE_CRASH"});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.output.contains("before its last test")) << run.output.toStdString();
-
-    const Outcome crashed = Report("Fixture.CrashesOnRequest");
-    EXPECT_EQ(crashed.exitCode, 1);
-    EXPECT_TRUE(crashed.output.contains("ended during Fixture.CrashesOnRequest")) << crashed.output.toStdString();
-    EXPECT_EQ(Report("Fixture.Passes").exitCode, 0) << "the tests before it came to their end";
-}
-
-TEST(TestLauncher, AFailureAfterTheLastTestFailsTheRun)
-{
-    const Outcome run = Launch({"--run", kFixture}, {"LAUNCHER_FIXTURE_FAIL_AT_EXIT"});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.output.contains("with status 23 after its last test")) << run.output.toStdString();
+    // Status 0, but no report of its own: the earlier one must not stand in for it.
+    const Outcome outcome = Launch(report, QStringLiteral("Case.Passes:Case.ExitsWithZero"));
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output.toStdString();
+    EXPECT_TRUE(outcome.output.contains(QLatin1String("during Case.ExitsWithZero"))) << outcome.output.toStdString();
+    EXPECT_FALSE(QFile::exists(report)) << "nothing that CI could take for this run's report";
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// Linked into every test program that CTest runs (kaleon_discover_tests). While a test runs, its
+// name stands in the file that KALEON_TEST_CURRENT names, so that a program that dies without a
+// report still names the test it died in; and each test has a bound, KALEON_TEST_BOUND seconds
+// (120 unless set, 0 for none), after which the program says which test did not end and aborts,
+// long before CTest's timeout would end it unnamed.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr unsigned kDefaultBound = 120;
+
+// Written before the bound is armed: the alarm's handler may only write and abort.
+char s_message[512];
+int s_messageLength = 0;
+
+void OnBoundPassed(int)
+{
+    if (::write(STDERR_FILENO, s_message, static_cast<size_t>(s_messageLength)) < 0) {
+        // Nothing left to tell: the abort below names the test through the launcher.
+    }
+    ::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+class TestWatch : public testing::EmptyTestEventListener
+{
+public:
+    TestWatch()
+    {
+        if (const char* current = std::getenv("KALEON_TEST_CURRENT"))
+            m_current = current;
+        const char* bound = std::getenv("KALEON_TEST_BOUND");
+        m_bound = bound && *bound ? static_cast<unsigned>(std::strtoul(bound, nullptr, 10)) : kDefaultBound;
+        if (m_bound > 0)
+            ::signal(SIGALRM, OnBoundPassed);
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        const std::string name = std::string(test.test_suite_name()) + '.' + test.name();
+        Record(name);
+        Arm(name + " did not end within");
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        if (m_bound > 0)
+            ::alarm(0);
+        Record({});
+    }
+
+    // Static destructors and sanitizers' checks at exit may hang too.
+    void OnTestProgramEnd(const testing::UnitTest&) override { Arm("The program did not end within"); }
+
+    void Record(const std::string& name) const
+    {
+        if (m_current.empty())
+            return;
+        const int file = ::open(m_current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file < 0)
+            return;
+        if (::write(file, name.data(), name.size()) < 0) {
+            // A name that could not be kept only leaves a crash unnamed.
+        }
+        ::close(file);
+    }
+
+    void Arm(const std::string& what) const
+    {
+        if (m_bound == 0)
+            return;
+        s_messageLength = std::snprintf(s_message, sizeof(s_message), "\n%s %u s (KALEON_TEST_BOUND)\n",
+                                        what.c_str(), m_bound);
+        if (s_messageLength >= static_cast<int>(sizeof(s_message)))
+            s_messageLength = sizeof(s_message) - 1;
+        ::alarm(m_bound);
+    }
+
+    std::string m_current;
+    unsigned m_bound = kDefaultBound;
+};
+
+[[maybe_unused]] const bool s_watching = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new TestWatch);
+    return true;
+}();
+
+} // namespace
