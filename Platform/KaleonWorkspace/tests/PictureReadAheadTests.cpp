@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -36,19 +41,74 @@ QColor ShownColour(Kaleon::WorkspaceWindow& window)
     return QColor(view->grab().toImage().pixel(view->width() / 2, view->height() / 2));
 }
 
-// Writes a picture of the same size over path, keeping its time of change: only a read-ahead
-// made before can still give the old pixels.
+// Sets the times of path back to those in before, to the nanosecond, as "cp -p" and "rsync -t" do.
+void SetTimes(const QString& path, const struct stat& before)
+{
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void ExpectSameSizeAndTime(const QString& path, const struct stat& before)
+{
+    struct stat after{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size) << "the pictures must encode to the same size";
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// Writes a picture of the same size over path in place, keeping its time of modification, as
+// "cp -p" does: only its time of change tells.
 void ReplaceUnnoticed(const QString& path, const QImage& image)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    const qint64 size = QFileInfo(path).size();
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     ASSERT_TRUE(image.save(path, "PNG"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    file.close();
-    ASSERT_EQ(QFileInfo(path).size(), size) << "the pictures must encode to the same size";
+    ASSERT_NO_FATAL_FAILURE(SetTimes(path, before));
+    ASSERT_NO_FATAL_FAILURE(ExpectSameSizeAndTime(path, before));
 }
+
+// Puts a new file of the same size and time of modification in the place of path, as "rsync -t"
+// and archives do: it has another inode.
+void ReplaceByRename(const QString& path, const QImage& image)
+{
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const QString replacement = path + QStringLiteral(".new");
+    ASSERT_TRUE(image.save(replacement, "PNG"));
+    ASSERT_NO_FATAL_FAILURE(SetTimes(replacement, before));
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameSizeAndTime(path, before));
+}
+
+// Tells whether anyone opened the file at path since the watch began: the window reads a file
+// itself only when the read-ahead cannot stand for it.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(m_fd, 0);
+        EXPECT_GE(::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN), 0);
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // The events are queued when the file is opened, so what has happened is there at once.
+    bool Opened() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        return m_fd >= 0 && ::read(m_fd, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int m_fd;
+};
 
 struct PictureReadAheadTest : ::testing::Test
 {
@@ -68,9 +128,10 @@ TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchang
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     const Kaleon::PictureReadAhead readAhead(path);
     LetTheWorkerFinish();
-    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+    const OpenWatch watch(path);
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
+    EXPECT_FALSE(watch.Opened());
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
 }
@@ -89,6 +150,14 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow&, const QString&) {
              test.Save("photo.png", Filled(20, 10, Qt::blue));
          }},
+        {"the file was written again with its size and time of modification kept (cp -p)",
+         [](PictureReadAheadTest&, Kaleon::WorkspaceWindow&, const QString& path) {
+             ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+         }},
+        {"a file of the same size and time of modification took its place (rsync -t)",
+         [](PictureReadAheadTest&, Kaleon::WorkspaceWindow&, const QString& path) {
+             ASSERT_NO_FATAL_FAILURE(ReplaceByRename(path, Filled(40, 30, Qt::blue)));
+         }},
         {"another file was opened first, which uses the read-ahead up",
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow& window, const QString& path) {
              ASSERT_EQ(window.OpenFile(test.Save("other.png", Filled(5, 5, Qt::gray))), QString());
@@ -101,9 +170,11 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
         const QString path = Save("photo.png", Filled(40, 30, Qt::green));
         const Kaleon::PictureReadAhead readAhead(path);
         LetTheWorkerFinish();
-        c.meanwhile(*this, window, path);
+        ASSERT_NO_FATAL_FAILURE(c.meanwhile(*this, window, path));
+        const OpenWatch watch(path);
 
         ASSERT_EQ(window.OpenFile(path), QString());
+        EXPECT_TRUE(watch.Opened());
         EXPECT_EQ(ShownColour(window), QColor(Qt::blue));
     }
 }
@@ -149,7 +220,9 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
         LetTheWorkerFinish();
     }
     ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+    const OpenWatch watch(path);
     ASSERT_EQ(m_window.OpenFile(path), QString());
+    EXPECT_TRUE(watch.Opened());
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::blue));
 }
 
