@@ -2,8 +2,6 @@
 
 #include "PictureFile_p.h"
 
-#include <QFile>
-
 #include <glog/logging.h>
 
 #include <sys/stat.h>
@@ -40,10 +38,10 @@ public:
     };
 
     // The state of the regular file at path; empty for anything else.
-    static std::optional<FileState> StateOf(const QString& path)
+    static std::optional<FileState> StateOf(const QByteArray& path)
     {
         struct stat status{};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
             return std::nullopt;
         return FileState{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
     }
@@ -83,7 +81,7 @@ Registry& TheRegistry()
 
 } // namespace
 
-PictureReadAhead::PictureReadAhead(const QString& path)
+PictureReadAhead::PictureReadAhead(const QByteArray& path)
 {
     const std::optional<Slot::FileState> state = Slot::StateOf(path);
     if (!state)
@@ -125,7 +123,7 @@ PictureReadAhead::~PictureReadAhead()
     m_slot->worker.join();
 }
 
-std::optional<PictureFile> TakePictureReadAhead(const QString& path)
+std::optional<PictureFile> TakePictureReadAhead(const QByteArray& path)
 {
     std::shared_ptr<PictureReadAhead::Slot> slot;
     {

@@ -1,3 +1,5 @@
+#include "OpenWatch.h"
+
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -8,10 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -81,35 +81,6 @@ void ReplaceByRename(const QString& path, const QImage& image)
     ASSERT_NO_FATAL_FAILURE(ExpectSameSizeAndTime(path, before));
 }
 
-// Tells whether anyone opened the file at path since the watch began: the window reads a file
-// itself only when the read-ahead cannot stand for it.
-class OpenWatch
-{
-public:
-    explicit OpenWatch(const QString& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        EXPECT_GE(m_fd, 0);
-        EXPECT_GE(::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN), 0);
-    }
-    ~OpenWatch()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    // The events are queued when the file is opened, so what has happened is there at once.
-    bool Opened() const
-    {
-        alignas(inotify_event) char buffer[4096];
-        return m_fd >= 0 && ::read(m_fd, buffer, sizeof buffer) > 0;
-    }
-
-private:
-    int m_fd;
-};
-
 struct PictureReadAheadTest : ::testing::Test
 {
     QString Save(const QString& name, const QImage& image) const
@@ -126,12 +97,11 @@ struct PictureReadAheadTest : ::testing::Test
 TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchanged)
 {
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
-    const Kaleon::PictureReadAhead readAhead(path);
-    LetTheWorkerFinish();
-    const OpenWatch watch(path);
+    TestSupport::OpenWatch watch(path);
+    const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
-    EXPECT_FALSE(watch.Opened());
+    EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
 }
@@ -168,13 +138,13 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         const QString path = Save("photo.png", Filled(40, 30, Qt::green));
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         LetTheWorkerFinish();
         ASSERT_NO_FATAL_FAILURE(c.meanwhile(*this, window, path));
-        const OpenWatch watch(path);
+        TestSupport::OpenWatch watch(path);
 
         ASSERT_EQ(window.OpenFile(path), QString());
-        EXPECT_TRUE(watch.Opened());
+        EXPECT_EQ(watch.Opens(), 1) << "read again by the window";
         EXPECT_EQ(ShownColour(window), QColor(Qt::blue));
     }
 }
@@ -192,7 +162,7 @@ TEST_F(PictureReadAheadTest, AFileThatCannotBeOpenedGivesTheWindowsOwnReason)
         Kaleon::WorkspaceWindow plain(nullptr, nullptr);
         const QString expected = plain.OpenFile(path);
         ASSERT_FALSE(expected.isEmpty());
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         EXPECT_EQ(m_window.OpenFile(path), expected);
     }
 }
@@ -202,27 +172,27 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
     // Opened at once, while the worker may still decode; dropped by another file; never used.
     const QString large = Save("large.png", Filled(1600, 1200, Qt::darkCyan));
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
         ASSERT_EQ(m_window.OpenFile(large), QString());
         EXPECT_EQ(m_window.ImageSize(), QSize(1600, 1200));
     }
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
         ASSERT_EQ(m_window.OpenFile(Save("small.png", Filled(3, 3, Qt::gray))), QString());
     }
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
     }
     // A read-ahead whose owner is gone is no longer taken.
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     {
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         LetTheWorkerFinish();
     }
     ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
-    const OpenWatch watch(path);
+    TestSupport::OpenWatch watch(path);
     ASSERT_EQ(m_window.OpenFile(path), QString());
-    EXPECT_TRUE(watch.Opened());
+    EXPECT_EQ(watch.Opens(), 1) << "read again by the window";
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::blue));
 }
 

@@ -2,7 +2,7 @@
 
 #include "KaleonWorkspaceExport.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 
@@ -20,7 +20,9 @@ namespace Kaleon {
 class KALEON_WORKSPACE_EXPORT PictureReadAhead
 {
 public:
-    explicit PictureReadAhead(const QString& path);
+    // path: the name as the file system has it (bytes), which need not be valid text in the
+    // locale's encoding; the window finds the read-ahead when it opens the file by those bytes.
+    explicit PictureReadAhead(const QByteArray& path);
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
