@@ -86,6 +86,7 @@ TEST_F(FileNameBytesTest, TheReadAheadStandsForTheFileByItsBytes)
 {
     TestSupport::OpenWatch watch(m_photo);
     const Kaleon::PictureReadAhead readAhead(m_photo);
+    ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
     ASSERT_EQ(m_window.OpenNativeFile(m_photo), QString());
     EXPECT_EQ(m_window.ImageSize(), QSize(64, 48));
     EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";

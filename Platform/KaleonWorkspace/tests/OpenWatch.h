@@ -10,6 +10,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace TestSupport {
 
 // Counts the times anyone opens the file at path while the watch lasts: the window reads a file
@@ -46,6 +49,18 @@ public:
             }
         }
         return m_opens;
+    }
+
+    // Waits, at most for limit, until the file has been opened count times; whether it was.
+    bool WaitForOpens(int count, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (Opens() < count) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
 private:

@@ -99,6 +99,7 @@ TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchang
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     TestSupport::OpenWatch watch(path);
     const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
+    ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
     EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
