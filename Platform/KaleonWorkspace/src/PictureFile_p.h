@@ -19,11 +19,12 @@ struct PictureFile
     QString error;
 };
 
-// Checks and decodes the file; safe on any thread.
-PictureFile ReadPictureFile(const QString& path);
+// Checks and decodes the file; safe on any thread. path is the name as the file system has it
+// (bytes), which need not be valid text in the locale's encoding.
+PictureFile ReadPictureFile(const QByteArray& path);
 
-// What the process's read-ahead holds for path, if it holds it and may be used; empty
-// otherwise. Either way the read-ahead is used up. GUI thread.
-std::optional<PictureFile> TakePictureReadAhead(const QString& path);
+// What the process's read-ahead holds for path (bytes, as above), if it holds it and may be
+// used; empty otherwise. Either way the read-ahead is used up. GUI thread.
+std::optional<PictureFile> TakePictureReadAhead(const QByteArray& path);
 
 } // namespace Kaleon

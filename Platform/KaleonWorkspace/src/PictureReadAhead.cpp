@@ -2,10 +2,9 @@
 
 #include "PictureFile_p.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 #include <glog/logging.h>
+
+#include <sys/stat.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -18,9 +17,37 @@ namespace Kaleon {
 class PictureReadAhead::Slot
 {
 public:
-    QString path; // absolute
-    qint64 size = 0;
-    QDateTime modified;
+    // What tells one state of a file from another: a file written again in place changes its
+    // time of change (which no one can set back), one put in its place by a new name has another
+    // inode. Size and time of modification alone are kept by "cp -p", "rsync -t" and archives.
+    struct FileState
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+
+        bool operator==(const FileState& other) const
+        {
+            return device == other.device && inode == other.inode && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+                   changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+        }
+        bool operator!=(const FileState& other) const { return !(*this == other); }
+    };
+
+    // The state of the regular file at path; empty for anything else.
+    static std::optional<FileState> StateOf(const QByteArray& path)
+    {
+        struct stat status{};
+        if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return FileState{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    }
+
+    // The file as it was when the read-ahead started.
+    FileState state;
     std::thread worker;
 
     std::mutex mutex;
@@ -54,15 +81,13 @@ Registry& TheRegistry()
 
 } // namespace
 
-PictureReadAhead::PictureReadAhead(const QString& path)
+PictureReadAhead::PictureReadAhead(const QByteArray& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    const std::optional<Slot::FileState> state = Slot::StateOf(path);
+    if (!state)
         return;
     auto slot = std::make_shared<Slot>();
-    slot->path = info.absoluteFilePath();
-    slot->size = info.size();
-    slot->modified = info.lastModified();
+    slot->state = *state;
     try {
         slot->worker = std::thread([slot = slot.get(), path] {
             PictureFile file = ReadPictureFile(path);
@@ -98,7 +123,7 @@ PictureReadAhead::~PictureReadAhead()
     m_slot->worker.join();
 }
 
-std::optional<PictureFile> TakePictureReadAhead(const QString& path)
+std::optional<PictureFile> TakePictureReadAhead(const QByteArray& path)
 {
     std::shared_ptr<PictureReadAhead::Slot> slot;
     {
@@ -107,9 +132,10 @@ std::optional<PictureFile> TakePictureReadAhead(const QString& path)
     }
     if (!slot)
         return std::nullopt;
-    const QFileInfo info(path);
+    // Another file, or this one changed since the read-ahead started: nothing to wait for.
+    const bool same = PictureReadAhead::Slot::StateOf(path) == slot->state;
     std::unique_lock<std::mutex> lock(slot->mutex);
-    if (slot->path != info.absoluteFilePath()) {
+    if (!same) {
         slot->drop();
         return std::nullopt;
     }
@@ -120,7 +146,7 @@ std::optional<PictureFile> TakePictureReadAhead(const QString& path)
     // read-ahead started is read again.
     if (!file || !file->error.isEmpty() || file->image.isNull())
         return std::nullopt;
-    if (!info.isFile() || info.size() != slot->size || info.lastModified() != slot->modified)
+    if (PictureReadAhead::Slot::StateOf(path) != slot->state)
         return std::nullopt;
     return file;
 }

@@ -4,6 +4,7 @@
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/StatisticsEventHandler.h"
+#include "Kaleon/WorkspaceWindow.h"
 #include "Tarsel/Exception.h"
 #include "Util/ObjectsConnector.h"
 
@@ -18,9 +19,15 @@ namespace Kaleon {
 
 namespace {
 
+// The path's bytes, the name as the file system has it.
+QByteArray NativeName(const ioPath& path)
+{
+    return QByteArray::fromStdString(path.utf8string());
+}
+
 QString ToQString(const ioPath& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path.utf8string()));
+    return QFile::decodeName(NativeName(path));
 }
 
 class Controller final : public IWorkspaceController
@@ -77,15 +84,20 @@ struct WorkspaceControllerHelper::Impl
     IWorkspaceWindow* window = nullptr;
     QPointer<QObject> windowObject;
     std::shared_ptr<IWorkspaceController> controller;
-    QString pendingFile;
+    QByteArray pendingFile;
     std::string tool;
 
     IWorkspaceWindow* Window() const { return windowObject ? window : nullptr; }
 
-    // The reason when the file cannot be opened, else empty.
-    QString Open(const QString& file)
+    // The reason when the file cannot be opened, else empty. native: the name as the file system
+    // has it (bytes).
+    QString Open(const QByteArray& native)
     {
-        const QString error = Window()->OpenFile(file);
+        // The window's interface takes text, which cannot hold a name that is not valid in the
+        // locale's encoding; our own window takes the bytes.
+        auto* own = dynamic_cast<WorkspaceWindow*>(Window());
+        const QString file = QFile::decodeName(native);
+        const QString error = own != nullptr ? own->OpenNativeFile(native) : Window()->OpenFile(file);
         if (error.isEmpty()) {
             const QSize size = Window()->ImageSize();
             LOG(INFO) << "Workspace opened " << file.toStdString() << " " << size.width() << "x" << size.height();
@@ -124,7 +136,7 @@ void WorkspaceControllerHelper::Initialize(IWorkspaceWindow* window)
     static_cast<void>(Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SET_FILE_LIST, d->receiver.get(),
                                                                "1OnSetFileList(const QStringList&)", false));
     if (!d->pendingFile.isEmpty())
-        d->Open(std::exchange(d->pendingFile, QString()));
+        d->Open(std::exchange(d->pendingFile, QByteArray()));
 }
 
 void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
@@ -132,9 +144,9 @@ void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
     if (file.empty())
         return;
     if (d->Window() == nullptr)
-        d->pendingFile = ToQString(file);
+        d->pendingFile = NativeName(file);
     else
-        d->Open(ToQString(file));
+        d->Open(NativeName(file));
 }
 
 void WorkspaceControllerHelper::ActivateTool(const std::string& tool)
@@ -155,7 +167,7 @@ void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const 
         TARSEL_THROW("No session");
     if (d->Window() == nullptr)
         TARSEL_THROW("The session " + sessionId + " cannot be restored without a workspace");
-    const QString error = d->Open(picture);
+    const QString error = d->Open(QFile::encodeName(picture));
     if (!error.isEmpty())
         TARSEL_THROW("The session " + sessionId + " cannot be restored: " + error.toStdString());
 }

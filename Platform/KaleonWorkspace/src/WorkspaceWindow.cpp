@@ -22,6 +22,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Kaleon {
 
 namespace {
@@ -179,11 +183,18 @@ private:
 
 } // namespace
 
-PictureFile ReadPictureFile(const QString& path)
+PictureFile ReadPictureFile(const QByteArray& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo::exists(path))
+    const QString name = QFileInfo(QFile::decodeName(path)).fileName();
+    struct stat status{};
+    if (::stat(path.constData(), &status) != 0) {
+        // U+FFFD is what decoding leaves of bytes it cannot read: the name came here as text
+        // that could not hold it.
+        if (path.contains("\xEF\xBF\xBD"))
+            return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: its name holds bytes that cannot be "
+                                                "represented as text in this system's encoding.").arg(name)};
         return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name)};
+    }
     // Why a picture is refused, from its header alone; empty when it may be decoded. The size
     // comes first: a picture too large for memory is refused before decoding.
     const auto refusal = [&name](QImageReader& header) -> QString {
@@ -200,7 +211,13 @@ PictureFile ReadPictureFile(const QString& path)
                 .arg(size.height());
         return {};
     };
-    QFile file(path);
+    // Opened by its bytes: made a QString, a name that is not valid text in the locale's encoding
+    // is another name. One that cannot be opened leaves the file closed, and the reader refuses it.
+    QFile file;
+    if (const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+        if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            ::close(descriptor);
+    }
     QImageReader fromFile(&file);
     if (QString refused = refusal(fromFile); !refused.isEmpty())
         return {{}, {}, std::move(refused)};
@@ -262,6 +279,9 @@ struct WorkspaceWindow::Impl
     QAction* actualSizeAction = nullptr;
     QPointer<QAction> fileInfoAction;
     QString path;
+    // False when path, as text, no longer names the file: its name is not valid in the locale's
+    // encoding.
+    bool pathIsText = true;
     bool modified = false;
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
@@ -388,13 +408,18 @@ QStringList WorkspaceWindow::GetHotkeyGroups() const
 
 QString WorkspaceWindow::OpenFile(const QString& path)
 {
+    return OpenNativeFile(QFile::encodeName(path));
+}
+
+QString WorkspaceWindow::OpenNativeFile(const QByteArray& path)
+{
     QString error = ReadPicture(path);
     d->openErrorLabel->setText(error);
     d->openErrorLabel->setVisible(!error.isEmpty());
     return error;
 }
 
-QString WorkspaceWindow::ReadPicture(const QString& path)
+QString WorkspaceWindow::ReadPicture(const QByteArray& path)
 {
     std::optional<PictureFile> readAhead = TakePictureReadAhead(path);
     PictureFile file = readAhead ? std::move(*readAhead) : ReadPictureFile(path);
@@ -406,7 +431,8 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
     layout()->activate();
     d->view->fit = true;
     d->view->SetPicture(std::move(file.image), std::move(file.encoded));
-    d->path = QFileInfo(path).absoluteFilePath();
+    d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
+    d->pathIsText = QFile::encodeName(QFile::decodeName(path)) == path;
     SetModified(false);
     // The users see the new document through the controller, handed on again.
     Initialize(d->controller);
@@ -436,6 +462,7 @@ QString WorkspaceWindow::SaveFile(const QString& path)
 
     const QString previous = d->path;
     d->path = QFileInfo(path).absoluteFilePath();
+    d->pathIsText = true;
     SetModified(false);
     emit saveFileAfter(previous, d->path, false);
     return {};
@@ -481,7 +508,8 @@ void WorkspaceWindow::BrowseToOpenFile(const std::string&)
 void WorkspaceWindow::OnSave()
 {
     emit fileSaveRequested();
-    if (d->path.isEmpty())
+    // Saving is by text names only: a file whose name is not text is saved under a name chosen anew.
+    if (d->path.isEmpty() || !d->pathIsText)
         OnSaveAs();
     else
         ShowError(SaveFile(d->path));

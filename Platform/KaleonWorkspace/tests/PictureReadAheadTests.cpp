@@ -1,15 +1,20 @@
+#include "OpenWatch.h"
+
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -36,18 +41,44 @@ QColor ShownColour(Kaleon::WorkspaceWindow& window)
     return QColor(view->grab().toImage().pixel(view->width() / 2, view->height() / 2));
 }
 
-// Writes a picture of the same size over path, keeping its time of change: only a read-ahead
-// made before can still give the old pixels.
+// Sets the times of path back to those in before, to the nanosecond, as "cp -p" and "rsync -t" do.
+void SetTimes(const QString& path, const struct stat& before)
+{
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void ExpectSameSizeAndTime(const QString& path, const struct stat& before)
+{
+    struct stat after{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size) << "the pictures must encode to the same size";
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// Writes a picture of the same size over path in place, keeping its time of modification, as
+// "cp -p" does: only its time of change tells.
 void ReplaceUnnoticed(const QString& path, const QImage& image)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    const qint64 size = QFileInfo(path).size();
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     ASSERT_TRUE(image.save(path, "PNG"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    file.close();
-    ASSERT_EQ(QFileInfo(path).size(), size) << "the pictures must encode to the same size";
+    ASSERT_NO_FATAL_FAILURE(SetTimes(path, before));
+    ASSERT_NO_FATAL_FAILURE(ExpectSameSizeAndTime(path, before));
+}
+
+// Puts a new file of the same size and time of modification in the place of path, as "rsync -t"
+// and archives do: it has another inode.
+void ReplaceByRename(const QString& path, const QImage& image)
+{
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const QString replacement = path + QStringLiteral(".new");
+    ASSERT_TRUE(image.save(replacement, "PNG"));
+    ASSERT_NO_FATAL_FAILURE(SetTimes(replacement, before));
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameSizeAndTime(path, before));
 }
 
 struct PictureReadAheadTest : ::testing::Test
@@ -66,11 +97,12 @@ struct PictureReadAheadTest : ::testing::Test
 TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchanged)
 {
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
-    const Kaleon::PictureReadAhead readAhead(path);
-    LetTheWorkerFinish();
-    ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+    TestSupport::OpenWatch watch(path);
+    const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
+    ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
 
     ASSERT_EQ(m_window.OpenFile(path), QString());
+    EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
 }
@@ -89,6 +121,14 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow&, const QString&) {
              test.Save("photo.png", Filled(20, 10, Qt::blue));
          }},
+        {"the file was written again with its size and time of modification kept (cp -p)",
+         [](PictureReadAheadTest&, Kaleon::WorkspaceWindow&, const QString& path) {
+             ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+         }},
+        {"a file of the same size and time of modification took its place (rsync -t)",
+         [](PictureReadAheadTest&, Kaleon::WorkspaceWindow&, const QString& path) {
+             ASSERT_NO_FATAL_FAILURE(ReplaceByRename(path, Filled(40, 30, Qt::blue)));
+         }},
         {"another file was opened first, which uses the read-ahead up",
          [](PictureReadAheadTest& test, Kaleon::WorkspaceWindow& window, const QString& path) {
              ASSERT_EQ(window.OpenFile(test.Save("other.png", Filled(5, 5, Qt::gray))), QString());
@@ -99,11 +139,13 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         const QString path = Save("photo.png", Filled(40, 30, Qt::green));
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         LetTheWorkerFinish();
-        c.meanwhile(*this, window, path);
+        ASSERT_NO_FATAL_FAILURE(c.meanwhile(*this, window, path));
+        TestSupport::OpenWatch watch(path);
 
         ASSERT_EQ(window.OpenFile(path), QString());
+        EXPECT_EQ(watch.Opens(), 1) << "read again by the window";
         EXPECT_EQ(ShownColour(window), QColor(Qt::blue));
     }
 }
@@ -121,7 +163,7 @@ TEST_F(PictureReadAheadTest, AFileThatCannotBeOpenedGivesTheWindowsOwnReason)
         Kaleon::WorkspaceWindow plain(nullptr, nullptr);
         const QString expected = plain.OpenFile(path);
         ASSERT_FALSE(expected.isEmpty());
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         EXPECT_EQ(m_window.OpenFile(path), expected);
     }
 }
@@ -131,25 +173,27 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
     // Opened at once, while the worker may still decode; dropped by another file; never used.
     const QString large = Save("large.png", Filled(1600, 1200, Qt::darkCyan));
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
         ASSERT_EQ(m_window.OpenFile(large), QString());
         EXPECT_EQ(m_window.ImageSize(), QSize(1600, 1200));
     }
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
         ASSERT_EQ(m_window.OpenFile(Save("small.png", Filled(3, 3, Qt::gray))), QString());
     }
     {
-        const Kaleon::PictureReadAhead readAhead(large);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(large));
     }
     // A read-ahead whose owner is gone is no longer taken.
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     {
-        const Kaleon::PictureReadAhead readAhead(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         LetTheWorkerFinish();
     }
     ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
+    TestSupport::OpenWatch watch(path);
     ASSERT_EQ(m_window.OpenFile(path), QString());
+    EXPECT_EQ(watch.Opens(), 1) << "read again by the window";
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::blue));
 }
 

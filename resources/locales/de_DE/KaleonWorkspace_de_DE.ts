@@ -89,6 +89,10 @@
         <source>Kaleon</source>
         <translation>Kaleon</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Der Dateiname enthält Bytes, die sich in der Zeichenkodierung dieses Systems nicht als Text darstellen lassen.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -89,6 +89,10 @@
         <source>Kaleon</source>
         <translation>Kaleon</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</source>
+        <translation>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <boost/program_options.hpp>
 #include <glog/logging.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <vector>
@@ -54,13 +58,34 @@ void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandL
     }
 }
 
+// Whether the image-format helper can open the file. The argument's bytes are a name in the
+// file-system encoding, not UTF-8; one that is not valid text in it cannot be handed to the
+// helper, and its file is opened by the bytes and judged by its content, as the helper does.
+bool CanOpen(const std::string& input)
+{
+    const QByteArray native = QByteArray::fromStdString(input);
+    const QString name = QFile::decodeName(native);
+    if (QFile::encodeName(name) == native)
+        return PhotoUtil::FormatHelperQt::CanOpenFile(name, true);
+    QFile file;
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
 ioPath ChooseInputFile(const std::vector<std::string>& inputs)
 {
     if (inputs.size() == 1)
         return ioPath(inputs.front());
     for (const std::string& input : inputs) {
-        // The argument's bytes are a name in the file-system encoding, not UTF-8.
-        if (PhotoUtil::FormatHelperQt::CanOpenFile(QFile::decodeName(QByteArray::fromStdString(input)), true))
+        if (CanOpen(input))
             return ioPath(input);
     }
     return {};

@@ -20,7 +20,6 @@
 #include "Proc/ImplNames.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <glog/logging.h>
 
@@ -53,10 +52,8 @@ Application::Application(int& argc, char** argv)
 {
     // The mediator opens this photo once the main window shows; meanwhile a worker decodes it.
     const ioPath photo = InputFileOf(argc, argv, testing().getCommandLineArguments());
-    if (!photo.empty()) {
-        m_inputReadAhead =
-            std::make_unique<PictureReadAhead>(QFile::decodeName(QByteArray::fromStdString(photo.utf8string())));
-    }
+    if (!photo.empty())
+        m_inputReadAhead = std::make_unique<PictureReadAhead>(QByteArray::fromStdString(photo.utf8string()));
     m_customization = std::make_shared<CustomizationKaleon>(CUSTOMIZATION_FILE);
     configureApplication(prepareCustomizationManager(m_customization), CATALOGUE_MODULES, std::string());
     InitializeCore();

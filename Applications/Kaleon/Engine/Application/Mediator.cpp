@@ -255,8 +255,15 @@ void Mediator::OnMainWindowShown()
 {
     const CommandLine& line = m_impl->commandLine;
     if (!line.inputFile.empty()) {
-        // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8.
-        emit setFileList(QStringList{QFile::decodeName(QByteArray::fromStdString(line.inputFile.utf8string()))});
+        // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8. A name
+        // that is not valid in that encoding cannot be carried as text; the workspace opens it by
+        // its bytes.
+        const QByteArray native = QByteArray::fromStdString(line.inputFile.utf8string());
+        const QString name = QFile::decodeName(native);
+        if (QFile::encodeName(name) == native)
+            emit setFileList(QStringList{name});
+        else
+            m_impl->workspace.AddFileToOpen(line.inputFile);
         if (!line.tool.empty())
             m_impl->workspace.ActivateTool(line.tool);
     }

@@ -12,6 +12,7 @@
 #include "KaleonConstants.h"
 #include "MainWindow.h"
 #include "PreferencesDialog.h"
+#include "TestSupport/FileNameCodec.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +24,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCodec>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,23 +39,6 @@
 namespace {
 
 const std::string kAutoUpdate = "REQUEST_CHECK_AUTO_UPDATE";
-
-// A system whose file names are Latin-1, where "caf\xe9.png" is how "café.png" is written: a
-// name that is no UTF-8, and one Qt's own file functions still reach.
-class Latin1FileNames
-{
-public:
-    Latin1FileNames() : m_previous(QTextCodec::codecForLocale())
-    {
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
-    }
-    ~Latin1FileNames() { QTextCodec::setCodecForLocale(m_previous); }
-    Latin1FileNames(const Latin1FileNames&) = delete;
-    Latin1FileNames& operator=(const Latin1FileNames&) = delete;
-
-private:
-    QTextCodec* m_previous;
-};
 
 // A mediator over the running application, made from a command line, with its main window.
 class MediatorTest : public ::testing::Test
@@ -169,24 +152,39 @@ TEST_F(MediatorTest, TheFirstShowOpensThePhotoAndActivatesTheTool)
 
 TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheCommandLine)
 {
-    const Latin1FileNames latin1;
     const std::string photo = NoUtf8Photo();
-    const QString expected = QFile::decodeName(QByteArray::fromStdString(photo));
+    const auto removed = qScopeGuard([&photo] { std::filesystem::remove(photo); });
+    const std::string missing = m_folder.filePath(QStringLiteral("missing.png")).toStdString();
     struct Case
     {
         const char* fault;
+        // The file-name encoding. In Latin-1 "caf\xe9.png" is how "café.png" is written: a name
+        // that is no UTF-8, and one Qt's own file functions still reach. In UTF-8 it is no text:
+        // made a QString, the name is another one.
+        const char* codec;
         std::vector<std::string> words;
+        // Only text goes on the bus; a name that is none reaches the workspace by its bytes.
+        bool onTheBus;
     } const cases[] = {
-        {"one_name_sent_as_utf8", {photo}},
-        {"of_several_each_checked_as_utf8", {m_folder.filePath(QStringLiteral("missing.png")).toStdString(), photo}},
+        {"one_name_sent_as_utf8", "ISO-8859-1", {photo}, true},
+        {"of_several_each_checked_as_utf8", "ISO-8859-1", {missing, photo}, true},
+        {"one_name_sent_as_text", "UTF-8", {photo}, false},
+        {"of_several_each_checked_as_text", "UTF-8", {missing, photo}, false},
     };
     for (const Case& c : cases) {
+        const TestSupport::FileNameCodec codec(c.codec);
+        const QString expected = QFile::decodeName(QByteArray::fromStdString(photo));
         Build(c.words);
         m_mediator->Initialize(m_window.get(), nullptr);
         QSignalSpy sent(m_mediator.get(), &Kaleon::Mediator::setFileList);
         emit m_window->showToParent();
-        ASSERT_EQ(1, sent.count()) << c.fault;
-        EXPECT_EQ(QStringList{expected}, sent.at(0).at(0).toStringList()) << c.fault;
+        if (c.onTheBus) {
+            ASSERT_EQ(1, sent.count()) << c.fault;
+            EXPECT_EQ(QStringList{expected}, sent.at(0).at(0).toStringList()) << c.fault;
+        } else {
+            EXPECT_EQ(0, sent.count()) << c.fault << ": the bus carries text, which cannot hold the name";
+        }
+        EXPECT_EQ(QSize(64, 48), Workspace().ImageSize()) << c.fault;
         EXPECT_EQ(expected, Workspace().CurrentFilePath()) << c.fault;
         Destroy();
     }
@@ -194,7 +192,7 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheCommandLine)
 
 TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
 {
-    const Latin1FileNames latin1;
+    const TestSupport::FileNameCodec latin1("ISO-8859-1");
     const QString photo = QFile::decodeName(QByteArray::fromStdString(NoUtf8Photo()));
     Build({});
     Kaleon::OpenFileEventFilter filter(nullptr);

@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -68,14 +71,15 @@ struct EditorRun
     QString log;
 };
 
-EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
+// program: the editor, or a shell that starts it.
+EditorRun RunEditor(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments)
 {
     QProcess editor;
-    editor.setProcessEnvironment(profile.Environment());
+    editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    editor.start(QStringLiteral(KALEON_EDITOR), arguments);
+    editor.start(program, arguments);
     EditorRun run;
     run.finished = editor.waitForFinished(kTimeoutMs);
     run.elapsedMs = clock.elapsed();
@@ -86,6 +90,11 @@ EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
     run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
     run.log = QString::fromLocal8Bit(editor.readAllStandardError());
     return run;
+}
+
+EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
+{
+    return RunEditor(profile.Environment(), QStringLiteral(KALEON_EDITOR), arguments);
 }
 
 TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
@@ -108,6 +117,31 @@ TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
             from = at + milestone.size();
     }
     EXPECT_GT(QFileInfo(profile.Path("dump.txt")).size(), 0);
+}
+
+TEST(EditorProcess, OpensAPhotoWhoseNameIsNoTextInAUtf8Locale)
+{
+    const EditorProfile profile;
+    // "\xff" is no UTF-8: made a QString, the name is another one.
+    const QByteArray photo = QFile::encodeName(profile.Path("photo-")) + "\xff.png";
+    std::filesystem::copy_file(QFile::encodeName(profile.Path("fixture.png")).toStdString(), photo.toStdString());
+    const auto removed = qScopeGuard([&photo] { std::filesystem::remove(photo.toStdString()); });
+    QProcessEnvironment environment = profile.Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+
+    // QProcess hands its arguments on as text: the shell writes the byte itself.
+    const EditorRun run =
+        RunEditor(environment, QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$2\" \"$3$(printf '\\377').png\""),
+                   QStringLiteral(KALEON_EDITOR), QStringLiteral("--offline-emulation-file=") + profile.Path("offline"),
+                   QStringLiteral("--test-dump-codec-impls=") + profile.Path("dump.txt"), profile.Path("photo-")});
+    ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+    const int opened = run.log.indexOf(QStringLiteral("Workspace opened ") + profile.Path("photo-"));
+    ASSERT_NE(-1, opened) << run.log.toStdString();
+    EXPECT_TRUE(run.log.mid(opened, run.log.indexOf(QLatin1Char('\n'), opened) - opened).endsWith(QLatin1String(" 64x48")))
+        << run.log.toStdString();
 }
 
 TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)

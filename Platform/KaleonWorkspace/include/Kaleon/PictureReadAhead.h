@@ -2,7 +2,7 @@
 
 #include "KaleonWorkspaceExport.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 
@@ -13,13 +13,16 @@ namespace Kaleon {
 // decoding them on the GUI thread meanwhile. One read-ahead at a time in the process: the
 // first file the window opens takes it (waiting for the worker if it is not done) or, when it
 // is another file, drops it. What was read ahead is used only when the picture could be read
-// and the file still has the size and time of change it had when the read-ahead started;
-// otherwise the window reads the file as it always does, with its own messages.
+// and the file is still the one it was when the read-ahead started (its device and inode) with
+// the same size and times of modification and of change (to the nanosecond); otherwise the
+// window reads the file as it always does, with its own messages.
 // Construct and destroy on the GUI thread; the destructor waits for the worker.
 class KALEON_WORKSPACE_EXPORT PictureReadAhead
 {
 public:
-    explicit PictureReadAhead(const QString& path);
+    // path: the name as the file system has it (bytes), which need not be valid text in the
+    // locale's encoding; the window finds the read-ahead when it opens the file by those bytes.
+    explicit PictureReadAhead(const QByteArray& path);
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;

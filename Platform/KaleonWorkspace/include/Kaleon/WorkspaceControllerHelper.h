@@ -39,7 +39,9 @@ public:
     // the controller and opens a file asked for before. The first call joins the bus.
     void Initialize(IWorkspaceWindow* window);
     // Opens the file in the window now, or once Initialize has given one. A file that cannot be
-    // opened is logged; nothing modal is shown.
+    // opened is logged; nothing modal is shown. The workspace window of this library is given the
+    // name's bytes, which need not be valid text in the locale's encoding; another window, whose
+    // interface takes text, the name as text.
     void AddFileToOpen(const ioPath& file);
     // The picture viewer has no tools: the name is kept and logged.
     void ActivateTool(const std::string& tool);

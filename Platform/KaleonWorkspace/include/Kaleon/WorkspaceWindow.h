@@ -47,6 +47,9 @@ public:
 
     // On failure returns the reason, which the window also shows in place of the picture.
     QString OpenFile(const QString& path) override;
+    // As OpenFile, for the name as the file system has it (bytes), which need not be valid text in
+    // the locale's encoding; such a name is shown with the characters it cannot hold replaced.
+    QString OpenNativeFile(const QByteArray& path);
     // Writes the picture, completely or not at all; on failure returns the reason.
     QString SaveFile(const QString& path);
 
@@ -78,7 +81,7 @@ private:
     static QString SizeText(const QSize& size);
     void SetModified(bool modified);
     // Reads the picture into the view; on failure returns the reason.
-    QString ReadPicture(const QString& path);
+    QString ReadPicture(const QByteArray& path);
     // Shows a non-empty error text in a box.
     void ShowError(const QString& text);
 
