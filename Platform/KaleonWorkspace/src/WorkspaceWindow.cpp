@@ -17,8 +17,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -155,6 +158,93 @@ private:
     QTimer m_release;
 };
 
+// Shows the picture scaled to fit, or at its own size with the area around it scrolled by the
+// scroll bars, the wheel, the arrow keys and by dragging the picture.
+class PictureArea : public QScrollArea
+{
+public:
+    PictureArea(ImageView* view, QWidget* parent) : QScrollArea(parent), m_view(view)
+    {
+        setObjectName(QStringLiteral("pictureArea"));
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignCenter);
+        viewport()->setBackgroundRole(QPalette::Dark);
+        setWidget(view);
+        setWidgetResizable(true);
+        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, &PictureArea::UpdateCursor);
+    }
+
+    // At its own size the view is as large as the picture, and the middle of the picture shows.
+    void SetFit(bool fit)
+    {
+        m_view->fit = fit;
+        const bool ownSize = !fit && m_view->HasPicture();
+        setWidgetResizable(!ownSize);
+        if (ownSize) {
+            m_view->resize(m_view->PictureSize());
+            // The bars show or hide in a queued call, which changes their ranges again.
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+                bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        }
+        m_view->update();
+    }
+
+protected:
+    // The view passes on the mouse events it does not take.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !Scrolls()) {
+            QScrollArea::mousePressEvent(event);
+            return;
+        }
+        m_dragFrom = event->globalPos();
+        m_view->setCursor(Qt::ClosedHandCursor);
+        event->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!m_dragFrom) {
+            QScrollArea::mouseMoveEvent(event);
+            return;
+        }
+        const QPoint moved = event->globalPos() - *m_dragFrom;
+        m_dragFrom = event->globalPos();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - moved.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - moved.y());
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!m_dragFrom || event->button() != Qt::LeftButton) {
+            QScrollArea::mouseReleaseEvent(event);
+            return;
+        }
+        m_dragFrom.reset();
+        UpdateCursor();
+        event->accept();
+    }
+
+private:
+    bool Scrolls() const { return horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0; }
+
+    void UpdateCursor()
+    {
+        if (m_dragFrom)
+            return;
+        if (Scrolls())
+            m_view->setCursor(Qt::OpenHandCursor);
+        else
+            m_view->unsetCursor();
+    }
+
+    ImageView* m_view;
+    std::optional<QPoint> m_dragFrom;
+};
+
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
 {
@@ -255,8 +345,9 @@ private:
 struct WorkspaceWindow::Impl
 {
     ImageView* view = nullptr;
+    PictureArea* area = nullptr;
     QLabel* sizeLabel = nullptr;
-    // Why the last picture asked for is not shown; hidden once one opens.
+    // Why the last picture asked for is not shown, while no picture is and no box said why.
     QLabel* openErrorLabel = nullptr;
     QAction* fitAction = nullptr;
     QAction* actualSizeAction = nullptr;
@@ -276,12 +367,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     d->ownController = std::make_shared<DocumentController>(*this);
 
     d->view = new ImageView(this);
+    d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(d->view, 1);
+    layout->addWidget(d->area, 1);
     layout->addWidget(d->sizeLabel);
 
     // In the middle of the view, so that a failed open does not leave an empty window; not a box,
@@ -302,10 +394,7 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     connect(d->fitAction, &QAction::triggered, this, &WorkspaceWindow::ScaleImageToFitNoIncrease);
     d->actualSizeAction = new QAction(tr("Actual Size"), this);
     d->actualSizeAction->setObjectName(QStringLiteral("actionActual_size"));
-    connect(d->actualSizeAction, &QAction::triggered, this, [this] {
-        d->view->fit = false;
-        d->view->update();
-    });
+    connect(d->actualSizeAction, &QAction::triggered, this, [this] { d->area->SetFit(false); });
 }
 
 WorkspaceWindow::~WorkspaceWindow()
@@ -350,8 +439,7 @@ bool WorkspaceWindow::DiscardUnsavedChanges()
 
 void WorkspaceWindow::ScaleImageToFitNoIncrease()
 {
-    d->view->fit = true;
-    d->view->update();
+    d->area->SetFit(true);
 }
 
 void WorkspaceWindow::SetFileInfoUIAction(QAction* action)
@@ -389,9 +477,15 @@ QStringList WorkspaceWindow::GetHotkeyGroups() const
 QString WorkspaceWindow::OpenFile(const QString& path)
 {
     QString error = ReadPicture(path);
-    d->openErrorLabel->setText(error);
-    d->openErrorLabel->setVisible(!error.isEmpty());
+    // Over a picture that shows, the notice would only hide part of it, and for good.
+    SetOpenNotice(d->view->HasPicture() ? QString() : error);
     return error;
+}
+
+void WorkspaceWindow::SetOpenNotice(const QString& reason)
+{
+    d->openErrorLabel->setText(reason);
+    d->openErrorLabel->setVisible(!reason.isEmpty());
 }
 
 QString WorkspaceWindow::ReadPicture(const QString& path)
@@ -404,7 +498,7 @@ QString WorkspaceWindow::ReadPicture(const QString& path)
     // The size text first: the view takes its final size before the picture is scaled to it.
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
-    d->view->fit = true;
+    d->area->SetFit(true);
     d->view->SetPicture(std::move(file.image), std::move(file.encoded));
     d->path = QFileInfo(path).absoluteFilePath();
     SetModified(false);
@@ -474,8 +568,12 @@ bool WorkspaceWindow::HasUnsavedChanges() const
 void WorkspaceWindow::BrowseToOpenFile(const std::string&)
 {
     const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
-    if (!path.isEmpty())
-        ShowError(OpenFile(path));
+    if (path.isEmpty())
+        return;
+    const QString error = ReadPicture(path);
+    // The box says why; the notice would repeat it word for word.
+    SetOpenNotice({});
+    ShowError(error);
 }
 
 void WorkspaceWindow::OnSave()

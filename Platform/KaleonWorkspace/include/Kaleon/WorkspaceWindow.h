@@ -17,9 +17,9 @@ class ICoreFactories;
 
 namespace Kaleon {
 
-// The editing area: shows one PNG or JPEG picture scaled to fit, says its size in pixels, and
-// writes it again under another name. The drawing events of the core reach it through its
-// DrawerEventHandlerUI base, on the GUI thread.
+// The editing area: shows one PNG or JPEG picture scaled to fit or, scrolled, at its own size,
+// says its size in pixels, and writes it again under another name. The drawing events of the core
+// reach it through its DrawerEventHandlerUI base, on the GUI thread.
 class KALEON_WORKSPACE_EXPORT WorkspaceWindow : public WorkspaceWidget,
                                                 public IWorkspaceWindow,
                                                 public DrawerEventHandlerUI
@@ -45,7 +45,7 @@ public:
     // The picture viewer has no hot-key tables of its own.
     QStringList GetHotkeyGroups() const override;
 
-    // On failure returns the reason, which the window also shows in place of the picture.
+    // On failure returns the reason, which the window also shows while it shows no picture.
     QString OpenFile(const QString& path) override;
     // Writes the picture, completely or not at all; on failure returns the reason.
     QString SaveFile(const QString& path);
@@ -79,6 +79,8 @@ private:
     void SetModified(bool modified);
     // Reads the picture into the view; on failure returns the reason.
     QString ReadPicture(const QString& path);
+    // The notice in the middle of the picture area: why no picture shows; empty hides it.
+    void SetOpenNotice(const QString& reason);
     // Shows a non-empty error text in a box.
     void ShowError(const QString& text);
 
