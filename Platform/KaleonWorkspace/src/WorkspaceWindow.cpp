@@ -2,6 +2,7 @@
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "LastSession_p.h"
 #include "PictureFile_p.h"
 #include "Util/AlertBox.h"
 
@@ -24,6 +25,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Kaleon {
 
@@ -354,6 +357,9 @@ struct WorkspaceWindow::Impl
     QPointer<QAction> fileInfoAction;
     QString path;
     bool modified = false;
+    // A picture was asked for, or the last session was: the first show asks for it no more.
+    bool pictureAsked = false;
+    bool shown = false;
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
     std::shared_ptr<IWorkspaceController> controller;
@@ -490,6 +496,7 @@ void WorkspaceWindow::SetOpenNotice(const QString& reason)
 
 QString WorkspaceWindow::ReadPicture(const QString& path)
 {
+    d->pictureAsked = true;
     std::optional<PictureFile> readAhead = TakePictureReadAhead(path);
     PictureFile file = readAhead ? std::move(*readAhead) : ReadPictureFile(path);
     if (!file.error.isEmpty())
@@ -618,6 +625,22 @@ void WorkspaceWindow::OnPrintClicked()
     QPainter painter(&printer);
     const QRect page = painter.viewport();
     painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false), image);
+}
+
+void WorkspaceWindow::showEvent(QShowEvent* event)
+{
+    WorkspaceWidget::showEvent(event);
+    if (std::exchange(d->shown, true))
+        return;
+    // Queued: the picture named on the command line opens once the main window around this one
+    // is shown, and comes in place of the last session.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(d->pictureAsked, true) && LastSessionStored())
+                emit restoreLastSession();
+        },
+        Qt::QueuedConnection);
 }
 
 void WorkspaceWindow::SetModified(bool modified)

@@ -71,6 +71,11 @@ signals:
     void fileSaveRequested();
     void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
 
+protected:
+    // The first show asks for the last session (restoreLastSession) when one is stored and no
+    // picture was asked for by then.
+    void showEvent(QShowEvent* event) override;
+
 private:
     class DrawerHandler;
     struct Impl;
