@@ -171,7 +171,6 @@ public:
         setObjectName(QStringLiteral("pictureArea"));
         setFrameShape(QFrame::NoFrame);
         setAlignment(Qt::AlignCenter);
-        viewport()->setBackgroundRole(QPalette::Dark);
         setWidget(view);
         setWidgetResizable(true);
         for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})

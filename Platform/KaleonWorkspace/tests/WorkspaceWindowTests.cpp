@@ -223,7 +223,7 @@ TEST_F(WorkspaceWindowTest, TheOpenNoticeNeitherCoversAPictureNorRepeatsTheBox)
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         window.resize(640, 480);
         window.show();
-        const auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
         ASSERT_NE(notice, nullptr);
         if (c.pictureShown) {
             ASSERT_EQ(window.OpenFile(Save("first.png", Picture(5, 5, Qt::gray))), QString());
@@ -238,6 +238,16 @@ TEST_F(WorkspaceWindowTest, TheOpenNoticeNeitherCoversAPictureNorRepeatsTheBox)
             EXPECT_FALSE(window.OpenFile(bad).isEmpty());
         }
         EXPECT_EQ(notice->isVisible(), c.noticeShown) << notice->text().toStdString();
+        if (c.noticeShown) {
+            const QImage drawn = notice->grab().toImage();
+            const QRgb text = notice->palette().color(QPalette::WindowText).rgb();
+            bool readable = false;
+            for (int y = 0; y < drawn.height() && !readable; ++y) {
+                for (int x = 0; x < drawn.width() && !readable; ++x)
+                    readable = drawn.pixel(x, y) == text;
+            }
+            EXPECT_TRUE(readable) << "the reason is drawn in the colour of text on the window";
+        }
 
         // The next picture that shows, whichever way it comes, leaves no notice.
         DialogAnswers answers({DialogAnswers::Choose(Save("next.png", Picture(6, 6, Qt::darkGreen)))});

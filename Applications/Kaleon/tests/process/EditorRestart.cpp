@@ -77,12 +77,15 @@ bool ChangeLanguage()
     return true;
 }
 
-// The restarted run: the photo of the first run shows again, in the language chosen there.
+// The restarted run: the photo of the first run shows again, in the language chosen there. The
+// window's picture is saved as restarted.png in the working folder.
 bool CheckAndClose()
 {
-    Kaleon::MainWindow* window = ShellTestSupport::ShowingColour(kFixtureColour);
+    QImage shot;
+    Kaleon::MainWindow* window = ShellTestSupport::ShowingColour(kFixtureColour, &shot);
     if (window == nullptr)
         return false;
+    shot.save(QStringLiteral("restarted.png"));
     const QString shown = window->GetWorkspaceWindow()->CurrentFilePath();
     const QString expected = QFile::decodeName(qgetenv(kRestartedPhoto));
     const std::string locale = static_cast<App::Application*>(qApp)->GetLookAndFeel()->GetCurrentLocale();
