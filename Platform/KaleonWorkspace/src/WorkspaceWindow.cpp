@@ -15,10 +15,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace Kaleon {
