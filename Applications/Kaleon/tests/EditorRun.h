@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Main.h"
+#include "MainWindow.h"
 #include "TemporaryProfile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -26,6 +29,35 @@ inline int RunEditorOffline(const TemporaryProfile& profile, const QImage& photo
     std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
     std::vector<char*> arguments{program, offline.data(), const_cast<char*>(photoPath.c_str()), nullptr};
     return Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+}
+
+// The editor's main window; null before it is built.
+inline Kaleon::MainWindow* FindMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Kaleon::MainWindow*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// The main window once it is on screen with colour in the middle of its workspace, and its
+// picture in shot when given; null until then.
+inline Kaleon::MainWindow* ShowingColour(const QColor& colour, QImage* shot = nullptr)
+{
+    Kaleon::MainWindow* window = FindMainWindow();
+    if (window == nullptr || window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+        return nullptr;
+    auto* view = window->findChild<QWidget*>(QStringLiteral("imageView"));
+    if (view == nullptr)
+        return nullptr;
+    const QImage grab = window->grab().toImage();
+    const QPoint centre = view->mapTo(window, view->rect().center()) * grab.devicePixelRatio();
+    if (grab.pixelColor(centre) != colour)
+        return nullptr;
+    if (shot != nullptr)
+        *shot = grab;
+    return window;
 }
 
 } // namespace ShellTestSupport

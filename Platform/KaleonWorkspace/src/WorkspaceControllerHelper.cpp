@@ -5,6 +5,7 @@
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/StatisticsEventHandler.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "LastSession_p.h"
 #include "Tarsel/Exception.h"
 #include "Util/ObjectsConnector.h"
 
@@ -34,7 +35,8 @@ class Controller final : public IWorkspaceController
 {
 public:
     Controller(std::function<QString()> currentFile, StatisticsEventHandler* statistics)
-        : m_currentFile(std::move(currentFile)), m_statistics(statistics)
+        : m_currentFile(std::move(currentFile)), m_statistics(statistics),
+          m_session(std::make_shared<LastSession>(m_currentFile))
     {
     }
 
@@ -45,12 +47,12 @@ public:
     {
         params["fileFormat"] = QFileInfo(m_currentFile()).suffix().toLower().toStdString();
     }
-    // The viewer keeps no session of its own: a stored one is only read (RestoreSession).
-    std::shared_ptr<IWorkspaceSession> GetCurrentSession() override { return nullptr; }
+    std::shared_ptr<IWorkspaceSession> GetCurrentSession() override { return m_session; }
 
 private:
     std::function<QString()> m_currentFile;
     StatisticsEventHandler* m_statistics;
+    std::shared_ptr<LastSession> m_session;
     PhotoCore::ICoreEventHandler* m_coreEventHandler = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "LastSession_p.h"
 #include "PictureFile_p.h"
 #include "Util/AlertBox.h"
 
@@ -14,17 +15,22 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
+#include <utility>
 
 namespace Kaleon {
 
@@ -159,6 +165,92 @@ private:
     QTimer m_release;
 };
 
+// Shows the picture scaled to fit, or at its own size with the area around it scrolled by the
+// scroll bars, the wheel, the arrow keys and by dragging the picture.
+class PictureArea : public QScrollArea
+{
+public:
+    PictureArea(ImageView* view, QWidget* parent) : QScrollArea(parent), m_view(view)
+    {
+        setObjectName(QStringLiteral("pictureArea"));
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignCenter);
+        setWidget(view);
+        setWidgetResizable(true);
+        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, &PictureArea::UpdateCursor);
+    }
+
+    // At its own size the view is as large as the picture, and the middle of the picture shows.
+    void SetFit(bool fit)
+    {
+        m_view->fit = fit;
+        const bool ownSize = !fit && m_view->HasPicture();
+        setWidgetResizable(!ownSize);
+        if (ownSize) {
+            m_view->resize(m_view->PictureSize());
+            // The bars show or hide in a queued call, which changes their ranges again.
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+                bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        }
+        m_view->update();
+    }
+
+protected:
+    // The view passes on the mouse events it does not take.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !Scrolls()) {
+            QScrollArea::mousePressEvent(event);
+            return;
+        }
+        m_dragFrom = event->globalPos();
+        m_view->setCursor(Qt::ClosedHandCursor);
+        event->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!m_dragFrom) {
+            QScrollArea::mouseMoveEvent(event);
+            return;
+        }
+        const QPoint moved = event->globalPos() - *m_dragFrom;
+        m_dragFrom = event->globalPos();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - moved.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - moved.y());
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!m_dragFrom || event->button() != Qt::LeftButton) {
+            QScrollArea::mouseReleaseEvent(event);
+            return;
+        }
+        m_dragFrom.reset();
+        UpdateCursor();
+        event->accept();
+    }
+
+private:
+    bool Scrolls() const { return horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0; }
+
+    void UpdateCursor()
+    {
+        if (m_dragFrom)
+            return;
+        if (Scrolls())
+            m_view->setCursor(Qt::OpenHandCursor);
+        else
+            m_view->unsetCursor();
+    }
+
+    ImageView* m_view;
+    std::optional<QPoint> m_dragFrom;
+};
+
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
 {
@@ -272,8 +364,9 @@ private:
 struct WorkspaceWindow::Impl
 {
     ImageView* view = nullptr;
+    PictureArea* area = nullptr;
     QLabel* sizeLabel = nullptr;
-    // Why the last picture asked for is not shown; hidden once one opens.
+    // Why the last picture asked for is not shown, while no picture is and no box said why.
     QLabel* openErrorLabel = nullptr;
     QAction* fitAction = nullptr;
     QAction* actualSizeAction = nullptr;
@@ -283,6 +376,9 @@ struct WorkspaceWindow::Impl
     // encoding.
     bool pathIsText = true;
     bool modified = false;
+    // A picture was asked for, or the last session was: the first show asks for it no more.
+    bool pictureAsked = false;
+    bool shown = false;
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
     std::shared_ptr<IWorkspaceController> controller;
@@ -296,12 +392,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     d->ownController = std::make_shared<DocumentController>(*this);
 
     d->view = new ImageView(this);
+    d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(d->view, 1);
+    layout->addWidget(d->area, 1);
     layout->addWidget(d->sizeLabel);
 
     // In the middle of the view, so that a failed open does not leave an empty window; not a box,
@@ -322,10 +419,7 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     connect(d->fitAction, &QAction::triggered, this, &WorkspaceWindow::ScaleImageToFitNoIncrease);
     d->actualSizeAction = new QAction(tr("Actual Size"), this);
     d->actualSizeAction->setObjectName(QStringLiteral("actionActual_size"));
-    connect(d->actualSizeAction, &QAction::triggered, this, [this] {
-        d->view->fit = false;
-        d->view->update();
-    });
+    connect(d->actualSizeAction, &QAction::triggered, this, [this] { d->area->SetFit(false); });
 }
 
 WorkspaceWindow::~WorkspaceWindow()
@@ -370,8 +464,7 @@ bool WorkspaceWindow::DiscardUnsavedChanges()
 
 void WorkspaceWindow::ScaleImageToFitNoIncrease()
 {
-    d->view->fit = true;
-    d->view->update();
+    d->area->SetFit(true);
 }
 
 void WorkspaceWindow::SetFileInfoUIAction(QAction* action)
@@ -414,13 +507,20 @@ QString WorkspaceWindow::OpenFile(const QString& path)
 QString WorkspaceWindow::OpenNativeFile(const QByteArray& path)
 {
     QString error = ReadPicture(path);
-    d->openErrorLabel->setText(error);
-    d->openErrorLabel->setVisible(!error.isEmpty());
+    // Over a picture that shows, the notice would only hide part of it, and for good.
+    SetOpenNotice(d->view->HasPicture() ? QString() : error);
     return error;
+}
+
+void WorkspaceWindow::SetOpenNotice(const QString& reason)
+{
+    d->openErrorLabel->setText(reason);
+    d->openErrorLabel->setVisible(!reason.isEmpty());
 }
 
 QString WorkspaceWindow::ReadPicture(const QByteArray& path)
 {
+    d->pictureAsked = true;
     std::optional<PictureFile> readAhead = TakePictureReadAhead(path);
     PictureFile file = readAhead ? std::move(*readAhead) : ReadPictureFile(path);
     if (!file.error.isEmpty())
@@ -429,7 +529,7 @@ QString WorkspaceWindow::ReadPicture(const QByteArray& path)
     // The size text first: the view takes its final size before the picture is scaled to it.
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
-    d->view->fit = true;
+    d->area->SetFit(true);
     d->view->SetPicture(std::move(file.image), std::move(file.encoded));
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
     d->pathIsText = QFile::encodeName(QFile::decodeName(path)) == path;
@@ -501,8 +601,12 @@ bool WorkspaceWindow::HasUnsavedChanges() const
 void WorkspaceWindow::BrowseToOpenFile(const std::string&)
 {
     const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
-    if (!path.isEmpty())
-        ShowError(OpenFile(path));
+    if (path.isEmpty())
+        return;
+    const QString error = ReadPicture(path);
+    // The box says why; the notice would repeat it word for word.
+    SetOpenNotice({});
+    ShowError(error);
 }
 
 void WorkspaceWindow::OnSave()
@@ -548,6 +652,22 @@ void WorkspaceWindow::OnPrintClicked()
     QPainter painter(&printer);
     const QRect page = painter.viewport();
     painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false), image);
+}
+
+void WorkspaceWindow::showEvent(QShowEvent* event)
+{
+    WorkspaceWidget::showEvent(event);
+    if (std::exchange(d->shown, true))
+        return;
+    // Queued: the picture named on the command line opens once the main window around this one
+    // is shown, and comes in place of the last session.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(d->pictureAsked, true) && LastSessionStored())
+                emit restoreLastSession();
+        },
+        Qt::QueuedConnection);
 }
 
 void WorkspaceWindow::SetModified(bool modified)

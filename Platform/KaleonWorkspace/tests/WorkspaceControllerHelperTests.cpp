@@ -1,10 +1,16 @@
+#include "App/SettingsManager.h"
+#include "Application.h"
 #include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/IObjectsConnectorID.h"
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/StatisticsEventHandler.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "PhotoCore/SettingsKeys.h"
+#include "PhotoUtil/Settings.h"
+#include "PhotoUtil/SettingsName.h"
 #include "Tarsel/Exception.h"
+#include "TestSupport.h"
 #include "Util/ObjectsConnector.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +158,90 @@ TEST_F(WorkspaceControllerHelperTest, RestoringASessionOpensItsPictureOrThrows)
 
     m_helper.RestoreSession(Path(Write("last.session", (m_png + "\n").toUtf8())), "last");
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
+}
+
+// Settings of the running application kept in a file of the test's own, for one test.
+class StoredSettings
+{
+public:
+    explicit StoredSettings(const QString& file) : m_settings(std::make_shared<App::SettingsManager>(file))
+    {
+        Application().Set<App::IApplicationSettingsManager>(m_settings);
+        Application().Set<App::IProductSettingsManager>(m_settings);
+    }
+    ~StoredSettings()
+    {
+        Application().Set<App::IApplicationSettingsManager>(m_application);
+        Application().Set<App::IProductSettingsManager>(m_product);
+    }
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
+
+    App::SettingsManager& operator*() const { return *m_settings; }
+
+private:
+    static App::Application& Application() { return *qobject_cast<App::Application*>(QCoreApplication::instance()); }
+
+    std::shared_ptr<App::IApplicationSettingsManager> m_application = Application().GetSettingsManager();
+    std::shared_ptr<App::IProductSettingsManager> m_product = Application().GetProductSettingsManager();
+    std::shared_ptr<App::SettingsManager> m_settings;
+};
+
+TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileTheLastSessionIsSaved)
+{
+    struct Case
+    {
+        const char* name;
+        bool savedAtQuit;
+        bool savedAtStart;
+        bool pictureAsked;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"saved", true, true, false, true},
+        {"not saved at quit", false, true, false, false},
+        {"no longer saved at the start", true, false, false, false},
+        {"a picture asked for at the start", true, true, true, false},
+    };
+    const QString other = m_folder.filePath("other.png");
+    ASSERT_TRUE(QImage(5, 4, QImage::Format_RGB32).save(other));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StoredSettings settings(m_folder.filePath(QStringLiteral("%1.ini").arg(c.name)));
+        (*settings).SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, c.savedAtQuit);
+        {
+            Kaleon::WorkspaceWindow window(nullptr, nullptr);
+            Kaleon::WorkspaceControllerHelper helper({});
+            helper.Initialize(&window);
+            helper.AddFileToOpen(Path(m_png));
+            // As the main window does when it goes.
+            const std::shared_ptr<Kaleon::IWorkspaceSession> session = helper.GetController()->GetCurrentSession();
+            ASSERT_NE(session, nullptr);
+            session->Save();
+        }
+
+        (*settings).SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, c.savedAtStart);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        int asked = 0;
+        // As the editor's mediator answers.
+        QObject::connect(&window, &Kaleon::WorkspaceWidget::restoreLastSession, &window, [&] {
+            ++asked;
+            const std::string file = (*settings).GetString(
+                PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), "");
+            const std::string id = (*settings).GetString(
+                PhotoUtil::Settings::Name(PhotoCore::Settings::SESSION, PhotoCore::Settings::ID, ""), "");
+            helper.RestoreSession(ioPath(file), id);
+        });
+        if (c.pictureAsked)
+            helper.AddFileToOpen(Path(other));
+        window.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, c.comesBack ? 1 : 0);
+        EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.pictureAsked ? other : QString());
+    }
 }
 
 TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)

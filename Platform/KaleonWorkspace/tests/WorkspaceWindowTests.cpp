@@ -14,10 +14,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -29,6 +34,17 @@ QImage Picture(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
+    return image;
+}
+
+// A picture whose every pixel differs from its neighbours, so that any other scaling shows.
+QImage Pattern(int width, int height, bool transparent)
+{
+    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba((x * 7) % 256, (y * 5) % 256, ((x ^ y) * 3) % 256, transparent ? (x + y) % 256 : 255));
+    }
     return image;
 }
 
@@ -186,6 +202,62 @@ TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowA
     }
 }
 
+TEST_F(WorkspaceWindowTest, TheOpenNoticeNeitherCoversAPictureNorRepeatsTheBox)
+{
+    struct Case
+    {
+        const char* fault;
+        bool pictureShown;
+        bool throughDialog;
+        bool noticeShown;
+    };
+    const Case cases[] = {
+        {"none: an empty window says why", false, false, true},
+        {"the notice over the picture that stays shown", true, false, false},
+        {"the notice repeating the box", false, true, false},
+        {"the notice repeating the box over the picture shown", true, true, false},
+    };
+    const QString bad = Write("letter.png", "Dear reader");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        window.resize(640, 480);
+        window.show();
+        auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(notice, nullptr);
+        if (c.pictureShown) {
+            ASSERT_EQ(window.OpenFile(Save("first.png", Picture(5, 5, Qt::gray))), QString());
+        }
+        if (c.throughDialog) {
+            QString box;
+            DialogAnswers answers({DialogAnswers::Choose(bad), DialogAnswers::Press(QMessageBox::Ok, &box)});
+            window.BrowseToOpenFile("menu");
+            ASSERT_EQ(answers.Answered(), 2);
+            EXPECT_TRUE(box.contains(QStringLiteral("letter.png"))) << box.toStdString();
+        } else {
+            EXPECT_FALSE(window.OpenFile(bad).isEmpty());
+        }
+        EXPECT_EQ(notice->isVisible(), c.noticeShown) << notice->text().toStdString();
+        if (c.noticeShown) {
+            const QImage drawn = notice->grab().toImage();
+            const QRgb text = notice->palette().color(QPalette::WindowText).rgb();
+            bool readable = false;
+            for (int y = 0; y < drawn.height() && !readable; ++y) {
+                for (int x = 0; x < drawn.width() && !readable; ++x)
+                    readable = drawn.pixel(x, y) == text;
+            }
+            EXPECT_TRUE(readable) << "the reason is drawn in the colour of text on the window";
+        }
+
+        // The next picture that shows, whichever way it comes, leaves no notice.
+        DialogAnswers answers({DialogAnswers::Choose(Save("next.png", Picture(6, 6, Qt::darkGreen)))});
+        window.BrowseToOpenFile("menu");
+        ASSERT_EQ(answers.Answered(), 1);
+        EXPECT_EQ(window.ImageSize(), QSize(6, 6));
+        EXPECT_FALSE(notice->isVisible());
+    }
+}
+
 TEST_F(WorkspaceWindowTest, SaveAsWritesTheWholePictureUnderTheNewName)
 {
     const QString source = Save("source.png", Picture(8, 6, QColor(10, 200, 30)));
@@ -257,16 +329,6 @@ TEST_F(WorkspaceWindowTest, TheEditActionsSwitchBetweenActualSizeAndFit)
     EXPECT_TRUE(m_window.IsFitToWindow());
 }
 
-// A picture whose every pixel differs from its neighbours, so that any other scaling shows.
-QImage Pattern(int width, int height, bool transparent)
-{
-    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba((x * 7) % 256, (y * 5) % 256, ((x ^ y) * 3) % 256, transparent ? (x + y) % 256 : 255));
-    }
-    return image;
-}
 
 // What a view of size area shows of picture: centred on background, scaled down to fit when fit
 // is set, drawn as a painter draws a picture it scales.
@@ -336,6 +398,87 @@ TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownA
         EXPECT_EQ(QImage(saved).convertToFormat(picture.format()), picture);
         ASSERT_TRUE(QFile::remove(saved));
     }
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(WorkspaceWindowTest, AtActualSizeAPictureLargerThanTheViewScrollsByBarsWheelDragAndKeys)
+{
+    const QImage picture = Pattern(800, 600, false);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(320, 240);
+    window.show();
+    ASSERT_EQ(window.OpenFile(Save("large.png", picture)), QString());
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    QCoreApplication::processEvents();
+
+    auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QWidget* view = area->widget();
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    ASSERT_TRUE(across->isVisible() && down->isVisible());
+    ASSERT_EQ(across->maximum(), 800 - area->viewport()->width());
+    ASSERT_EQ(down->maximum(), 600 - area->viewport()->height());
+    EXPECT_EQ(across->value(), across->maximum() / 2) << "the middle shows first";
+    EXPECT_EQ(down->value(), down->maximum() / 2);
+
+    // The view shows the picture's pixels from where the bars stand.
+    const auto showsFromBars = [&] {
+        const QImage shown = area->viewport()->grab().toImage();
+        const QPoint from(across->value(), down->value());
+        for (const QPoint at : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+            if (shown.pixel(at) != picture.pixel(at + from))
+                return ::testing::AssertionFailure() << "at " << at.x() << "," << at.y();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(showsFromBars());
+
+    struct Case
+    {
+        const char* how;
+        std::function<void()> move;
+        QPoint moved;
+    };
+    const QPoint middle = view->mapFrom(area->viewport(), area->viewport()->rect().center());
+    const Case cases[] = {
+        {"the wheel",
+         [&] {
+             // As from the window system, so that the view may let it through to the area.
+             QWheelEvent wheel(middle, view->mapToGlobal(middle), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QSpontaneKeyEvent::setSpontaneous(&wheel);
+             QApplication::instance()->notify(view, &wheel);
+         },
+         {0, 3 * down->singleStep()}},
+        {"dragging the picture",
+         [&] {
+             SendMouse(view, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+             SendMouse(view, QEvent::MouseMove, middle - QPoint(30, 20), Qt::LeftButton);
+             SendMouse(view, QEvent::MouseButtonRelease, middle - QPoint(30, 20), Qt::NoButton);
+         },
+         {30, 20}},
+        {"an arrow key", [&] { QTest::keyClick(area, Qt::Key_Right); }, {across->singleStep(), 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        across->setValue(100);
+        down->setValue(100);
+        c.move();
+        EXPECT_EQ(QPoint(across->value(), down->value()), QPoint(100, 100) + c.moved);
+        EXPECT_TRUE(showsFromBars());
+    }
+    EXPECT_NE(area->focusPolicy() & Qt::TabFocus, 0) << "the keys need the area to be reachable";
+
+    window.ScaleImageToFitNoIncrease();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(across->isVisible() || down->isVisible()) << "fit to the window, nothing to scroll";
 }
 
 struct RecordingUser : Kaleon::IWorkspaceUser

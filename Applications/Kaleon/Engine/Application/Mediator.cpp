@@ -22,6 +22,7 @@
 #include "GlobalConstants.h"
 #include "IHttpRequestUpdater.h"
 #include "ILifetimeManager.h"
+#include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/FeedbackSenderWrapper.h"
 #include "Kaleon/HotkeysHelper.h"
@@ -31,6 +32,7 @@
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "KaleonApplication.h"
 #include "KaleonConstants.h"
+#include "LifetimeObserver.h"
 #include "MainWindow.h"
 #include "PhotoCore/SettingsKeys.h"
 #include "PhotoUtil/SettingsName.h"
@@ -117,6 +119,34 @@ std::string ServerAddress(App::ILinksManager& links, App::URLKeys key)
     return PrepareServerAddress(links.GetUrl(key)).toStdString();
 }
 
+// The text of the exception's description tag, or "Unknown error" when it has none.
+std::string DescriptionOf(const Tarsel::Exception& error)
+{
+    const std::string* description = boost::get_error_info<Tarsel::TagDescription>(error);
+    return description != nullptr ? *description : std::string("Unknown error");
+}
+
+// Saves the workspace's session once the program has agreed to quit: a restart starts the next
+// run at once, before the main window of this one saves the session as it goes.
+class SessionSaver final : public App::LifetimeObserver
+{
+public:
+    explicit SessionSaver(WorkspaceControllerHelper& workspace) : m_workspace(workspace) {}
+
+    void onQuit() override
+    {
+        try {
+            if (const std::shared_ptr<IWorkspaceSession> session = m_workspace.GetController()->GetCurrentSession())
+                session->Save();
+        } catch (const Tarsel::Exception& error) {
+            LOG(ERROR) << error.what() << ". " << DescriptionOf(error);
+        }
+    }
+
+private:
+    WorkspaceControllerHelper& m_workspace;
+};
+
 } // namespace
 
 struct Mediator::Impl
@@ -135,6 +165,8 @@ struct Mediator::Impl
     std::unique_ptr<HotkeysHelper> hotkeys;
     std::shared_ptr<ExternalStimulusGateway> gateway = std::make_shared<ExternalStimulusGateway>();
     QList<QCommandLineOption> diagnosticOptions;
+    std::unique_ptr<App::ILifetimeObserver> sessionSaver = std::make_unique<SessionSaver>(workspace);
+    std::shared_ptr<App::ILifetimeManager> lifetime = Running().Get<App::ILifetimeManager>();
 };
 
 Mediator::Mediator(int argc, char** argv)
@@ -143,8 +175,9 @@ Mediator::Mediator(int argc, char** argv)
 {
     Running().SetExternalStimulusGateway(m_impl->gateway);
 
+    m_impl->lifetime->RegisterEventHandler(m_impl->sessionSaver.get());
     QPointer<Mediator> self(this);
-    Running().Get<App::ILifetimeManager>()->addOnStartCallback([self] {
+    m_impl->lifetime->addOnStartCallback([self] {
         if (!self)
             return;
         emit self->applicationStarted();
@@ -171,7 +204,10 @@ Mediator::Mediator(int argc, char** argv)
     StartResources();
 }
 
-Mediator::~Mediator() = default;
+Mediator::~Mediator()
+{
+    m_impl->lifetime->UnregisterEventHandler(m_impl->sessionSaver.get());
+}
 
 const Proc::ICoreFactories* Mediator::GetCoreFactories() const { return &m_impl->factories; }
 
@@ -280,8 +316,7 @@ void Mediator::RestoreLastSession()
     try {
         m_impl->workspace.RestoreSession(file, id);
     } catch (const Tarsel::Exception& error) {
-        const std::string* description = boost::get_error_info<Tarsel::TagDescription>(error);
-        LOG(ERROR) << error.what() << ". " << (description != nullptr ? *description : std::string("Unknown error"));
+        LOG(ERROR) << error.what() << ". " << DescriptionOf(error);
     }
 }
 

@@ -29,27 +29,12 @@ constexpr int kGiveUpMs = 10000;
 bool s_checked = false;
 bool s_raster = false;
 
-Kaleon::MainWindow* FindMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Kaleon::MainWindow*>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
 // The photo is shown once the view's centre has its colour.
 bool CheckAndClose()
 {
-    Kaleon::MainWindow* window = FindMainWindow();
-    if (window == nullptr || window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
-        return false;
-    auto* view = window->findChild<QWidget*>(QStringLiteral("imageView"));
-    if (view == nullptr)
-        return false;
-    const QImage shot = window->grab().toImage();
-    const QPoint centre = view->mapTo(window, view->rect().center()) * shot.devicePixelRatio();
-    if (shot.pixelColor(centre) != kFixtureColour)
+    QImage shot;
+    Kaleon::MainWindow* window = ShellTestSupport::ShowingColour(kFixtureColour, &shot);
+    if (window == nullptr)
         return false;
     shot.save(QStringLiteral("shot.png"));
     s_raster = window->windowHandle()->surfaceType() == QSurface::RasterSurface;

@@ -16,9 +16,11 @@ class IWorkspaceController;
 class IWorkspaceWindow;
 class StatisticsEventHandler;
 
-// Joins the program to the workspace: makes the workspace's controller and hands it to the
-// window's users, opens files asked for, and receives the file lists that other modules emit on
-// the named-signal bus under SET_FILE_LIST ("1OnSetFileList(const QStringList&)"). GUI thread.
+// Joins the program to the workspace: makes the workspace's controller (whose current session is
+// the picture shown, saved for the next start while "Save last session" is ticked) and hands it
+// to the window's users, opens files asked for, and receives the file lists that other modules
+// emit on the named-signal bus under SET_FILE_LIST ("1OnSetFileList(const QStringList&)"). GUI
+// thread.
 class KALEON_WORKSPACE_EXPORT WorkspaceControllerHelper
 {
 public:

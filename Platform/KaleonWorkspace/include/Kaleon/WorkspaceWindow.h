@@ -17,9 +17,9 @@ class ICoreFactories;
 
 namespace Kaleon {
 
-// The editing area: shows one PNG or JPEG picture scaled to fit, says its size in pixels, and
-// writes it again under another name. The drawing events of the core reach it through its
-// DrawerEventHandlerUI base, on the GUI thread.
+// The editing area: shows one PNG or JPEG picture scaled to fit or, scrolled, at its own size,
+// says its size in pixels, and writes it again under another name. The drawing events of the core
+// reach it through its DrawerEventHandlerUI base, on the GUI thread.
 class KALEON_WORKSPACE_EXPORT WorkspaceWindow : public WorkspaceWidget,
                                                 public IWorkspaceWindow,
                                                 public DrawerEventHandlerUI
@@ -45,7 +45,7 @@ public:
     // The picture viewer has no hot-key tables of its own.
     QStringList GetHotkeyGroups() const override;
 
-    // On failure returns the reason, which the window also shows in place of the picture.
+    // On failure returns the reason, which the window also shows while it shows no picture.
     QString OpenFile(const QString& path) override;
     // As OpenFile, for the name as the file system has it (bytes), which need not be valid text in
     // the locale's encoding; such a name is shown with the characters it cannot hold replaced.
@@ -74,6 +74,11 @@ signals:
     void fileSaveRequested();
     void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
 
+protected:
+    // The first show asks for the last session (restoreLastSession) when one is stored and no
+    // picture was asked for by then.
+    void showEvent(QShowEvent* event) override;
+
 private:
     class DrawerHandler;
     struct Impl;
@@ -82,6 +87,8 @@ private:
     void SetModified(bool modified);
     // Reads the picture into the view; on failure returns the reason.
     QString ReadPicture(const QByteArray& path);
+    // The notice in the middle of the picture area: why no picture shows; empty hides it.
+    void SetOpenNotice(const QString& reason);
     // Shows a non-empty error text in a box.
     void ShowError(const QString& text);
 
