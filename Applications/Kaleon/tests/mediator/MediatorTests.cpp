@@ -288,8 +288,10 @@ TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
     m_mediator->Initialize(m_window.get(), nullptr);
     const ShellTestSupport::LogCapture log;
     EXPECT_NO_THROW(m_mediator->RestoreLastSession());
-    ASSERT_FALSE(log.Lines().empty());
-    EXPECT_NE(std::string::npos, log.Lines().back().find("No session")) << log.Lines().back();
+    // The resource downloads started with the mediator log from their own thread meanwhile.
+    const std::vector<std::string> lines = log.Lines();
+    const auto noSession = [](const std::string& line) { return line.find("No session") != std::string::npos; };
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), noSession)) << ::testing::PrintToString(lines);
 }
 
 TEST_F(MediatorTest, HelpAskedForIsShownOnceTheApplicationHasStarted)
