@@ -100,15 +100,17 @@ protected:
 
     Kaleon::WorkspaceWindow& Workspace() { return static_cast<Kaleon::WorkspaceWindow&>(*m_window->GetWorkspaceWindow()); }
 
-    // Runs once the next modal dialog is open, then closes it.
-    static void WhileModal(std::function<void(QWidget*)> inside)
+    // Runs once the next modal dialog is open, then closes it. The poll ends with the test: one
+    // whose dialog never came must not act, with its dead locals, on a later test's dialog.
+    void WhileModal(std::function<void(QWidget*)> inside)
     {
-        auto* poll = new QTimer(qApp);
+        m_poll = std::make_unique<QTimer>();
+        QTimer* poll = m_poll.get();
         QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog == nullptr)
                 return;
-            poll->deleteLater();
+            poll->stop();
             inside(dialog);
             dialog->close();
         });
@@ -119,6 +121,7 @@ protected:
     std::vector<std::string> m_words;
     std::unique_ptr<Kaleon::Mediator> m_mediator;
     std::unique_ptr<Kaleon::MainWindow> m_window;
+    std::unique_ptr<QTimer> m_poll;
 };
 
 TEST_F(MediatorTest, AnAutomaticUpdateCheckWaitsWhileThePreferencesAreOpen)
