@@ -68,17 +68,24 @@ protected:
         ASSERT_TRUE(photo.save(Photo()));
     }
 
-    void TearDown() override { Destroy(); }
+    void TearDown() override
+    {
+        Destroy();
+        // By its bytes: once the test's Latin-1 names are gone, Qt cannot name the file to remove
+        // it, and the temporary folder would stay behind.
+        if (!m_noUtf8Photo.empty())
+            std::filesystem::remove(m_noUtf8Photo);
+    }
 
     QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
 
     // The photo again, under a name whose bytes are no UTF-8 ("caf\xe9.png"), as the system spells it.
-    std::string NoUtf8Photo() const
+    std::string NoUtf8Photo()
     {
-        const std::string name = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
-        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), name,
+        m_noUtf8Photo = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
+        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), m_noUtf8Photo,
                                    std::filesystem::copy_options::overwrite_existing);
-        return name;
+        return m_noUtf8Photo;
     }
 
     void Destroy()
@@ -118,6 +125,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::string m_noUtf8Photo;
     std::vector<std::string> m_words;
     std::unique_ptr<Kaleon::Mediator> m_mediator;
     std::unique_ptr<Kaleon::MainWindow> m_window;
