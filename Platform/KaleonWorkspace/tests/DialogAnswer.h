@@ -5,11 +5,16 @@
 
 #include "TestSupport/ModalAnswerer.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -21,7 +26,8 @@ class DialogAnswers
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    // Each answer runs once, in order, on the next dialog that turns modal.
+    // Each answer runs once, in order, on the next dialog that turns modal, made the active window
+    // first: the answer then finds the dialog as a person does, whenever the platform activates it.
     explicit DialogAnswers(std::deque<Answer> answers)
         : m_answers(std::move(answers)),
           m_answerer([this](QDialog& dialog) { Next(dialog); }, ModalAnswerer<QDialog>::Answer::EveryNew)
@@ -41,12 +47,19 @@ public:
         };
     }
 
-    // Chooses path in a file dialog.
+    // Chooses path in a file dialog, typing its name as a person would: selectFile leaves the
+    // name field alone while it has the focus, and the dialog then only opens the folder.
     static Answer Choose(const QString& path)
     {
         return [path](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
             files.selectFile(path);
+            auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "The file dialog has no name field";
+                return;
+            }
+            name->setText(QFileInfo(path).fileName());
             static_cast<QDialog&>(files).accept();
         };
     }
@@ -56,11 +69,28 @@ public:
         return [](QDialog& dialog) { dialog.reject(); };
     }
 
+    // How long a dialog may stay open after it turned modal: then the test fails and the dialog
+    // is rejected, so that an answer that did not take ends the test instead of hanging it.
+    static constexpr int kBoundMs = 5000;
+
 private:
+    static void Bound(QDialog& dialog)
+    {
+        QTimer::singleShot(kBoundMs, &dialog, [&dialog] {
+            if (!dialog.isVisible())
+                return;
+            ADD_FAILURE() << "The dialog \"" << dialog.windowTitle().toStdString() << "\" was still open "
+                          << kBoundMs << " ms after it came up";
+            dialog.reject();
+        });
+    }
+
     void Next(QDialog& dialog)
     {
+        Bound(dialog);
         if (m_answers.empty())
             return;
+        QApplication::setActiveWindow(&dialog);
         const Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
         ++m_answered;

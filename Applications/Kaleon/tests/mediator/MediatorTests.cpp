@@ -51,17 +51,24 @@ protected:
         ASSERT_TRUE(photo.save(Photo()));
     }
 
-    void TearDown() override { Destroy(); }
+    void TearDown() override
+    {
+        Destroy();
+        // By its bytes: once the test's Latin-1 names are gone, Qt cannot name the file to remove
+        // it, and the temporary folder would stay behind.
+        if (!m_noUtf8Photo.empty())
+            std::filesystem::remove(m_noUtf8Photo);
+    }
 
     QString Photo() const { return m_folder.filePath(QStringLiteral("photo.png")); }
 
     // The photo again, under a name whose bytes are no UTF-8 ("caf\xe9.png"), as the system spells it.
-    std::string NoUtf8Photo() const
+    std::string NoUtf8Photo()
     {
-        const std::string name = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
-        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), name,
+        m_noUtf8Photo = QFile::encodeName(m_folder.path()).toStdString() + "/caf\xe9.png";
+        std::filesystem::copy_file(QFile::encodeName(Photo()).toStdString(), m_noUtf8Photo,
                                    std::filesystem::copy_options::overwrite_existing);
-        return name;
+        return m_noUtf8Photo;
     }
 
     void Destroy()
@@ -83,15 +90,17 @@ protected:
 
     Kaleon::WorkspaceWindow& Workspace() { return static_cast<Kaleon::WorkspaceWindow&>(*m_window->GetWorkspaceWindow()); }
 
-    // Runs once the next modal dialog is open, then closes it.
-    static void WhileModal(std::function<void(QWidget*)> inside)
+    // Runs once the next modal dialog is open, then closes it. The poll ends with the test: one
+    // whose dialog never came must not act, with its dead locals, on a later test's dialog.
+    void WhileModal(std::function<void(QWidget*)> inside)
     {
-        auto* poll = new QTimer(qApp);
+        m_poll = std::make_unique<QTimer>();
+        QTimer* poll = m_poll.get();
         QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog == nullptr)
                 return;
-            poll->deleteLater();
+            poll->stop();
             inside(dialog);
             dialog->close();
         });
@@ -99,9 +108,11 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::string m_noUtf8Photo;
     std::vector<std::string> m_words;
     std::unique_ptr<Kaleon::Mediator> m_mediator;
     std::unique_ptr<Kaleon::MainWindow> m_window;
+    std::unique_ptr<QTimer> m_poll;
 };
 
 TEST_F(MediatorTest, AnAutomaticUpdateCheckWaitsWhileThePreferencesAreOpen)
@@ -286,8 +297,10 @@ TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)
     m_mediator->Initialize(m_window.get(), nullptr);
     const ShellTestSupport::LogCapture log;
     EXPECT_NO_THROW(m_mediator->RestoreLastSession());
-    ASSERT_FALSE(log.Lines().empty());
-    EXPECT_NE(std::string::npos, log.Lines().back().find("No session")) << log.Lines().back();
+    // The resource downloads started with the mediator log from their own thread meanwhile.
+    const std::vector<std::string> lines = log.Lines();
+    const auto noSession = [](const std::string& line) { return line.find("No session") != std::string::npos; };
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), noSession)) << ::testing::PrintToString(lines);
 }
 
 TEST_F(MediatorTest, HelpAskedForIsShownOnceTheApplicationHasStarted)
