@@ -603,7 +603,7 @@ void WorkspaceWindow::BrowseToOpenFile(const std::string&)
     const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
     if (path.isEmpty())
         return;
-    const QString error = ReadPicture(path);
+    const QString error = ReadPicture(QFile::encodeName(path));
     // The box says why; the notice would repeat it word for word.
     SetOpenNotice({});
     ShowError(error);
