@@ -27,10 +27,11 @@ endfunction()
 # GoogleTest's JSON report of that run (kept as Testing/results/<target>.json); a test that dies
 # or passes its bound is named there. TIMEOUT (600 s) bounds the whole program for CTest,
 # TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of their own:
-# the program's entry leaves them out and each gets an entry "<target>.<test>".
+# the program's entry leaves them out and each gets an entry "<target>.<test>". NAME gives the
+# entry another name; WRAP is a command the launcher runs under (a virtual X server).
 function(kaleon_discover_tests target)
     # DISCOVERY_TIMEOUT served CTest's listing of each test; it is still accepted and means nothing.
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT" "RUN_ALONE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT;NAME" "RUN_ALONE;WRAP")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "kaleon_discover_tests(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -43,21 +44,24 @@ function(kaleon_discover_tests target)
     target_link_libraries(${target} PRIVATE KaleonTestWatch)
     add_dependencies(${target} KaleonTestLauncher)
     set(results ${CMAKE_BINARY_DIR}/Testing/results)
-    set(entries ${target})
+    if(NOT arg_NAME)
+        set(arg_NAME ${target})
+    endif()
+    set(entries ${arg_NAME})
     set(filter)
     if(arg_RUN_ALONE)
         list(JOIN arg_RUN_ALONE ":" alone)
         set(filter "--gtest_filter=-${alone}")
     endif()
-    add_test(NAME ${target}
-             COMMAND KaleonTestLauncher ${results}/${target}.json ${arg_TEST_TIMEOUT} $<TARGET_FILE:${target}> ${filter}
+    add_test(NAME ${arg_NAME}
+             COMMAND ${arg_WRAP} $<TARGET_FILE:KaleonTestLauncher> ${results}/${arg_NAME}.json ${arg_TEST_TIMEOUT} $<TARGET_FILE:${target}> ${filter}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     foreach(test IN LISTS arg_RUN_ALONE)
-        add_test(NAME ${target}.${test}
-                 COMMAND KaleonTestLauncher ${results}/${target}.${test}.json ${arg_TEST_TIMEOUT}
+        add_test(NAME ${arg_NAME}.${test}
+                 COMMAND ${arg_WRAP} $<TARGET_FILE:KaleonTestLauncher> ${results}/${arg_NAME}.${test}.json ${arg_TEST_TIMEOUT}
                          $<TARGET_FILE:${target}> --gtest_filter=${test}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        list(APPEND entries ${target}.${test})
+        list(APPEND entries ${arg_NAME}.${test})
     endforeach()
     set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
