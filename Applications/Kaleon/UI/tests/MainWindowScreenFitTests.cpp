@@ -94,8 +94,12 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     const auto* status = window.findChild<QLabel*>(QStringLiteral("imageSizeLabel"));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
-    const QRect line(status->mapToGlobal(QPoint()), status->size());
-    EXPECT_TRUE(available.contains(line)) << "status line " << Describe(line).toStdString();
+    // Qt rounds the window manager's device pixels to whole logical ones: half a pixel more.
+    QRect line;
+    EXPECT_TRUE(TestSupport::WaitUntil([&] {
+        line = QRect(status->mapToGlobal(QPoint()), status->size());
+        return available.adjusted(0, 0, 1, 1).contains(line) && line.bottom() >= available.bottom() - line.height();
+    })) << "status line " << Describe(line).toStdString();
 }
 
 } // namespace
