@@ -471,9 +471,7 @@ void MainWindow::FitToScreen()
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = screen->availableGeometry().size() - frame;
-    // What the window adds to its central widget: the menu bar. The layout keeps its minimum
-    // until told that its parts changed.
-    layout()->invalidate();
+    // What the window adds to its central widget: the menu bar.
     const QSize chrome = (layout()->totalMinimumSize() - ui->centralwidget->minimumSize()).expandedTo(QSize(0, 0));
     const QSize minimum = ROOMY_MINIMUM.boundedTo(room - chrome).expandedTo(QSize(0, 0));
     if (ui->centralwidget->minimumSize() != minimum) {
