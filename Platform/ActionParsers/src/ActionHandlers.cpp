@@ -152,10 +152,12 @@ void HotkeyActionHandler::apply(QObject* object)
     const auto found = m_hotkeys.find(tag);
     if (found == m_hotkeys.end())
         return;
+    // A command of another system, in a menu that never shows, would make its key ambiguous.
+    const QKeySequence keys = IsShown(object) ? found->second : QKeySequence();
     if (auto* action = qobject_cast<QAction*>(object))
-        action->setShortcut(found->second);
+        action->setShortcut(keys);
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setShortcut(found->second);
+        button->setShortcut(keys);
 }
 
 void HotkeyActionHandler::setHotkeys(std::map<QString, QKeySequence> hotkeys)

@@ -325,6 +325,32 @@ bool ShownInTheMenus(const QAction* action)
     return false;
 }
 
+TEST_F(MediatorTest, TheShippedKeysRunTheirCommands)
+{
+    Kaleon::InstallShellParsers();
+    Build({});
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    struct Case
+    {
+        const char* action;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // Commands that open nothing modal here: the window is not joined to the mediator.
+    const Case cases[] = {
+        {"actionPreferences", Qt::Key_Comma, Qt::ControlModifier},
+        {"actionFit_to_window", Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier},
+        {"actionActual_size", Qt::Key_0, Qt::ControlModifier},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy triggered(m_window->findChild<QAction*>(QLatin1String(c.action)), &QAction::triggered);
+        QTest::keyClick(m_window.get(), static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_EQ(triggered.count(), 1) << c.action << ": the key is its alone";
+    }
+}
+
 TEST_F(MediatorTest, TheShippedHotKeysReachTheMenusAndTheShortcutListShowsWhatTheMenusShow)
 {
     // As main() does: the window's menus go to the application's parser.

@@ -71,7 +71,8 @@ public:
 // setHotkeys, else from the hot-key groups ":/Common/configs/Hotkeys.json" when the program
 // carries them: a JSON object of group name -> object of tag -> key text in the portable form
 // ("Ctrl+Shift+S"); a key text at the top level belongs to no group. A tag without a sequence
-// leaves the shortcut alone.
+// leaves the shortcut alone; an action or button that is hidden, with its menus, gets none, so
+// that a command of another system takes no key from the one shown here.
 class ACTION_PARSERS_EXPORT HotkeyActionHandler : public AbstractHandler, public IHotkeyEditor
 {
     Q_OBJECT
