@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -53,6 +54,9 @@ bool s_quitConfirmed = false;
 bool s_firstShowDone = false;
 
 const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
+
+// The central widget's minimum, and so the start size, where the screen has room for it.
+constexpr QSize ROOMY_MINIMUM(1280, 686);
 
 App::Application& TheApplication()
 {
@@ -120,6 +124,9 @@ struct MainWindow::Impl
     AfterErrorOpenController* afterErrorOpenController;
     CoreEventHandlerUI* coreEventHandler;
     QPointer<QScreen> currentScreen;
+    // The screen and window frame the window's size was last fitted to.
+    QPointer<const QScreen> fittedScreen;
+    QSize fittedFrame;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -155,6 +162,7 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
 
     CompleteMenus();
     LoadSettings();
+    FitToScreen();
 
     for (QAction* action : ui->menuLanguage->actions()) {
         if (!action->isChecked())
@@ -318,6 +326,8 @@ bool MainWindow::event(QEvent* e)
     switch (e->type()) {
     case QEvent::Move:
         TrackCurrentScreen();
+        // The window manager reports the frame around the window, or a new screen, with a move.
+        FitToScreen();
         emit hideTooltips();
         break;
     case QEvent::ShowToParent:
@@ -383,6 +393,8 @@ void MainWindow::showEvent(QShowEvent* e)
         VLOG(30) << "tarselApp started";
     }
     QWidget::showEvent(e);
+    d->fittedScreen.clear();
+    FitToScreen();
 
     const auto customization = Customization();
     customization->UpdateControls(window());
@@ -450,6 +462,30 @@ void MainWindow::TrackCurrentScreen()
         connect(screen, &QScreen::geometryChanged, this, &MainWindow::screenDpiChanged, Qt::QueuedConnection);
         emit screenDpiChanged();
     }
+}
+
+void MainWindow::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    // What the window adds to its central widget: the menu bar.
+    const QSize chrome = (layout()->totalMinimumSize() - ui->centralwidget->minimumSize()).expandedTo(QSize(0, 0));
+    const QSize minimum = ROOMY_MINIMUM.boundedTo(room - chrome).expandedTo(QSize(0, 0));
+    if (ui->centralwidget->minimumSize() != minimum) {
+        ui->centralwidget->setMinimumSize(minimum);
+        layout()->activate();
+    }
+    // The size is fitted as the window shows and when its screen or frame changes; a size asked
+    // for later is left alone.
+    if (!isVisible() || (screen == d->fittedScreen && frame == d->fittedFrame))
+        return;
+    d->fittedScreen = screen;
+    d->fittedFrame = frame;
+    if (!isMaximized() && !isFullScreen() && !size().boundedTo(room).isEmpty() && size() != size().boundedTo(room))
+        resize(size().boundedTo(room));
 }
 
 void MainWindow::LoadSettings()

@@ -122,6 +122,10 @@ private:
     void PrintDocument();
     void RelayRestoreLastSession();
     void TrackCurrentScreen();
+    // Keeps the window inside the available area of its screen: the central widget's minimum
+    // shrinks below its usual size where the screen has no room for it, and so does the window
+    // as it shows or its screen or frame changes.
+    void FitToScreen();
     void HideFloatingWindows();
     void AskToRestart();
     void SaveSession();

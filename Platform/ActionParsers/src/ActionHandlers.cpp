@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace App {
 
 PlatformActionHandler::PlatformActionHandler(QObject* parent) : AbstractHandler(parent) {}
@@ -80,14 +82,57 @@ void LookAndFeelActionHandler::setLocale(const std::string& locale)
     emit localeChanged(m_manager->GetCurrentLocale());
 }
 
+namespace {
+
+void ReadHotkeys(const QJsonObject& keys, std::map<QString, QKeySequence>& into)
+{
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (it.value().isObject())
+            ReadHotkeys(it.value().toObject(), into);
+        else
+            into[it.key()] = QKeySequence(it.value().toString(), QKeySequence::PortableText);
+    }
+}
+
+bool IsShown(const QAction* action);
+
+// A menu shows when the action that opens it shows; another widget when neither it nor a widget
+// it lies in up to its window was hidden on purpose (a window not shown yet counts as shown).
+bool IsShown(const QWidget* widget)
+{
+    if (const auto* menu = qobject_cast<const QMenu*>(widget))
+        return IsShown(menu->menuAction());
+    for (; widget != nullptr; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return false;
+    }
+    return true;
+}
+
+// Visible, and in no menu or in one that shows.
+bool IsShown(const QAction* action)
+{
+    if (!action->isVisible())
+        return false;
+    const QList<QWidget*> places = action->associatedWidgets();
+    return places.isEmpty() ||
+           std::any_of(places.begin(), places.end(), [](const QWidget* place) { return IsShown(place); });
+}
+
+bool IsShown(const QObject* object)
+{
+    if (const auto* action = qobject_cast<const QAction*>(object))
+        return IsShown(action);
+    return IsShown(static_cast<const QWidget*>(object));
+}
+
+} // namespace
+
 HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : AbstractHandler(parent)
 {
     QFile table(QStringLiteral(":/Common/configs/Hotkeys.json"));
-    if (!table.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject keys = Core::JsonReader::Read(table).object();
-    for (auto it = keys.begin(); it != keys.end(); ++it)
-        m_hotkeys[it.key()] = QKeySequence(it.value().toString(), QKeySequence::PortableText);
+    if (table.open(QIODevice::ReadOnly))
+        ReadHotkeys(Core::JsonReader::Read(table).object(), m_hotkeys);
 }
 
 HotkeyActionHandler::~HotkeyActionHandler() = default;
@@ -107,10 +152,12 @@ void HotkeyActionHandler::apply(QObject* object)
     const auto found = m_hotkeys.find(tag);
     if (found == m_hotkeys.end())
         return;
+    // A command of another system, in a menu that never shows, would make its key ambiguous.
+    const QKeySequence keys = IsShown(object) ? found->second : QKeySequence();
     if (auto* action = qobject_cast<QAction*>(object))
-        action->setShortcut(found->second);
+        action->setShortcut(keys);
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setShortcut(found->second);
+        button->setShortcut(keys);
 }
 
 void HotkeyActionHandler::setHotkeys(std::map<QString, QKeySequence> hotkeys)
@@ -129,7 +176,7 @@ std::map<QString, QString> HotkeyActionHandler::hotkeyNames() const
 {
     std::map<QString, QString> names;
     for (const QPointer<QObject>& object : m_tagged) {
-        if (!object)
+        if (!object || !IsShown(object.data()))
             continue;
         QString text;
         if (auto* action = qobject_cast<QAction*>(object))
@@ -142,6 +189,17 @@ std::map<QString, QString> HotkeyActionHandler::hotkeyNames() const
             name = text;
     }
     return names;
+}
+
+QSet<QString> HotkeyActionHandler::hiddenHotkeys() const
+{
+    QSet<QString> hidden;
+    QSet<QString> shown;
+    for (const QPointer<QObject>& object : m_tagged) {
+        if (object)
+            (IsShown(object.data()) ? shown : hidden).insert(object->property("hotkeyTag").toString());
+    }
+    return hidden.subtract(shown);
 }
 
 LinksActionHandler::LinksActionHandler(std::shared_ptr<ILinksOpener> opener, QObject* parent)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -57,14 +58,31 @@ void ActionParser::parseActions(const QList<QAction*>& actions)
 
 void ActionParser::parseMenu(QMenu* menu)
 {
-    if (menu != nullptr)
-        parseActions(menu->actions());
+    if (menu == nullptr)
+        return;
+    watch(menu);
+    parseActions(menu->actions());
 }
 
 void ActionParser::parseMenuBar(QMenuBar* menuBar)
 {
-    if (menuBar != nullptr)
-        parseActions(menuBar->actions());
+    if (menuBar == nullptr)
+        return;
+    watch(menuBar);
+    parseActions(menuBar->actions());
+}
+
+bool ActionParser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ActionAdded)
+        parseActions({static_cast<QActionEvent*>(event)->action()});
+    return AbstractParser::eventFilter(watched, event);
+}
+
+void ActionParser::watch(QWidget* widget)
+{
+    // Installing again moves the filter to the front; it still sees each event once.
+    widget->installEventFilter(this);
 }
 
 WidgetControlsParser::WidgetControlsParser(QObject* parent) : AbstractParser(parent) {}

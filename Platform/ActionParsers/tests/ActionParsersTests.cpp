@@ -85,6 +85,28 @@ TEST(ActionParserTest, GivesNestedMenuActionsToHandlersInOrderAndAdoptsOrphans)
     EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+K")), other->shortcut()) << "an unknown tag leaves the shortcut";
 }
 
+TEST(ActionParserTest, ActionsAddedLaterToAParsedMenuAreParsedToo)
+{
+    App::ActionParser parser(nullptr);
+    auto* hotkeys = new App::HotkeyActionHandler(&parser);
+    parser.addHandler(hotkeys);
+    hotkeys->setHotkeys({{"fit", QKeySequence(QStringLiteral("Ctrl+Shift+0"))}, {"open", QKeySequence(QStringLiteral("Ctrl+O"))}});
+    QMenuBar bar;
+    QMenu* edit = bar.addMenu(QStringLiteral("Edit"));
+    parser.parseMenuBar(&bar);
+
+    // As a workspace fills the Edit menu once the menu bar was parsed.
+    QAction fit(QStringLiteral("Fit"));
+    fit.setProperty("hotkeyTag", "fit");
+    edit->addAction(&fit);
+    QMenu file(QStringLiteral("File"));
+    QAction* open = file.addAction(QStringLiteral("Open"));
+    open->setProperty("hotkeyTag", "open");
+    bar.addMenu(&file);
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Shift+0")), fit.shortcut());
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+O")), open->shortcut()) << "a menu added later brings its actions";
+}
+
 TEST(LinksActionHandlerTest, TriggerOpensTheResolvedAddressOnce)
 {
     auto opener = std::make_shared<RecordingOpener>();

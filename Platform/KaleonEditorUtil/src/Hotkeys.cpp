@@ -66,10 +66,15 @@ QStringList HotkeysHelper::groups() const
 std::vector<HotkeysHelper::Entry> HotkeysHelper::entries() const
 {
     std::map<QString, QString> names;
-    for (App::IHotkeyEditor* editor : editors())
+    QSet<QString> hidden;
+    for (App::IHotkeyEditor* editor : editors()) {
         names.merge(editor->hotkeyNames());
+        hidden += editor->hiddenHotkeys();
+    }
     std::vector<Entry> entries;
     for (const auto& [tag, sequence] : m_table) {
+        if (hidden.contains(tag) && names.count(tag) == 0)
+            continue;
         const auto name = names.find(tag);
         entries.push_back({tag, name != names.end() && !name->second.isEmpty() ? name->second : tag, sequence});
     }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequenceEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +15,8 @@ namespace {
 
 const char* const kTag = "hotkeyTag";
 const char* const kOriginal = "originalSequence";
+// The sequence the row held before the edit now being finished.
+const char* const kSettled = "settledSequence";
 
 } // namespace
 
@@ -39,7 +42,8 @@ ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, QWidget* parent)
         auto* editor = new QKeySequenceEdit(entry.sequence, m_table);
         editor->setProperty(kTag, entry.tag);
         editor->setProperty(kOriginal, entry.sequence);
-        connect(editor, &QKeySequenceEdit::editingFinished, this, [this, editor] { releaseFromOtherRows(editor); });
+        editor->setProperty(kSettled, entry.sequence);
+        connect(editor, &QKeySequenceEdit::editingFinished, this, [this, editor] { settleKeyOf(editor); });
         m_table->setCellWidget(row, 1, editor);
     }
 
@@ -56,6 +60,12 @@ ShortcutDialog::~ShortcutDialog() = default;
 
 void ShortcutDialog::accept()
 {
+    // A key pressed just before OK has not finished its edit yet.
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
+        if (editor->keySequence() != editor->property(kSettled).value<QKeySequence>())
+            settleKeyOf(editor);
+    }
     // Rows that lost their key first, so that no later row takes a key back from an earlier one.
     for (int row = 0; row < m_table->rowCount(); ++row) {
         auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
@@ -80,16 +90,38 @@ QKeySequenceEdit* ShortcutDialog::editorFor(const QString& tag) const
     return nullptr;
 }
 
-void ShortcutDialog::releaseFromOtherRows(QKeySequenceEdit* owner)
+void ShortcutDialog::settleKeyOf(QKeySequenceEdit* owner)
 {
     const QKeySequence sequence = owner->keySequence();
-    if (sequence.isEmpty())
-        return;
+    QList<QKeySequenceEdit*> holders;
+    QStringList holderNames;
+    int ownerRow = 0;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         auto* editor = static_cast<QKeySequenceEdit*>(m_table->cellWidget(row, 1));
-        if (editor != owner && editor->keySequence() == sequence)
-            editor->clear();
+        if (editor == owner) {
+            ownerRow = row;
+        } else if (!sequence.isEmpty() && editor->keySequence() == sequence) {
+            holders.append(editor);
+            holderNames.append(m_table->item(row, 0)->text());
+        }
     }
+    if (!holders.isEmpty()) {
+        const QString question =
+            tr("%1 is already the shortcut of \"%2\". Give it to \"%3\" instead?")
+                .arg(sequence.toString(QKeySequence::NativeText), holderNames.join(QStringLiteral("\", \"")),
+                     m_table->item(ownerRow, 0)->text());
+        QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) {
+            owner->setKeySequence(owner->property(kSettled).value<QKeySequence>());
+            return;
+        }
+        for (QKeySequenceEdit* holder : holders) {
+            holder->clear();
+            holder->setProperty(kSettled, QKeySequence());
+        }
+    }
+    owner->setProperty(kSettled, sequence);
 }
 
 } // namespace Kaleon

@@ -6,6 +6,7 @@
 #include "Kaleon/StockProvider.h"
 #include "Core/CoreManager.h"
 #include "Proc/ICoreFactories.h"
+#include "TestSupport/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequenceEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -81,6 +86,81 @@ TEST_F(HotkeysHelperTest, TheDialogHandsOverItsChangesOnlyWhenAccepted)
         EXPECT_EQ(entries[1].sequence, accept ? Keys("Ctrl+P") : Keys("Ctrl+O")) << accept;
     }
     EXPECT_EQ(events, std::vector<std::string>{"hotkeyChanged open=Ctrl+P"});
+}
+
+// The names the dialog lists, in its order.
+QStringList ListedNames(const Kaleon::ShortcutDialog& dialog)
+{
+    const auto* table = dialog.findChild<QTableWidget*>();
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        names.append(table->item(row, 0)->text());
+    return names;
+}
+
+TEST_F(HotkeysHelperTest, TheDialogListsWhatThisSystemShowsNamedAsItsMenus)
+{
+    // A menu of another system, whose "Quit" shares its tag with the "Exit" shown here, and a
+    // command hidden on its own.
+    QMenuBar bar;
+    QMenu* other = bar.addMenu(QStringLiteral("Other system"));
+    QAction* quit = other->addAction(QStringLiteral("Quit"));
+    quit->setProperty("hotkeyTag", "quit");
+    QAction* hideOthers = other->addAction(QStringLiteral("Hide Others"));
+    hideOthers->setProperty("hotkeyTag", "hideOther");
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    QAction* hide = file->addAction(QStringLiteral("Hide Editor"));
+    hide->setProperty("hotkeyTag", "hide");
+    hide->setVisible(false);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setProperty("hotkeyTag", "quit");
+    other->menuAction()->setVisible(false);
+    m_parser->parseMenuBar(&bar);
+
+    Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
+    const Kaleon::ShortcutDialog dialog(&helper, nullptr);
+    EXPECT_EQ(ListedNames(dialog), (QStringList{"crop", "Exit", "Open"}));
+    ASSERT_NE(dialog.editorFor("quit"), nullptr);
+    EXPECT_EQ(dialog.editorFor("hide"), nullptr);
+    EXPECT_EQ(dialog.editorFor("hideOther"), nullptr);
+}
+
+TEST_F(HotkeysHelperTest, AKeyAnotherCommandHasMovesOnlyWhenTheUserAgrees)
+{
+    struct Case
+    {
+        const char* answer;
+        QMessageBox::StandardButton press;
+        const char* open;
+        const char* crop;
+    };
+    const Case cases[] = {
+        {"yes_moves_the_key", QMessageBox::Yes, "C", ""},
+        {"no_keeps_both_keys", QMessageBox::No, "Ctrl+O", "C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
+        Kaleon::ShortcutDialog dialog(&helper, nullptr);
+        QKeySequenceEdit* open = dialog.editorFor("open");
+        ASSERT_NE(open, nullptr);
+        QString asked;
+        const TestSupport::ModalAnswerer<QMessageBox> answerer([&](QMessageBox& box) {
+            asked = box.text();
+            box.button(c.press)->click();
+        });
+        open->setKeySequence(Keys("C"));
+        emit open->editingFinished();
+        EXPECT_TRUE(answerer.Shown());
+        EXPECT_TRUE(asked.contains("\"crop\"")) << asked.toStdString();
+        EXPECT_EQ(open->keySequence(), Keys(c.open));
+        EXPECT_EQ(dialog.editorFor("crop")->keySequence(), Keys(c.crop));
+        dialog.accept();
+        const auto entries = helper.entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].sequence, Keys(c.crop));
+        EXPECT_EQ(entries[1].sequence, Keys(c.open));
+    }
 }
 
 TEST(HotkeyManagerTest, ListsEachLivingHandlerOnce)

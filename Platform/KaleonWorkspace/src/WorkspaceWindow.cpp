@@ -416,9 +416,11 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
     d->fitAction = new QAction(tr("Fit to Window"), this);
     d->fitAction->setObjectName(QStringLiteral("actionFit_to_window"));
+    d->fitAction->setProperty("hotkeyTag", QStringLiteral("fitToWindow"));
     connect(d->fitAction, &QAction::triggered, this, &WorkspaceWindow::ScaleImageToFitNoIncrease);
     d->actualSizeAction = new QAction(tr("Actual Size"), this);
     d->actualSizeAction->setObjectName(QStringLiteral("actionActual_size"));
+    d->actualSizeAction->setProperty("hotkeyTag", QStringLiteral("actualSize"));
     connect(d->actualSizeAction, &QAction::triggered, this, [this] { d->area->SetFit(false); });
 }
 

@@ -15,5 +15,9 @@
         <source>Shortcut</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>%1 is already the shortcut of &quot;%2&quot;. Give it to &quot;%3&quot; instead?</source>
+        <translation>%1 ist schon das Tastenkürzel von „%2“. Soll es stattdessen „%3“ auslösen?</translation>
+    </message>
 </context>
 </TS>

@@ -27,9 +27,28 @@ using FormBuilding::Tr;
 
 namespace {
 
-QPushButton* ChipButton(QWidget* parent, const char* name, const char* colorHint)
+// A button that opens a page. Qt keeps only the checked button of a button group in the tab
+// chain, as for radio buttons; both page buttons stay reachable with Tab here.
+class PageButton : public QPushButton
 {
-    auto* button = NamedWidget<QPushButton>(name, parent);
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusInEvent(event);
+        if (group() != nullptr) {
+            for (QAbstractButton* button : group()->buttons())
+                button->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+};
+
+template <class Button = QPushButton>
+Button* ChipButton(QWidget* parent, const char* name, const char* colorHint)
+{
+    auto* button = NamedWidget<Button>(name, parent);
     button->setProperty("styleHint", QStringLiteral("chipsButtonText"));
     button->setProperty("colorHint", QLatin1String(colorHint));
     return button;
@@ -101,8 +120,8 @@ PreferencesDialog::Form::Form(QDialog* dialog)
 
     auto* selectorFrame = NamedWidget<QFrame>("settingsSelectorFrame", contentFrame);
     auto* selector = NamedLayout<QHBoxLayout>("settingsSelectorLayout", 8, {0, 0, 0, 8}, selectorFrame);
-    generalSettingsButton = ChipButton(selectorFrame, "generalSettingsButton", "levelZeroChips");
-    filesSettingButton = ChipButton(selectorFrame, "filesSettingButton", "levelZeroChips");
+    generalSettingsButton = ChipButton<PageButton>(selectorFrame, "generalSettingsButton", "levelZeroChips");
+    filesSettingButton = ChipButton<PageButton>(selectorFrame, "filesSettingButton", "levelZeroChips");
     generalSettingsButton->setCheckable(true);
     filesSettingButton->setCheckable(true);
     selector->addWidget(generalSettingsButton);
@@ -144,6 +163,13 @@ PreferencesDialog::PreferencesDialog(QMenu*, int initialPage, QWidget* parent, Q
     Util::FixWidgetStyle::Apply(this);
     m_form = std::make_unique<Form>(this);
     Form& form = *m_form;
+
+    // Enter applies wherever the focus is, but on Cancel. The close button stands for the title
+    // bar's, which takes no focus; Escape does what it does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(button == form.rejectButton);
+    form.acceptButton->setDefault(true);
+    form.closeButton->setFocusPolicy(Qt::NoFocus);
 
     connect(form.acceptButton, &QPushButton::clicked, this, &PreferencesDialog::OnAccept);
     connect(form.rejectButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -194,6 +220,9 @@ void PreferencesDialog::showEvent(QShowEvent* event)
     form.stackedWidget->setCurrentWidget(files ? static_cast<QWidget*>(form.filesSettingsPage)
                                                : static_cast<QWidget*>(form.generalSettingsPage));
     (files ? form.filesSettingButton : form.generalSettingsButton)->setChecked(true);
+    // The keyboard starts at the first control, in a window of its own that has the focus.
+    form.generalSettingsButton->setFocus(Qt::OtherFocusReason);
+    activateWindow();
 }
 
 void PreferencesDialog::UpdateAcceptButton()

@@ -19,11 +19,14 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QImage>
+#include <QKeySequenceEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -318,6 +321,96 @@ TEST_F(MediatorTest, HelpAskedForIsShownOnceTheApplicationHasStarted)
     EXPECT_TRUE(shown.isEmpty()) << "not before the event loop runs";
     EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000));
     EXPECT_TRUE(shown.contains(QStringLiteral("-i [ --input-file ] [filename] input file"))) << shown.toStdString();
+}
+
+// Visible, in a menu that shows, up to the menu bar.
+bool ShownInTheMenus(const QAction* action)
+{
+    if (!action->isVisible())
+        return false;
+    for (const QWidget* place : action->associatedWidgets()) {
+        const auto* menu = qobject_cast<const QMenu*>(place);
+        if (menu == nullptr || ShownInTheMenus(menu->menuAction()))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(MediatorTest, TheShippedKeysRunTheirCommands)
+{
+    Kaleon::InstallShellParsers();
+    Build({});
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    struct Case
+    {
+        const char* action;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // Commands that open nothing modal here: the window is not joined to the mediator.
+    const Case cases[] = {
+        {"actionPreferences", Qt::Key_Comma, Qt::ControlModifier},
+        {"actionFit_to_window", Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier},
+        {"actionActual_size", Qt::Key_0, Qt::ControlModifier},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy triggered(m_window->findChild<QAction*>(QLatin1String(c.action)), &QAction::triggered);
+        QTest::keyClick(m_window.get(), static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_EQ(triggered.count(), 1) << c.action << ": the key is its alone";
+    }
+}
+
+TEST_F(MediatorTest, TheShippedHotKeysReachTheMenusAndTheShortcutListShowsWhatTheMenusShow)
+{
+    // As main() does: the window's menus go to the application's parser.
+    Kaleon::InstallShellParsers();
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    struct Case
+    {
+        const char* action;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"actionOpen", "Ctrl+O"},         {"actionSave", "Ctrl+S"},
+        {"actionSave_as", "Ctrl+Shift+S"}, {"actionPrint", "Ctrl+P"},
+        {"actionExit", "Ctrl+Q"},          {"actionHelp_Topics", "F1"},
+        {"actionPreferences", "Ctrl+,"},   {"actionFit_to_window", "Ctrl+Shift+0"},
+        {"actionActual_size", "Ctrl+0"},
+    };
+    for (const Case& c : cases) {
+        const auto* action = m_window->findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        EXPECT_EQ(action->shortcut().toString().toStdString(), c.keys) << c.action;
+    }
+    // One key runs one command.
+    std::map<QString, QString> owners;
+    for (const QAction* action : m_window->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty() || !ShownInTheMenus(action))
+            continue;
+        const auto [owner, fresh] = owners.emplace(action->shortcut().toString(), action->objectName());
+        EXPECT_TRUE(fresh) << action->shortcut().toString().toStdString() << ": " << owner->second.toStdString()
+                           << " and " << action->objectName().toStdString();
+    }
+
+    // The shortcut list names each command as a menu item that shows names it.
+    QStringList shownNames;
+    for (const QAction* action : m_window->findChildren<QAction*>()) {
+        if (ShownInTheMenus(action))
+            shownNames.append(action->iconText());
+    }
+    QStringList listed;
+    WhileModal([&listed](QWidget* dialog) {
+        const auto* table = dialog->findChild<QTableWidget*>();
+        for (int row = 0; table != nullptr && row < table->rowCount(); ++row)
+            listed.append(table->item(row, 0)->text());
+    });
+    emit m_window->showShortcutDialog();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Exit"))) << listed.join(", ").toStdString();
+    for (const QString& name : listed)
+        EXPECT_TRUE(shownNames.contains(name)) << name.toStdString() << " is in no menu that shows";
 }
 
 } // namespace

@@ -60,13 +60,19 @@ public:
     // Replaces the table and gives the new sequences to everything handled so far.
     virtual void setHotkeys(std::map<QString, QKeySequence> hotkeys) = 0;
     // Tag -> what a person calls the command (the text of an action or button carrying the tag),
-    // for the tags met so far.
+    // for the tags met so far on something this system shows.
     virtual std::map<QString, QString> hotkeyNames() const = 0;
+    // The tags met so far only on actions and buttons that are hidden, with their menus: commands
+    // of other systems, which no key may reach here.
+    virtual QSet<QString> hiddenHotkeys() const = 0;
 };
 
 // Gives the actions and buttons tagged "hotkeyTag" the key sequence of their tag: from
-// setHotkeys, else from the table ":/Common/configs/Hotkeys.json" (a JSON object of tag -> key
-// text) when the program carries it. A tag without a sequence leaves the shortcut alone.
+// setHotkeys, else from the hot-key groups ":/Common/configs/Hotkeys.json" when the program
+// carries them: a JSON object of group name -> object of tag -> key text in the portable form
+// ("Ctrl+Shift+S"); a key text at the top level belongs to no group. A tag without a sequence
+// leaves the shortcut alone; an action or button that is hidden, with its menus, gets none, so
+// that a command of another system takes no key from the one shown here.
 class ACTION_PARSERS_EXPORT HotkeyActionHandler : public AbstractHandler, public IHotkeyEditor
 {
     Q_OBJECT
@@ -79,6 +85,7 @@ public:
     void setHotkeys(std::map<QString, QKeySequence> hotkeys) override;
     const std::map<QString, QKeySequence>& hotkeys() const override;
     std::map<QString, QString> hotkeyNames() const override;
+    QSet<QString> hiddenHotkeys() const override;
 
 private:
     // Gives object (an action or a button) its sequence and remembers it.

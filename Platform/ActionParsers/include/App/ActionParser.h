@@ -52,7 +52,7 @@ private:
 };
 
 // Gives every action of a menu bar, menu (submenus included) or list to every handler, in the
-// handlers' order.
+// handlers' order. An action added later to a menu bar or menu it parsed is given to them too.
 class ACTION_PARSERS_EXPORT ActionParser : public AbstractParser
 {
     Q_OBJECT
@@ -65,6 +65,13 @@ public:
     void parseActions(const QList<QAction*>& actions);
     void parseMenu(QMenu* menu);
     void parseMenuBar(QMenuBar* menuBar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Parses the actions added to widget from now on.
+    void watch(QWidget* widget);
 };
 
 // Gives the buttons of widgets to handlers and remembers them, so that update() can hand them

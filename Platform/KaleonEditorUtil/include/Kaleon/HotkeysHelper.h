@@ -40,7 +40,8 @@ public:
 
     // The workspace's hot-key groups.
     QStringList groups() const;
-    // Every command with its sequence, edits included, ordered by name regardless of case.
+    // Every command with its sequence, edits included, ordered by name regardless of case;
+    // commands met only where this system hides them are left out.
     std::vector<Entry> entries() const;
     // Gives tag the sequence (empty clears it); any other tag with that sequence loses it, as
     // one key cannot run two commands. Returns those tags.

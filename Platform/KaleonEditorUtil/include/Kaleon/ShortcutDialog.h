@@ -14,8 +14,9 @@ namespace Kaleon {
 
 class HotkeysHelper;
 
-// Lets the user change the hot keys: one row per command. The changes go to the helper only
-// when the dialog is accepted; saving and applying them is the caller's.
+// Lets the user change the hot keys: one row per command. A key that another command has moves
+// only after a question. The changes go to the helper only when the dialog is accepted; saving
+// and applying them is the caller's.
 class KALEON_EDITOR_UTIL_EXPORT ShortcutDialog : public QDialog
 {
     Q_OBJECT
@@ -35,8 +36,9 @@ signals:
     void trackEventString(const std::string& name, const std::map<std::string, std::string>& params);
 
 private:
-    // A key taken by one row is taken from every other row.
-    void releaseFromOtherRows(QKeySequenceEdit* owner);
+    // A key another row holds moves to this row only when the user agrees; otherwise the row
+    // gets back the key it had.
+    void settleKeyOf(QKeySequenceEdit* owner);
 
     HotkeysHelper* m_helper;
     QTableWidget* m_table;

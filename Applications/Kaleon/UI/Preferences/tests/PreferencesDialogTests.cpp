@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -256,6 +257,81 @@ TEST(PreferencesDialog, IsDraggedByItsTopStripOnly)
     EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25));
     drag(QPoint(50, 60), QPoint(40, 25));
     EXPECT_EQ(fixture.dialog->pos(), start + QPoint(40, 25)) << "below the strip nothing moves";
+}
+
+TEST(PreferencesDialog, EnterAppliesWhereverTheFocusIsButOnCancel)
+{
+    struct Case
+    {
+        const char* focus;
+        QDialog::DialogCode result;
+    };
+    const Case cases[] = {
+        {"generalSettingsButton", QDialog::Accepted},
+        {"comboBoxLanguages", QDialog::Accepted},
+        {"checkBoxSendStatistics", QDialog::Accepted},
+        {"learnMoreButton", QDialog::Accepted},
+        {"acceptButton", QDialog::Accepted},
+        {"rejectButton", QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        DialogFixture fixture;
+        fixture.dialog->show();
+        QApplication::setActiveWindow(fixture.dialog.get());
+        fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics")->toggle();
+        auto* focus = fixture.Child<QWidget>(c.focus);
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(fixture.dialog->isVisible());
+        EXPECT_EQ(fixture.dialog->result(), c.result);
+        EXPECT_EQ(fixture.context.settings->writes.size(), c.result == QDialog::Accepted ? 1u : 0u);
+    }
+}
+
+// Whether b comes after a when reading: on a lower line, or further right on the same line.
+bool ReadsAfter(const QWidget& dialog, const QWidget* a, const QWidget* b)
+{
+    const QRect first(a->mapTo(&dialog, QPoint()), a->size());
+    const QRect next(b->mapTo(&dialog, QPoint()), b->size());
+    const bool sameLine = next.top() < first.bottom() && first.top() < next.bottom();
+    return sameLine ? next.left() > first.left() : next.top() >= first.bottom();
+}
+
+TEST(PreferencesDialog, TabStartsAtTheFirstControlAndReadsThroughEveryControlOnce)
+{
+    for (const int page : {0, 2}) {
+        SCOPED_TRACE(page);
+        DialogFixture fixture(page);
+        fixture.dialog->show();
+        QApplication::setActiveWindow(fixture.dialog.get());
+        // A change, so that Apply takes part too.
+        fixture.Child<Kaleon::CheckBoxEmu>("checkBoxSendStatistics")->toggle();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << "nothing has the focus";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("generalSettingsButton"));
+
+        QList<QWidget*> reachable;
+        for (QWidget* widget : fixture.dialog->findChildren<QWidget*>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+                widget->focusProxy() == nullptr)
+                reachable.append(widget);
+        }
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int step = 0; step < reachable.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        EXPECT_EQ(visited.front(), visited.back()) << "the round ends where it began";
+        visited.removeLast();
+        for (QWidget* widget : reachable)
+            EXPECT_EQ(visited.count(widget), 1) << widget->objectName().toStdString();
+        for (const char* name : {"generalSettingsButton", "filesSettingButton", "rejectButton", "acceptButton"})
+            EXPECT_TRUE(visited.contains(fixture.Child<QWidget>(name))) << name;
+        for (int i = 1; i < visited.size(); ++i) {
+            EXPECT_TRUE(ReadsAfter(*fixture.dialog, visited[i - 1], visited[i]))
+                << visited[i - 1]->objectName().toStdString() << " before " << visited[i]->objectName().toStdString();
+        }
+    }
 }
 
 TEST(UsableTempDir, ChecksWithAProbeItRemoves)
