@@ -28,10 +28,11 @@ endfunction()
 # or passes its bound is named there. TIMEOUT (600 s) bounds the whole program for CTest,
 # TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of their own:
 # the program's entry leaves them out and each gets an entry "<target>.<test>". NAME gives the
-# entry another name; WRAP is a command the launcher runs under (a virtual X server).
+# entry another name; WRAP is a command the launcher runs under (a virtual X server); ARGS are
+# passed to the program.
 function(kaleon_discover_tests target)
     # DISCOVERY_TIMEOUT served CTest's listing of each test; it is still accepted and means nothing.
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT;NAME" "RUN_ALONE;WRAP")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT;NAME" "RUN_ALONE;WRAP;ARGS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "kaleon_discover_tests(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -41,8 +42,13 @@ function(kaleon_discover_tests target)
     if(NOT arg_TEST_TIMEOUT)
         set(arg_TEST_TIMEOUT 120)
     endif()
-    target_link_libraries(${target} PRIVATE KaleonTestWatch)
-    add_dependencies(${target} KaleonTestLauncher)
+    # A program may have several entries; its objects take the watch once.
+    get_target_property(watched ${target} KALEON_TEST_WATCHED)
+    if(NOT watched)
+        target_link_libraries(${target} PRIVATE KaleonTestWatch)
+        add_dependencies(${target} KaleonTestLauncher)
+        set_target_properties(${target} PROPERTIES KALEON_TEST_WATCHED ON)
+    endif()
     set(results ${CMAKE_BINARY_DIR}/Testing/results)
     if(NOT arg_NAME)
         set(arg_NAME ${target})
@@ -54,7 +60,7 @@ function(kaleon_discover_tests target)
         set(filter "--gtest_filter=-${alone}")
     endif()
     add_test(NAME ${arg_NAME}
-             COMMAND ${arg_WRAP} $<TARGET_FILE:KaleonTestLauncher> ${results}/${arg_NAME}.json ${arg_TEST_TIMEOUT} $<TARGET_FILE:${target}> ${filter}
+             COMMAND ${arg_WRAP} $<TARGET_FILE:KaleonTestLauncher> ${results}/${arg_NAME}.json ${arg_TEST_TIMEOUT} $<TARGET_FILE:${target}> ${filter} ${arg_ARGS}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     foreach(test IN LISTS arg_RUN_ALONE)
         add_test(NAME ${arg_NAME}.${test}
