@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::size_t kCacheLine = 64;
+
 [[noreturn]] void ThrowMissingKey()
 {
     throw std::out_of_range("invalid map<K, T> key");
@@ -21,7 +23,12 @@ namespace {
 PropertyTree::Map::Block* PropertyTree::Map::Block::Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
 {
     static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
-    void* raw = ::operator new(sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot));
+    const std::size_t bytes = sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot);
+    void* raw = ::operator new(bytes);
+    // Memory handed back by the allocator is mostly out of cache once a saved tree outgrows
+    // it; asking for all of it now lets its lines arrive together instead of key by key.
+    for (std::size_t line = 0; line < bytes; line += kCacheLine)
+        __builtin_prefetch(static_cast<char*>(raw) + line, 1);
     return new (raw) Block{older, nullptr, nullptr, capacity, 0};
 }
 
@@ -125,9 +132,8 @@ void PropertyTree::Map::grow(size_type added)
 
 void PropertyTree::Map::prefetch() const noexcept
 {
-    constexpr std::size_t kLine = 64;
     const auto fetch = [](const void* begin, const void* end) {
-        for (auto* line = static_cast<const char*>(begin); line < end; line += kLine)
+        for (auto* line = static_cast<const char*>(begin); line < end; line += kCacheLine)
             __builtin_prefetch(line);
     };
     if (m_newest == nullptr)
@@ -276,6 +282,19 @@ void PropertyTree::destroy() noexcept
         m_scalar.~PropertyTreeScalar();
         break;
     case Type::List:
+        // A long list of maps out of cache would be waited for map by map, and in each map for
+        // the maps it holds. Each step asks for the map two elements on, and for the maps
+        // inside the next one, whose own memory was asked for a step before.
+        for (std::size_t i = 0; i < m_list.size(); ++i) {
+            PrefetchAhead(m_list, i + 1);
+            if (i + 1 < m_list.size() && m_list[i + 1].isMap()) {
+                for (const Entry& entry : m_list[i + 1].getMap()) {
+                    if (entry.second.isMap())
+                        entry.second.getMap().prefetch();
+                }
+            }
+            m_list[i].destroy();
+        }
         m_list.~List();
         break;
     case Type::Map:
