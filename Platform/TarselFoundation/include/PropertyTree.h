@@ -27,7 +27,9 @@
 //
 // A map is a std::map from std::string keys to trees in what it promises: its entries keep
 // their address for their lifetime, so references and iterators to an entry stay valid while
-// other keys are inserted or erased. A moved-from tree is null.
+// other keys are inserted or erased, and when the map moves (itself, the tree that holds it or
+// the list that holds that tree) they refer to the same entries in the moved-to map. A
+// moved-from tree is null.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
