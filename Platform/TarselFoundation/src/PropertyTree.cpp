@@ -282,17 +282,9 @@ void PropertyTree::destroy() noexcept
         m_scalar.~PropertyTreeScalar();
         break;
     case Type::List:
-        // A long list of maps out of cache would be waited for map by map, and in each map for
-        // the maps it holds. Each step asks for the map two elements on, and for the maps
-        // inside the next one, whose own memory was asked for a step before.
+        // A long list of maps out of cache would be waited for map by map, as when reading it.
         for (std::size_t i = 0; i < m_list.size(); ++i) {
-            PrefetchAhead(m_list, i + 1);
-            if (i + 1 < m_list.size() && m_list[i + 1].isMap()) {
-                for (const Entry& entry : m_list[i + 1].getMap()) {
-                    if (entry.second.isMap())
-                        entry.second.getMap().prefetch();
-                }
-            }
+            PrefetchAhead(m_list, i);
             m_list[i].destroy();
         }
         m_list.~List();
