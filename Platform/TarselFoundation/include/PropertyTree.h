@@ -27,7 +27,9 @@
 //
 // A map is a std::map from std::string keys to trees in what it promises: its entries keep
 // their address for their lifetime, so references and iterators to an entry stay valid while
-// other keys are inserted or erased. A moved-from tree is null.
+// other keys are inserted or erased, and when the map moves (itself, the tree that holds it or
+// the list that holds that tree) they refer to the same entries in the moved-to map. A
+// moved-from tree is null.
 class TARSEL_FOUNDATION_EXPORT PropertyTree
 {
 public:
@@ -130,7 +132,21 @@ public:
             std::uint32_t prefix;
             Entry* entry;
         };
-        struct Block;
+        // A block's header, then its entries, then (in the newest block) the slots of all blocks.
+        // Blocks outlive moves of their map, so iterators reach the map through the block that
+        // was newest when they were made: it leads to the newest, and the newest to the map.
+        struct Block
+        {
+            Block* older;
+            Block* newer;
+            const Map* owner; // set in the newest block only
+            std::uint32_t capacity;
+            std::uint32_t used;
+
+            Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
+            Slot* slots() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
+            static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older);
+        };
 
         static std::uint32_t PrefixOf(std::string_view key) noexcept;
         // The rank of key's place in key order, and of key itself (m_size when absent).
@@ -149,7 +165,9 @@ public:
         // The newest block holds the slots; every block links to the one before it.
         Slot* m_slots = nullptr;
         Block* m_newest = nullptr;
-        // Places of erased entries, each holding the address of the next.
+        // Places of erased entries, and those an older block had left when a newer one came,
+        // each holding the address of the next. Insertions take only these and the newest
+        // block's, so m_capacity counts every place that is neither live nor one of them.
         void* m_free = nullptr;
         std::uint32_t m_size = 0;
         // Entries that all blocks hold, and slots the newest has.
@@ -218,7 +236,8 @@ private:
 };
 
 // Walks a map in key order. It holds its entry, which never moves, and the rank where it saw
-// it: when other keys came or went since, a step finds the entry's rank again by its key.
+// it: when other keys came or went since, a step finds the entry's rank again by its key. It
+// reaches the map through the map's blocks, which stay with the entries when the map moves.
 template <bool Const>
 class PropertyTree::Map::Iterator
 {
@@ -233,7 +252,8 @@ public:
     // An iterator converts to a const_iterator.
     template <bool OtherConst, std::enable_if_t<Const && !OtherConst, int> = 0>
     Iterator(const Iterator<OtherConst>& other) noexcept
-        : m_map(other.m_map)
+        : m_block(other.m_block)
+        , m_map(other.m_map)
         , m_entry(other.m_entry)
         , m_rank(other.m_rank)
     {
@@ -244,8 +264,9 @@ public:
 
     Iterator& operator++() noexcept
     {
-        m_rank = m_map->rankOf(m_entry, m_rank) + 1;
-        m_entry = m_map->entryAt(m_rank);
+        const Map* map = owner();
+        m_rank = map->rankOf(m_entry, m_rank) + 1;
+        m_entry = map->entryAt(m_rank);
         return *this;
     }
     Iterator operator++(int) noexcept
@@ -256,8 +277,9 @@ public:
     }
     Iterator& operator--() noexcept
     {
-        m_rank = (m_entry == nullptr ? m_map->m_size : m_map->rankOf(m_entry, m_rank)) - 1;
-        m_entry = m_map->entryAt(m_rank);
+        const Map* map = owner();
+        m_rank = (m_entry == nullptr ? map->m_size : map->rankOf(m_entry, m_rank)) - 1;
+        m_entry = map->entryAt(m_rank);
         return *this;
     }
     Iterator operator--(int) noexcept
@@ -276,12 +298,24 @@ private:
     friend class Iterator;
 
     Iterator(const Map* map, Entry* entry, std::uint32_t rank) noexcept
-        : m_map(map)
+        : m_block(map->m_newest)
+        , m_map(map)
         , m_entry(entry)
         , m_rank(rank)
     {
     }
 
+    const Map* owner() const noexcept
+    {
+        if (m_block == nullptr)
+            return m_map; // the map had no entries yet
+        const Block* block = m_block;
+        while (block->newer != nullptr)
+            block = block->newer;
+        return block->owner;
+    }
+
+    const Block* m_block = nullptr;
     const Map* m_map = nullptr;
     Entry* m_entry = nullptr; // null at the end
     std::uint32_t m_rank = 0;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::size_t kCacheLine = 64;
+
 [[noreturn]] void ThrowMissingKey()
 {
     throw std::out_of_range("invalid map<K, T> key");
@@ -18,24 +20,17 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Map
 
-// A block's header, then its entries, then (in the newest block) the slots of all blocks.
-struct PropertyTree::Map::Block
+PropertyTree::Map::Block* PropertyTree::Map::Block::Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
 {
-    Block* older;
-    std::uint32_t capacity;
-    std::uint32_t used;
-
-    Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
-    const Entry* entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
-    Slot* slots() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
-
-    static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
-    {
-        static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
-        void* raw = ::operator new(sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot));
-        return new (raw) Block{older, capacity, 0};
-    }
-};
+    static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
+    const std::size_t bytes = sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot);
+    void* raw = ::operator new(bytes);
+    // Memory handed back by the allocator is mostly out of cache once a saved tree outgrows
+    // it; asking for all of it now lets its lines arrive together instead of key by key.
+    for (std::size_t line = 0; line < bytes; line += kCacheLine)
+        __builtin_prefetch(static_cast<char*>(raw) + line, 1);
+    return new (raw) Block{older, nullptr, nullptr, capacity, 0};
+}
 
 PropertyTree::Map::Map(const Map& other)
 {
@@ -63,6 +58,8 @@ PropertyTree::Map::Map(Map&& other) noexcept
     , m_size(std::exchange(other.m_size, 0))
     , m_capacity(std::exchange(other.m_capacity, 0))
 {
+    if (m_newest != nullptr)
+        m_newest->owner = this;
 }
 
 PropertyTree::Map& PropertyTree::Map::operator=(const Map& other)
@@ -119,8 +116,15 @@ void PropertyTree::Map::grow(size_type added)
     if (capacity > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("PropertyTree: map too large");
     Block* block = Block::Make(static_cast<std::uint32_t>(added), static_cast<std::uint32_t>(capacity), m_newest);
-    if (m_size > 0)
+    if (m_newest != nullptr) {
+        // Places the newest block has left would be out of reach once it is no longer newest.
+        for (std::uint32_t place = m_newest->used; place < m_newest->capacity; ++place)
+            m_free = new (static_cast<void*>(&m_newest->entries()[place])) void*(m_free);
+        m_newest->used = m_newest->capacity;
+        m_newest->newer = block;
         std::memcpy(block->slots(), m_slots, m_size * sizeof(Slot));
+    }
+    block->owner = this;
     m_newest = block;
     m_slots = block->slots();
     m_capacity = static_cast<std::uint32_t>(capacity);
@@ -128,15 +132,14 @@ void PropertyTree::Map::grow(size_type added)
 
 void PropertyTree::Map::prefetch() const noexcept
 {
-    constexpr std::size_t kLine = 64;
     const auto fetch = [](const void* begin, const void* end) {
-        for (auto* line = static_cast<const char*>(begin); line < end; line += kLine)
+        for (auto* line = static_cast<const char*>(begin); line < end; line += kCacheLine)
             __builtin_prefetch(line);
     };
     if (m_newest == nullptr)
         return;
     fetch(m_newest, m_slots + m_size);
-    for (const Block* block = m_newest->older; block != nullptr; block = block->older)
+    for (Block* block = m_newest->older; block != nullptr; block = block->older)
         fetch(block, block->entries() + block->used);
 }
 
@@ -279,6 +282,11 @@ void PropertyTree::destroy() noexcept
         m_scalar.~PropertyTreeScalar();
         break;
     case Type::List:
+        // A long list of maps out of cache would be waited for map by map, as when reading it.
+        for (std::size_t i = 0; i < m_list.size(); ++i) {
+            PrefetchAhead(m_list, i);
+            m_list[i].destroy();
+        }
         m_list.~List();
         break;
     case Type::Map:

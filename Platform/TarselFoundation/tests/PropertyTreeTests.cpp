@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -300,6 +303,393 @@ TEST(PropertyTree, AssigningATreeItsOwnDescendant)
     PropertyTree target(std::move(source));
     EXPECT_TRUE(source.isNull()) << "a moved-from tree is null";
     EXPECT_EQ(target, make());
+}
+
+// A map and a std::map put through the same random operations, compared after each. The
+// operations reach every state a map has: entries in several blocks, the newest partly used,
+// places freed by erasing, room reserved ahead, a copy's single block, a moved or cleared map.
+// Iterators taken along the way must keep their entries, as std::map's do, through moves too.
+class MapAgainstStdMap
+{
+public:
+    explicit MapAgainstStdMap(std::uint32_t seed)
+        : m_random(seed)
+    {
+        m_holder.emplace_back().convertToMap();
+    }
+
+    void Step()
+    {
+        switch (Pick(12)) {
+        case 0:
+            Reserve();
+            break;
+        case 1:
+        case 2:
+            Write();
+            break;
+        case 3:
+            Emplace();
+            break;
+        case 4:
+            EmplaceWithHint();
+            break;
+        case 5:
+            EraseKey();
+            break;
+        case 6:
+            EraseAtIterator();
+            break;
+        case 7:
+            Look();
+            break;
+        case 8:
+            Copy();
+            break;
+        case 9:
+            Move();
+            break;
+        case 10:
+            if (Pick(8) == 0)
+                Clear();
+            break;
+        case 11:
+            map().prefetch();
+            break;
+        }
+        Compare();
+    }
+
+    const std::string& Trace() const { return m_trace; }
+
+private:
+    using Map = PropertyTree::Map;
+
+    Map& map() { return m_holder.front().getMap(); }
+
+    std::size_t Pick(std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(m_random); }
+
+    // Keys that share their first four bytes, short ones, and ones too long to sit in place.
+    std::string Key()
+    {
+        static const char* const stems[] = {"", "a", "key", "keyA", "keyB", "k", "z-a-key-too-long-to-sit-in-place-"};
+        return stems[Pick(std::size(stems))] + std::to_string(Pick(6));
+    }
+
+    PropertyTree Value(int value) { return PropertyTree(PropertyTreeScalar(value)); }
+
+    void Note(const std::string& step) { m_trace += step + "; "; }
+
+    void Reserve()
+    {
+        const std::size_t count = map().size() + Pick(14) - (map().empty() ? 0 : Pick(map().size() + 1));
+        Note("reserve(" + std::to_string(count) + ")");
+        map().reserve(count);
+    }
+
+    void Write()
+    {
+        const std::string key = Key();
+        const int value = m_next++;
+        Note("[" + key + "]");
+        map()[key] = Value(value);
+        m_model[key] = value;
+    }
+
+    void Emplace()
+    {
+        const std::string key = Key();
+        const int value = m_next++;
+        Note("emplace(" + key + ")");
+        const auto [at, inserted] = map().emplace(key, Value(value));
+        const auto [modelAt, modelInserted] = m_model.emplace(key, value);
+        EXPECT_EQ(inserted, modelInserted) << m_trace;
+        EXPECT_EQ(at->first, key) << m_trace;
+        EXPECT_EQ(at->second.getScalar().toInt(), modelAt->second) << m_trace;
+        Track(at);
+    }
+
+    void EmplaceWithHint()
+    {
+        const std::string key = Key();
+        const int value = m_next++;
+        // The right place, the start, the end or any entry.
+        Map::const_iterator hint = map().lower_bound(key);
+        if (const std::size_t choice = Pick(4); choice == 1)
+            hint = map().begin();
+        else if (choice == 2)
+            hint = map().end();
+        else if (choice == 3 && !map().empty())
+            hint = std::next(map().begin(), static_cast<std::ptrdiff_t>(Pick(map().size())));
+        Note("emplace_hint(" + key + ")");
+        const Map::iterator at = map().emplace_hint(hint, key, Value(value));
+        m_model.emplace(key, value);
+        EXPECT_EQ(at->first, key) << m_trace;
+        EXPECT_EQ(at->second.getScalar().toInt(), m_model.at(key)) << m_trace;
+    }
+
+    void EraseKey()
+    {
+        const std::string key = Key();
+        Note("erase(" + key + ")");
+        Forget(key);
+        EXPECT_EQ(map().erase(key), m_model.erase(key)) << m_trace;
+    }
+
+    void EraseAtIterator()
+    {
+        if (m_model.empty())
+            return;
+        const auto modelAt = std::next(m_model.begin(), static_cast<std::ptrdiff_t>(Pick(m_model.size())));
+        const std::string key = modelAt->first;
+        Note("erase(find(" + key + "))");
+        Forget(key);
+        const Map::iterator next = map().erase(map().find(key));
+        const auto modelNext = m_model.erase(modelAt);
+        if (modelNext == m_model.end())
+            EXPECT_EQ(next, map().end()) << m_trace;
+        else
+            EXPECT_EQ(next->first, modelNext->first) << m_trace;
+    }
+
+    void Look()
+    {
+        const std::string key = Key();
+        const auto modelAt = m_model.find(key);
+        const Map& constMap = map();
+        const PropertyTree* value = constMap.lookup(key);
+        EXPECT_EQ(value != nullptr, modelAt != m_model.end()) << key << " in " << m_trace;
+        EXPECT_EQ(constMap.count(key), m_model.count(key)) << m_trace;
+        const auto lower = map().lower_bound(key);
+        const auto modelLower = m_model.lower_bound(key);
+        EXPECT_EQ(lower == map().end(), modelLower == m_model.end()) << m_trace;
+        if (modelLower != m_model.end() && lower != map().end()) {
+            EXPECT_EQ(lower->first, modelLower->first) << m_trace;
+        }
+        if (modelAt == m_model.end()) {
+            EXPECT_EQ(map().find(key), map().end()) << m_trace;
+            EXPECT_THROW(constMap.at(key), std::out_of_range) << m_trace;
+            return;
+        }
+        EXPECT_EQ(value->getScalar().toInt(), modelAt->second) << m_trace;
+        Track(map().find(key));
+    }
+
+    void Copy()
+    {
+        // A copy is one block with no room to spare; writing on it must grow it.
+        const bool assign = Pick(2) == 0;
+        Note(assign ? "copy-assigned" : "copied");
+        const PropertyTree original = m_holder.front();
+        if (assign) {
+            PropertyTree target = MapOf("other", Value(-1));
+            target = original;
+            m_holder.front() = std::move(target);
+        } else {
+            m_holder.front() = PropertyTree(original);
+        }
+        m_tracked.clear(); // they belonged to the map replaced
+        EXPECT_EQ(original, m_holder.front()) << m_trace;
+    }
+
+    void Move()
+    {
+        switch (Pick(3)) {
+        case 0: {
+            Note("map moved");
+            Map moved(std::move(map()));
+            EXPECT_TRUE(map().empty());
+            map() = std::move(moved);
+            break;
+        }
+        case 1: {
+            Note("tree moved");
+            PropertyTree moved(std::move(m_holder.front()));
+            EXPECT_TRUE(m_holder.front().isNull());
+            m_holder.front() = std::move(moved);
+            break;
+        }
+        case 2:
+            // A list that grows moves its elements to new memory.
+            Note("list grown");
+            m_holder.resize(m_holder.capacity() + 1);
+            m_holder.resize(1);
+            m_holder.shrink_to_fit();
+            break;
+        }
+    }
+
+    void Clear()
+    {
+        Note("clear");
+        map().clear();
+        m_model.clear();
+        m_tracked.clear();
+    }
+
+    void Track(Map::iterator at)
+    {
+        if (m_tracked.size() == 4)
+            m_tracked.erase(m_tracked.begin());
+        m_tracked.emplace_back(at->first, at);
+    }
+
+    void Forget(const std::string& key)
+    {
+        m_tracked.erase(std::remove_if(m_tracked.begin(), m_tracked.end(),
+                                       [&key](const auto& tracked) { return tracked.first == key; }),
+                        m_tracked.end());
+    }
+
+    void Compare()
+    {
+        ASSERT_EQ(map().size(), m_model.size()) << m_trace;
+        ASSERT_EQ(map().empty(), m_model.empty()) << m_trace;
+        auto modelAt = m_model.begin();
+        for (const auto& [key, value] : map()) {
+            ASSERT_NE(modelAt, m_model.end()) << m_trace;
+            ASSERT_EQ(key, modelAt->first) << m_trace;
+            ASSERT_EQ(value.getScalar().toInt(), modelAt->second) << m_trace;
+            ++modelAt;
+        }
+        auto backward = map().end();
+        for (auto modelBack = m_model.rbegin(); modelBack != m_model.rend(); ++modelBack)
+            ASSERT_EQ((--backward)->first, modelBack->first) << m_trace;
+        EXPECT_EQ(backward, map().begin()) << m_trace;
+        for (auto& [key, at] : m_tracked) {
+            ASSERT_EQ(at->first, key) << m_trace;
+            EXPECT_EQ(&at->second, map().lookup(key)) << m_trace;
+            const auto modelNext = std::next(m_model.find(key));
+            const auto next = std::next(at);
+            if (modelNext == m_model.end())
+                EXPECT_EQ(next, map().end()) << key << " in " << m_trace;
+            else
+                EXPECT_EQ(next->first, modelNext->first) << key << " in " << m_trace;
+        }
+    }
+
+    std::mt19937 m_random;
+    std::vector<PropertyTree> m_holder;
+    std::map<std::string, int> m_model;
+    std::vector<std::pair<std::string, Map::iterator>> m_tracked;
+    int m_next = 0;
+    std::string m_trace;
+};
+
+TEST(PropertyTree, MapBehavesAsStdMapInEveryState)
+{
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        MapAgainstStdMap run(seed);
+        for (int step = 0; step < 300 && !testing::Test::HasFatalFailure(); ++step)
+            run.Step();
+        if (testing::Test::HasFatalFailure() || testing::Test::HasNonfatalFailure()) {
+            ADD_FAILURE() << "seed " << seed << ": " << run.Trace();
+            return;
+        }
+    }
+}
+
+TEST(PropertyTree, ReserveMakesRoomFromAnyState)
+{
+    // Each state leaves the map's newest block in another shape; reserving and filling up to
+    // what was reserved must keep every entry (the sanitised build sees a write past a block).
+    struct Case
+    {
+        const char* name;
+        std::function<void(PropertyTree::Map&)> make;
+    };
+    const auto write = [](PropertyTree::Map& map, int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            map.emplace("key" + std::to_string(i), PropertyTree(PropertyTreeScalar(i)));
+    };
+    const Case cases[] = {
+        {"empty", [](PropertyTree::Map&) {}},
+        {"newest_block_partly_used", [&write](PropertyTree::Map& map) { write(map, 0, 1); }},
+        {"newest_block_full", [&write](PropertyTree::Map& map) { write(map, 0, 4); }},
+        {"second_block_partly_used", [&write](PropertyTree::Map& map) { write(map, 0, 5); }},
+        {"reserved_ahead_then_partly_used",
+         [&write](PropertyTree::Map& map) {
+             map.reserve(10);
+             write(map, 0, 3);
+         }},
+        {"places_freed_by_erasing",
+         [&write](PropertyTree::Map& map) {
+             write(map, 0, 6);
+             map.erase("key1");
+             map.erase("key4");
+         }},
+        {"copied_into_one_block",
+         [&write](PropertyTree::Map& map) {
+             write(map, 0, 3);
+             map = PropertyTree::Map(map);
+         }},
+        {"cleared",
+         [&write](PropertyTree::Map& map) {
+             write(map, 0, 7);
+             map.clear();
+             write(map, 0, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int extra = 0; extra <= 9; ++extra) {
+            PropertyTree tree;
+            PropertyTree::Map& map = tree.convertToMap();
+            c.make(map);
+            const std::size_t before = map.size();
+            map.reserve(before + static_cast<std::size_t>(extra));
+            write(map, 100, extra + 3);
+            ASSERT_EQ(map.size(), before + static_cast<std::size_t>(extra) + 3) << c.name << " +" << extra;
+            for (int i = 100; i < 100 + extra + 3; ++i)
+                ASSERT_EQ(map.at("key" + std::to_string(i)).getScalar().toInt(), i) << c.name << " +" << extra;
+            ASSERT_EQ(std::distance(map.begin(), map.end()), static_cast<std::ptrdiff_t>(map.size())) << c.name;
+        }
+    }
+}
+
+TEST(PropertyTree, IteratorsFollowTheirEntriesWhenTheMapMoves)
+{
+    // As a std::map's after a move: they refer to the same entries, now in the moved-to map.
+    struct Case
+    {
+        const char* name;
+        // Moves what holds the map and returns where the map is now.
+        std::function<const PropertyTree::Map&(std::vector<PropertyTree>&)> move;
+    };
+    const Case cases[] = {
+        {"moved_map",
+         [](std::vector<PropertyTree>& list) -> const PropertyTree::Map& {
+             list.emplace_back().convertToMap() = std::move(list.front().getMap());
+             return list.back().getMap();
+         }},
+        {"moved_tree",
+         [](std::vector<PropertyTree>& list) -> const PropertyTree::Map& {
+             list.push_back(std::move(list.front()));
+             return list.back().getMap();
+         }},
+        {"list_grown",
+         [](std::vector<PropertyTree>& list) -> const PropertyTree::Map& {
+             const std::size_t grownPast = list.capacity() + 1;
+             while (list.size() < grownPast)
+                 list.emplace_back();
+             return list.front().getMap();
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<PropertyTree> list(1);
+        for (const char* key : {"a", "b", "c"})
+            list.front()[key] = PropertyTree(PropertyTreeScalar(key));
+        list.reserve(2);
+        const PropertyTree::Map::const_iterator first = list.front().getMap().begin();
+        const PropertyTree::Map::const_iterator last = std::prev(list.front().getMap().end());
+
+        const PropertyTree::Map& map = c.move(list);
+        std::vector<std::string> walked;
+        for (auto it = first; it != map.end(); ++it)
+            walked.push_back(it->first);
+        EXPECT_EQ(walked, (std::vector<std::string>{"a", "b", "c"})) << c.name;
+        EXPECT_EQ(std::prev(last)->first, "b") << c.name;
+        EXPECT_EQ(std::next(last), map.end()) << c.name;
+    }
 }
 
 TEST(PropertyTreeScalar, NumberTextIsMadeOnceForConcurrentReaders)

@@ -61,6 +61,45 @@ TEST(MementoSettings, SerializeMergesAndDeserializeReplaces)
     EXPECT_FALSE(memento.Exists("a"));
 }
 
+TEST(MementoSettings, SerializeIntoATreeThatHoldsKeysRoundTrips)
+{
+    // The tree's map already has entries and room left in its newest block; the memento's
+    // keys come on top of them.
+    struct Case
+    {
+        const char* name;
+        int heldKeys;
+        int mementoKeys;
+    };
+    const Case cases[] = {
+        {"one_held_four_written", 1, 4},   {"one_held_nine_written", 1, 9}, {"three_held_six_written", 3, 6},
+        {"five_held_twenty_written", 5, 20}, {"none_held_five_written", 0, 5},
+    };
+    for (const Case& c : cases) {
+        MementoSettings memento;
+        PropertyTree expected = Map({});
+        for (int i = 0; i < c.mementoKeys; ++i) {
+            memento.Set("memento" + std::to_string(i), Value(i));
+            expected["memento" + std::to_string(i)] = Value(i);
+        }
+        PropertyTree tree = Map({});
+        for (int i = 0; i < c.heldKeys; ++i) {
+            tree["held" + std::to_string(i)] = Value("held");
+            expected["held" + std::to_string(i)] = Value("held");
+        }
+        memento.Serialize(tree);
+        EXPECT_EQ(tree, expected) << c.name;
+
+        MementoSettings loaded;
+        loaded.Deserialize(tree);
+        for (int i = 0; i < c.mementoKeys; ++i)
+            EXPECT_EQ(loaded.Get("memento" + std::to_string(i)), Value(i)) << c.name;
+        PropertyTree saved = Map({});
+        loaded.Serialize(saved);
+        EXPECT_EQ(saved, expected) << c.name;
+    }
+}
+
 TEST(MementoSettings, CopiesAreIndependent)
 {
     MementoSettings source;
