@@ -144,7 +144,7 @@ public:
             std::uint32_t used;
 
             Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
-            Slot* slots() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
+            Slot* slotArray() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
             static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older);
         };
 

@@ -122,11 +122,11 @@ void PropertyTree::Map::grow(size_type added)
             m_free = new (static_cast<void*>(&m_newest->entries()[place])) void*(m_free);
         m_newest->used = m_newest->capacity;
         m_newest->newer = block;
-        std::memcpy(block->slots(), m_slots, m_size * sizeof(Slot));
+        std::memcpy(block->slotArray(), m_slots, m_size * sizeof(Slot));
     }
     block->owner = this;
     m_newest = block;
-    m_slots = block->slots();
+    m_slots = block->slotArray();
     m_capacity = static_cast<std::uint32_t>(capacity);
 }
 
