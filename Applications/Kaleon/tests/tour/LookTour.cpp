@@ -221,6 +221,10 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
                 Fault(screen, Describe(button, QString()) + QStringLiteral(" shows neither text nor icon"));
                 continue;
             }
+            // An icon of a control that cannot be used now need not stand out (WCAG exempts
+            // inactive components): the file dialog's Back while there is no way back.
+            if (button->text().isEmpty() && !button->isEnabled())
+                continue;
             QRect inside = button->rect().adjusted(3, 3, -3, -3);
             if (auto* box = qobject_cast<QCheckBox*>(button)) {
                 QStyleOptionButton option;
