@@ -41,8 +41,8 @@
 #include "ResourceManager.h"
 #include "ShellParsers.h"
 #include "Tarsel/Exception.h"
-#include "Util/ObjectsConnector.h"
 #include "Util/AlertBox.h"
+#include "Util/ObjectsConnector.h"
 #include "Util/SpontaneousDialog.h"
 
 #include <QCoreApplication>

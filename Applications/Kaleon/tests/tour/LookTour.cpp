@@ -632,7 +632,8 @@ void TourFileDialogs(Kaleon::MainWindow& window)
         Inspect(QStringLiteral("dialog-save-as"), {&window, &dialog});
         // The fixture photo's own name is taken: the dialog asks, and the tour keeps the file.
         dialog.selectFile(QStringLiteral("fixture.png"));
-        WhileModal<QMessageBox>(QStringLiteral("alert-overwrite"), [&dialog] { static_cast<QDialog&>(dialog).accept(); },
+        QDialog& asking = dialog;
+        WhileModal<QMessageBox>(QStringLiteral("alert-overwrite"), [&asking] { asking.accept(); },
                                 [&window, &dialog](QMessageBox& box) {
             Inspect(QStringLiteral("alert-overwrite"), {&window, &dialog, &box});
             box.done(QMessageBox::No);
