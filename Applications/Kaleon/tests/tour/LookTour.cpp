@@ -253,8 +253,11 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
 
 // ---- German throughout
 
-// Texts that read the same in German by nature, or are names; each with why it may show.
+// Texts that may show in English on a German screen, each with why. Texts whose German
+// translation is the same ("OK") need no entry.
 const std::pair<const char*, const char*> kSameInGerman[] = {
+    {"English", "a language is listed by its own name"},
+    {"Tarsel Kaleon", "the product's name"},
     {"Feedback", "the word German uses too"},
 };
 
@@ -593,6 +596,9 @@ void TourAlerts(Kaleon::MainWindow& window)
         {"alert-file-information", "actionFile_information"},
         {"alert-upload", "actionShare"},
         {"alert-about", "actionAbout"},
+        {"alert-no-address", "actionHelp_Topics"},
+        {"alert-updates", "actionCheck_For_Updates"},
+        {"alert-feedback", "actionFeedback"},
     };
     for (const Case& c : cases) {
         const QString screen = QString::fromLatin1(c.screen);
