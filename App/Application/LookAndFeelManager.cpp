@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
 #include <QPixmapCache>
@@ -312,6 +313,14 @@ void LookAndFeelManager::SetLocale(const std::string& locale)
             if (file.exists())
                 candidates.append(file);
         }
+    }
+    // Qt's own texts (its dialogs, buttons and key names) come from Qt's catalogue of the same
+    // language, installed first so that the program's own files win where both translate.
+    auto qtTexts = std::make_shared<QTranslator>();
+    if (qtTexts->load(QLocale(QString::fromStdString(m_currentLocale)), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts.get());
+        m_translators.push_back(std::move(qtTexts));
     }
     // Qt asks the most recently installed translator first: a later file wins.
     for (const QFileInfo& file : candidates) {

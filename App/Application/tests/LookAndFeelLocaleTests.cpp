@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST(LookAndFeelLocales, SameEffectiveLocaleSwitchesOnce)
     EXPECT_EQ(changes.count, afterFirst) << "no translator reloaded";
     EXPECT_EQ(Translated("Hello"), "Hallo");
     manager.UnregisterObserver(&observer);
+}
+
+// Qt's own texts (dialog buttons, file dialogs, key names) follow the interface language from
+// Qt's catalogue, which the system's Qt translations package ships.
+TEST(LookAndFeelLocales, QtsOwnTextsFollowTheInterfaceLanguage)
+{
+    ResourceRoot root;
+    AddTranslations(root);
+    TestManager manager(root, {"Fixture"});
+    const auto qtText = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    };
+    const QKeySequence open(Qt::CTRL | Qt::Key_O);
+
+    manager.SetLocale("de_DE");
+    EXPECT_EQ(open.toString(QKeySequence::NativeText).toStdString(), "Strg+O");
+    EXPECT_EQ(qtText("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(qtText("QPlatformTheme", "&Yes"), "&Ja");
+    EXPECT_EQ(Translated("Hello"), "Hallo") << "the program's own files still win";
+
+    manager.SetLocale("en_US");
+    EXPECT_EQ(open.toString(QKeySequence::NativeText).toStdString(), "Ctrl+O");
+    EXPECT_EQ(qtText("QPlatformTheme", "&Yes"), "&Yes") << "the German catalogue goes with the German language";
 }
 
 TEST(LookAndFeelLocales, MissingLocaleFolderStillSwitchesAndNotifies)

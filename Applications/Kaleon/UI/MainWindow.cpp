@@ -82,6 +82,16 @@ std::optional<int> PriorityOf(const QAction* action)
     return value.toInt();
 }
 
+// Tells the person, in a box titled after the command, that it needs an open photo; false when
+// one is open.
+bool TellWhenNoPhoto(const WorkspaceWindow& workspace, const QAction& command, const QString& text, QWidget* parent)
+{
+    if (!workspace.CurrentFilePath().isEmpty())
+        return false;
+    Util::AlertBox(Util::AlertBox::Information, command.iconText(), text, QMessageBox::Ok, parent).Exec();
+    return true;
+}
+
 // Logs at error level what a step of the destructor threw.
 void LogCurrentException(const char* what)
 {
@@ -212,8 +222,17 @@ void MainWindow::ConnectActions()
     connect(ui->actionPrint, &QAction::triggered, this, &MainWindow::PrintDocument);
     connect(ui->actionSave, &QAction::triggered, this, &MainWindow::OnSaveClicked);
     connect(ui->actionSave, &QAction::triggered, workspace, &WorkspaceWindow::OnSave);
-    connect(ui->actionSave_as, &QAction::triggered, this, &MainWindow::OnSaveClicked);
-    connect(ui->actionSave_as, &QAction::triggered, workspace, &WorkspaceWindow::OnSaveAs);
+    connect(ui->actionSave_as, &QAction::triggered, this, [this, workspace] {
+        if (TellWhenNoPhoto(*workspace, *ui->actionSave_as, tr("There is no photo to save: open one first."), this))
+            return;
+        OnSaveClicked();
+        workspace->OnSaveAs();
+    });
+    // The workspace shows the information of an open photo; without one the window says why not.
+    connect(ui->actionFile_information, &QAction::triggered, this, [this, workspace] {
+        TellWhenNoPhoto(*workspace, *ui->actionFile_information,
+                        tr("There is no photo to show information about: open one first."), this);
+    });
     connect(ui->actionShare, &QAction::triggered, workspace, &WorkspaceWindow::OnShare);
     connect(ui->actionLeave_feedback, &QAction::triggered, this, &MainWindow::showNPSDialog);
     connect(ui->actionFeedback, &QAction::triggered, this, &MainWindow::showNPSDialog);
@@ -627,6 +646,9 @@ void MainWindow::OnAbout()
 
 void MainWindow::PrintDocument()
 {
+    const QString none = tr("There is no photo to print: open one first.");
+    if (TellWhenNoPhoto(*ui->workspaceWindow, *ui->actionPrint, none, this))
+        return;
     emit blockCheckAutoUpdate();
     ui->workspaceWindow->OnPrintClicked();
     emit execCheckAutoUpdate();

@@ -2,6 +2,7 @@
 
 #include "App/ILinksOpener.h"
 #include "Core/JsonReader.h"
+#include "Core/NativeLanguageNames.h"
 #include "ILookAndFeelManager.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,21 @@
 #include <algorithm>
 
 namespace App {
+
+namespace {
+
+// A language is listed by the name it has in itself, so that a person finds theirs whatever the
+// current language; a locale without one is listed by its key.
+std::string NativeLanguageName(const std::string& locale)
+{
+    for (const auto& [key, name] : Core::kNativeLanguageNames) {
+        if (locale == key)
+            return name;
+    }
+    return locale;
+}
+
+} // namespace
 
 PlatformActionHandler::PlatformActionHandler(QObject* parent) : AbstractHandler(parent) {}
 PlatformActionHandler::~PlatformActionHandler() = default;
@@ -60,7 +76,8 @@ void LookAndFeelActionHandler::handleAction(QAction* action)
     auto* group = new QActionGroup(menu);
     const std::string current = locales ? m_manager->GetCurrentLocale() : m_manager->GetCurrentTheme();
     for (const std::string& key : locales ? m_manager->GetLocales() : m_manager->GetThemes()) {
-        const QString label = QString::fromStdString(locales ? key : m_manager->GetLocalizedThemeName(key));
+        const QString label =
+            QString::fromStdString(locales ? NativeLanguageName(key) : m_manager->GetLocalizedThemeName(key));
         QAction* entry = menu->addAction(label);
         entry->setCheckable(true);
         entry->setChecked(key == current);
@@ -218,9 +235,8 @@ void LinksActionHandler::handleAction(QAction* action)
     connect(action, &QAction::triggered, this, [this, action] {
         if (m_opener == nullptr || !m_resolver)
             return;
-        const QString url = m_resolver(action->property("linkTag").toString());
-        if (!url.isEmpty())
-            m_opener->OpenUrl(url);
+        // An empty address goes to the opener as well: it tells the person there is none.
+        m_opener->OpenUrl(m_resolver(action->property("linkTag").toString()));
     });
 }
 

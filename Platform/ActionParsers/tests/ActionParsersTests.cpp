@@ -1,6 +1,7 @@
 #include "App/ActionHandlers.h"
 #include "App/ActionParser.h"
 #include "App/ILinksOpener.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,26 @@ TEST(PlatformActionHandlerTest, HidesActionsForOtherSystems)
     macMenu.setProperty("platformTag", "mac");
     handler.handleAction(macMenu.menuAction());
     EXPECT_FALSE(macMenu.menuAction()->isVisible()) << "a submenu's own tag counts";
+}
+
+TEST(LookAndFeelActionHandlerTest, LanguagesAreListedByTheirOwnNames)
+{
+    const auto manager = std::make_shared<TestSupport::FakeLookAndFeel>();
+    manager->locales = {"de_DE", "en_US", "xx_YY"};
+    manager->locale = "de_DE";
+    App::LookAndFeelActionHandler handler(manager, nullptr);
+    QMenu languages;
+    languages.setProperty("lafMenu", "locale");
+    handler.handleAction(languages.menuAction());
+
+    QStringList texts;
+    for (const QAction* action : languages.actions())
+        texts.append(action->text());
+    EXPECT_EQ(texts, (QStringList{"Deutsch", "English", "xx_YY"})) << "a locale without a name shows its key";
+    ASSERT_EQ(languages.actions().size(), 3);
+    EXPECT_TRUE(languages.actions()[0]->isChecked());
+    languages.actions()[1]->trigger();
+    EXPECT_EQ(manager->locale, "en_US") << "the entry still chooses its locale";
 }
 
 TEST(ActionParserTest, GivesNestedMenuActionsToHandlersInOrderAndAdoptsOrphans)
@@ -127,6 +148,13 @@ TEST(LinksActionHandlerTest, TriggerOpensTheResolvedAddressOnce)
     untagged.trigger();
     EXPECT_EQ(QStringList{QStringLiteral("https://help.invalid/")}, opener->opened)
         << "handling an action twice must not open its link twice";
+
+    QAction unknown;
+    unknown.setProperty("linkTag", "NO_SUCH_LINK");
+    handler.handleAction(&unknown);
+    unknown.trigger();
+    EXPECT_EQ((QStringList{QStringLiteral("https://help.invalid/"), QString()}), opener->opened)
+        << "a link without an address reaches the opener, which tells the person";
 }
 
 TEST(WidgetControlsParserTest, NewHotkeysReachEveryActionAndButtonHandledSoFar)

@@ -5,6 +5,7 @@
 #include <glog/logging.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,15 @@ QJsonArray ReadEntries(const QString& path)
     return actions.toArray();
 }
 
+// The titles of the shipped help topics, for the translation tools: the file holds them in
+// English and the menu shows them in the current language.
+[[maybe_unused]] const char* const kShippedTitles[] = {
+    QT_TRANSLATE_NOOP("menu_help", "Remove the Background"),
+    QT_TRANSLATE_NOOP("menu_help", "Replace the Background"),
+    QT_TRANSLATE_NOOP("menu_help", "Restore old Photo"),
+    QT_TRANSLATE_NOOP("menu_help", "Remove Objects"),
+};
+
 } // namespace
 
 MenuParser::MenuParser(QPointer<QMenu> menu, const std::string& productId, QObject* parent) : QObject(parent)
@@ -45,7 +55,8 @@ MenuParser::MenuParser(QPointer<QMenu> menu, const std::string& productId, QObje
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(entry.value(QStringLiteral("name")).toString());
+        const QByteArray title = entry.value(QStringLiteral("name")).toString().toUtf8();
+        QAction* action = menu->addAction(QCoreApplication::translate("menu_help", title.constData()));
         action->setObjectName(entry.value(QStringLiteral("id")).toString());
         action->setProperty("linkTag", entry.value(QStringLiteral("url")).toString());
     }

@@ -54,6 +54,75 @@ QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
     return rect;
 }
 
+// Why a picture cannot be decoded, in the interface language (Qt's own reasons are English).
+QString ReadFailure(QImageReader::ImageReaderError error)
+{
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return WorkspaceWindow::tr("the file does not exist.");
+    case QImageReader::DeviceError:
+        return WorkspaceWindow::tr("the file cannot be read.");
+    case QImageReader::UnsupportedFormatError:
+        return WorkspaceWindow::tr("it is not a PNG or JPEG picture that can be read.");
+    case QImageReader::InvalidDataError:
+        return WorkspaceWindow::tr("the picture in it is damaged or incomplete.");
+    case QImageReader::UnknownError:
+        break;
+    }
+    return WorkspaceWindow::tr("the picture in it cannot be read.");
+}
+
+QString WriteFailure(QImageWriter::ImageWriterError error)
+{
+    switch (error) {
+    case QImageWriter::DeviceError:
+        return WorkspaceWindow::tr("the file cannot be written.");
+    case QImageWriter::UnsupportedFormatError:
+        return WorkspaceWindow::tr("choose a name ending in .png, .jpg or .jpeg.");
+    case QImageWriter::InvalidImageError:
+        return WorkspaceWindow::tr("the picture cannot be stored in this format.");
+    case QImageWriter::UnknownError:
+        break;
+    }
+    return WorkspaceWindow::tr("the picture cannot be written.");
+}
+
+// Why the file at path cannot be written, from the file's error and the folder it goes to.
+QString SaveFailure(const QFileDevice& file, const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        if (!folder.isDir())
+            return WorkspaceWindow::tr("the folder does not exist.");
+        if (target.exists() && !target.isWritable())
+            return WorkspaceWindow::tr("the file is read-only.");
+        if (!folder.isWritable())
+            return WorkspaceWindow::tr("you may not write into this folder.");
+        return WorkspaceWindow::tr("the file cannot be created in this folder.");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError:
+    case QFileDevice::PositionError:
+        return WorkspaceWindow::tr("writing it failed; the disk may be full.");
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError:
+        return WorkspaceWindow::tr("the saved picture could not take the place of the old file.");
+    case QFileDevice::ResourceError:
+        return WorkspaceWindow::tr("the system has run out of resources.");
+    case QFileDevice::NoError:
+    case QFileDevice::ReadError:
+    case QFileDevice::FatalError:
+    case QFileDevice::AbortError:
+    case QFileDevice::TimeOutError:
+    case QFileDevice::UnspecifiedError:
+        break;
+    }
+    return WorkspaceWindow::tr("the file cannot be written.");
+}
+
 // The picture file the user picks, or an empty path when the dialog is cancelled.
 QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start)
 {
@@ -117,7 +186,7 @@ public:
         QImageReader reader(&buffer);
         QImage image = reader.read();
         if (image.isNull() && error != nullptr)
-            *error = reader.errorString();
+            *error = ReadFailure(reader.error());
         return image;
     }
 
@@ -333,7 +402,7 @@ PictureFile ReadPictureFile(const QByteArray& path)
     PictureFile picture;
     picture.image = reader->read();
     if (picture.image.isNull()) {
-        picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, reader->errorString());
+        picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reader->error()));
         return picture;
     }
     if (reader == &fromBytes) {
@@ -551,16 +620,17 @@ QString WorkspaceWindow::SaveFile(const QString& path)
         return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.").arg(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
+        return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
     QString error;
     const QImage image = d->view->Full(&error);
     if (image.isNull())
         return tr("\"%1\" cannot be saved: %2").arg(name, error);
     QImageWriter writer(&file, format.toLatin1());
     if (!writer.write(image))
-        return tr("\"%1\" cannot be saved: %2").arg(name, writer.errorString());
+        return tr("\"%1\" cannot be saved: %2")
+            .arg(name, file.error() != QFileDevice::NoError ? SaveFailure(file, path) : WriteFailure(writer.error()));
     if (!file.commit())
-        return tr("\"%1\" cannot be saved: %2").arg(name, file.errorString());
+        return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
 
     const QString previous = d->path;
     d->path = QFileInfo(path).absoluteFilePath();

@@ -128,6 +128,8 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
         buffer.open(QIODevice::WriteOnly);
         Picture(300, 300, Qt::yellow).save(&buffer, "PNG");
     }
+    // The header whole, the pixel data cut short.
+    const QByteArray damaged = truncated.left(truncated.size() * 3 / 4);
     truncated.truncate(60);
 
     struct Case
@@ -148,6 +150,8 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
         {"text named png", Write("text.png", "hello, picture"), "not a PNG or JPEG"},
         {"readable but not png or jpeg", Write("bitmap.png", bmp), "not a PNG or JPEG"},
         {"truncated data", Write("truncated.png", truncated), "cannot be opened"},
+        {"damaged pixels in words of our own, not the decoder's", Write("damaged.png", damaged),
+         "damaged or incomplete"},
         {"just above the pixel limit", Write("wide.png", PngClaiming(20001, 20000)), "too large"},
         {"area beyond 32 bits", Write("huge.png", PngClaiming(100000, 100000)), "too large"},
     };
@@ -279,9 +283,21 @@ TEST_F(WorkspaceWindowTest, AFailedSaveLeavesNoFileAndKeepsTheName)
     ASSERT_EQ(m_window.OpenFile(source), QString());
 
     const QString existing = Write("existing.bmp", "keep me");
-    for (const QString& path : {Path("no/such/folder/out.png"), existing, Path("out.gif")}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(m_window.SaveFile(path).isEmpty());
+    struct Case
+    {
+        QString path;
+        // The reason in words of our own, which translate, and not the system's.
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path("no/such/folder/out.png"), "the folder does not exist."},
+        {existing, "choose a name ending in"},
+        {Path("out.gif"), "choose a name ending in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString error = m_window.SaveFile(c.path);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
         EXPECT_EQ(m_window.CurrentFilePath(), source);
     }
     QFile kept(existing);

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>Kaleon::LinksProxy</name>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>This version of the program has no web page for this item.</source>
+        <translation>Diese Version des Programms hat für diesen Eintrag keine Webseite.</translation>
+    </message>
+</context>
+<context>
+    <name>Kaleon::Mediator</name>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Dies ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>The check for updates failed: the update server could not be reached.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: Der Update-Server war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: there is no connection to the internet.</source>
+        <translation>Updates können nicht gesucht werden: Es besteht keine Verbindung zum Internet.</translation>
+    </message>
+    <message>
+        <source>This version of the program has no address to check for updates.</source>
+        <translation>Diese Version des Programms hat keine Adresse, um nach Updates zu suchen.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Sending feedback is not available in this version of the program.</source>
+        <translation>Feedback senden ist in dieser Version des Programms nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>Tarsel::Kaleon::Mediator</name>
     <message>
         <source>Allowed options</source>

@@ -7,6 +7,18 @@
         <source>A photo editor: adjust and retouch photographs, add shapes and text.</source>
         <translation>Ein Fotoeditor: Fotos anpassen und retuschieren, Formen und Text hinzufügen.</translation>
     </message>
+    <message>
+        <source>There is no photo to save: open one first.</source>
+        <translation>Es gibt kein Foto zum Speichern: Öffnen Sie zuerst eines.</translation>
+    </message>
+    <message>
+        <source>There is no photo to show information about: open one first.</source>
+        <translation>Es gibt kein Foto, über das Informationen angezeigt werden können: Öffnen Sie zuerst eines.</translation>
+    </message>
+    <message>
+        <source>There is no photo to print: open one first.</source>
+        <translation>Es gibt kein Foto zum Drucken: Öffnen Sie zuerst eines.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

@@ -93,12 +93,95 @@
         <source>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</source>
         <translation>„%1“ kann nicht geöffnet werden: Der Dateiname enthält Bytes, die sich in der Zeichenkodierung dieses Systems nicht als Text darstellen lassen.</translation>
     </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>it is not a PNG or JPEG picture that can be read.</source>
+        <translation>Es ist kein lesbares PNG- oder JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>the picture in it is damaged or incomplete.</source>
+        <translation>Das Bild darin ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read.</source>
+        <translation>Das Bild darin kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>choose a name ending in .png, .jpg or .jpeg.</source>
+        <translation>Wählen Sie einen Namen, der auf .png, .jpg oder .jpeg endet.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be stored in this format.</source>
+        <translation>Das Bild kann in diesem Format nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written.</source>
+        <translation>Das Bild kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>the file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>you may not write into this folder.</source>
+        <translation>Sie dürfen in diesen Ordner nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>the file cannot be created in this folder.</source>
+        <translation>Die Datei kann in diesem Ordner nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>writing it failed; the disk may be full.</source>
+        <translation>Das Schreiben ist fehlgeschlagen; der Datenträger ist möglicherweise voll.</translation>
+    </message>
+    <message>
+        <source>the saved picture could not take the place of the old file.</source>
+        <translation>Das gespeicherte Bild konnte die alte Datei nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>the system has run out of resources.</source>
+        <translation>Dem System sind die Ressourcen ausgegangen.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>About %1</source>
         <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>menu_help</name>
+    <message>
+        <source>Remove the Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Replace the Background</source>
+        <translation>Hintergrund ersetzen</translation>
+    </message>
+    <message>
+        <source>Restore old Photo</source>
+        <translation>Altes Foto restaurieren</translation>
+    </message>
+    <message>
+        <source>Remove Objects</source>
+        <translation>Objekte entfernen</translation>
     </message>
 </context>
 </TS>

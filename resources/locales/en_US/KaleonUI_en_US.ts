@@ -7,6 +7,18 @@
         <source>A photo editor: adjust and retouch photographs, add shapes and text.</source>
         <translation>A photo editor: adjust and retouch photographs, add shapes and text.</translation>
     </message>
+    <message>
+        <source>There is no photo to save: open one first.</source>
+        <translation>There is no photo to save: open one first.</translation>
+    </message>
+    <message>
+        <source>There is no photo to show information about: open one first.</source>
+        <translation>There is no photo to show information about: open one first.</translation>
+    </message>
+    <message>
+        <source>There is no photo to print: open one first.</source>
+        <translation>There is no photo to print: open one first.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

@@ -93,12 +93,95 @@
         <source>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</source>
         <translation>&quot;%1&quot; cannot be opened: its name holds bytes that cannot be represented as text in this system&apos;s encoding.</translation>
     </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>it is not a PNG or JPEG picture that can be read.</source>
+        <translation>it is not a PNG or JPEG picture that can be read.</translation>
+    </message>
+    <message>
+        <source>the picture in it is damaged or incomplete.</source>
+        <translation>the picture in it is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read.</source>
+        <translation>the picture in it cannot be read.</translation>
+    </message>
+    <message>
+        <source>the file cannot be written.</source>
+        <translation>the file cannot be written.</translation>
+    </message>
+    <message>
+        <source>choose a name ending in .png, .jpg or .jpeg.</source>
+        <translation>choose a name ending in .png, .jpg or .jpeg.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be stored in this format.</source>
+        <translation>the picture cannot be stored in this format.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written.</source>
+        <translation>the picture cannot be written.</translation>
+    </message>
+    <message>
+        <source>the folder does not exist.</source>
+        <translation>the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>the file is read-only.</source>
+        <translation>the file is read-only.</translation>
+    </message>
+    <message>
+        <source>you may not write into this folder.</source>
+        <translation>you may not write into this folder.</translation>
+    </message>
+    <message>
+        <source>the file cannot be created in this folder.</source>
+        <translation>the file cannot be created in this folder.</translation>
+    </message>
+    <message>
+        <source>writing it failed; the disk may be full.</source>
+        <translation>writing it failed; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>the saved picture could not take the place of the old file.</source>
+        <translation>the saved picture could not take the place of the old file.</translation>
+    </message>
+    <message>
+        <source>the system has run out of resources.</source>
+        <translation>the system has run out of resources.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>About %1</source>
         <translation>About %1</translation>
+    </message>
+</context>
+<context>
+    <name>menu_help</name>
+    <message>
+        <source>Remove the Background</source>
+        <translation>Remove the Background</translation>
+    </message>
+    <message>
+        <source>Replace the Background</source>
+        <translation>Replace the Background</translation>
+    </message>
+    <message>
+        <source>Restore old Photo</source>
+        <translation>Restore old Photo</translation>
+    </message>
+    <message>
+        <source>Remove Objects</source>
+        <translation>Remove Objects</translation>
     </message>
 </context>
 </TS>

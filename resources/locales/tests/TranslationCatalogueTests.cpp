@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,6 +178,35 @@ TEST(TranslationCatalogues, EveryLocaleTranslatesEveryTextOfEveryCatalogue)
         modules.sort();
         EXPECT_EQ(modules.join(QLatin1Char(' ')).toStdString(),
                   QStringList(texts.keys()).join(QLatin1Char(' ')).toStdString());
+    }
+}
+
+// The help topics come from a file, not from the sources: each title there has a German
+// translation in the Help menu's context, so that the menu shows no English title.
+TEST(TranslationCatalogues, EveryHelpTopicTitleIsTranslated)
+{
+    QFile topics(QStringLiteral(KALEON_HELP_TOPICS));
+    ASSERT_TRUE(topics.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(topics.readAll())
+                                   .object()
+                                   .value(QStringLiteral("config"))
+                                   .toObject()
+                                   .value(QStringLiteral("actions"))
+                                   .toArray();
+    ASSERT_FALSE(entries.isEmpty());
+    const QString folder = QStringLiteral(KALEON_LOCALES_DIR "/de_DE");
+    QMap<QString, QString> german;
+    for (const QString& name : Catalogues(folder)) {
+        for (const Message& message : ReadCatalogue(folder + QLatin1Char('/') + name)) {
+            if (message.context == QLatin1String("menu_help") && message.type.isEmpty())
+                german.insert(message.source, message.translation);
+        }
+    }
+    for (const QJsonValue& entry : entries) {
+        if (entry.toObject().value(QStringLiteral("separator")).toBool())
+            continue;
+        const QString title = entry.toObject().value(QStringLiteral("name")).toString();
+        EXPECT_FALSE(german.value(title).isEmpty()) << title.toStdString() << " has no German title";
     }
 }
 

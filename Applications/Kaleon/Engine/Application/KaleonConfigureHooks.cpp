@@ -7,6 +7,7 @@
 #include "CustomizationKaleon.h"
 #include "KaleonConstants.h"
 #include "KaleonManagers_p.h"
+#include "LinksProxy.h"
 #include "ProductStyle.h"
 
 #include "App/ActionHandlers.h"
@@ -48,7 +49,7 @@ void Application::configureLinks()
         Get<App::ICustomizationManager>(), Get<App::ILookAndFeelManager>(), Get<App::IMailSettingsManager>(),
         Get<App::IProductSettingsManager>(), Get<App::IUserSettingsManager>(), Get<App::ILaunchTypeProcessor>(),
         Get<App::IInstallerSettingsManager>());
-    SetLinksManager(m_linksManager);
+    SetLinksManager(std::make_shared<LinksProxy>(m_linksManager));
 }
 
 void Application::configureParsers()

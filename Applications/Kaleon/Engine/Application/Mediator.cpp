@@ -43,6 +43,7 @@
 #include "ResourceManager.h"
 #include "ShellParsers.h"
 #include "Tarsel/Exception.h"
+#include "Util/AlertBox.h"
 #include "Util/ObjectsConnector.h"
 #include "Util/SpontaneousDialog.h"
 
@@ -82,6 +83,70 @@ constexpr Proc::Neural::ModelFileId kStartModels[] = {17, 19};
 constexpr std::int32_t kNeuralModelKind = 1;
 
 Application& Running() { return *CurrentApplication(); }
+
+// A notice over the main window, on the GUI thread whatever thread asks; none once the window
+// is gone.
+void Tell(const QPointer<MainWindow>& window, const QString& title, const QString& text)
+{
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(qApp, [window, title, text] { Tell(window, title, text); }, Qt::QueuedConnection);
+        return;
+    }
+    if (window)
+        Util::AlertBox(Util::AlertBox::Information, title, text, QMessageBox::Ok, window).Exec();
+}
+
+QString VersionText(const Core::Version& version)
+{
+    return QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.patch);
+}
+
+// The outcome of the update check the person asked for, told to them; the mediator still
+// learns of an update as from the automatic check.
+class ManualCheckReport : public App::IUpdateManagerObserver
+{
+public:
+    ManualCheckReport(App::IUpdateManagerObserver& mediator, const QPointer<MainWindow>& window)
+        : m_mediator(mediator), m_window(window)
+    {
+    }
+
+    void OnUpdateAvailable(const Core::Version& running, const Core::Version& offered) override
+    {
+        m_mediator.OnUpdateAvailable(running, offered);
+        Report(QCoreApplication::translate("Kaleon::Mediator", "Version %1 is available; this is version %2.")
+                   .arg(VersionText(offered), VersionText(running)));
+    }
+    void OnUpdateNotAvailable() override
+    {
+        Report(QCoreApplication::translate("Kaleon::Mediator", "This is the latest version."));
+    }
+    void OnCheckStarted() override {}
+    void OnCheckFailed() override
+    {
+        Report(QCoreApplication::translate("Kaleon::Mediator",
+                                           "The check for updates failed: the update server could not be reached."));
+    }
+    void OnOffline() override
+    {
+        Report(QCoreApplication::translate("Kaleon::Mediator",
+                                           "Updates cannot be checked: there is no connection to the internet."));
+    }
+    void OnCheckSkipped() override
+    {
+        Report(QCoreApplication::translate("Kaleon::Mediator",
+                                           "This version of the program has no address to check for updates."));
+    }
+
+private:
+    void Report(const QString& text) const
+    {
+        Tell(m_window, QCoreApplication::translate("Kaleon::Mediator", "Check for Updates"), text);
+    }
+
+    App::IUpdateManagerObserver& m_mediator;
+    const QPointer<MainWindow>& m_window;
+};
 
 // Holds the automatic update check while one of the editor's modal dialogs is open. Release
 // runs what came meanwhile, and its exceptions reach the caller; a hold left through an
@@ -167,6 +232,9 @@ struct Mediator::Impl
     QList<QCommandLineOption> diagnosticOptions;
     std::unique_ptr<App::ILifetimeObserver> sessionSaver = std::make_unique<SessionSaver>(workspace);
     std::shared_ptr<App::ILifetimeManager> lifetime = Running().Get<App::ILifetimeManager>();
+    std::unique_ptr<App::IUpdateManagerObserver> manualCheck;
+    // Set while the person's own request for feedback runs.
+    bool feedbackAsked = false;
 };
 
 Mediator::Mediator(int argc, char** argv)
@@ -250,6 +318,15 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
 {
     IWorkspaceWindow* workspaceWindow = mainWindow->GetWorkspaceWindow();
     m_impl->mainWindow = mainWindow;
+    // No survey is offered in this version: a person who asked for one is told so.
+    m_impl->feedback.SetSurveyCallback([this] {
+        if (m_impl->feedbackAsked)
+            Tell(m_impl->mainWindow, QCoreApplication::translate("Kaleon::Mediator", "Feedback"),
+                 QCoreApplication::translate("Kaleon::Mediator",
+                                             "Sending feedback is not available in this version of the program."));
+        else
+            LOG(INFO) << "The satisfaction survey is not offered in this version";
+    });
     m_impl->workspace.Initialize(workspaceWindow);
     m_impl->hotkeys = std::make_unique<HotkeysHelper>(
         Running().GetWidgetControlsParser(), workspaceWindow ? workspaceWindow->GetHotkeyGroups() : QStringList(),
@@ -264,7 +341,11 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
     connect(mainWindow, &MainWindow::showShortcutDialog, this, &Mediator::HandleShortcutDialog);
     connect(mainWindow, &MainWindow::checkForUpdateRequested, this, &Mediator::CheckForUpdatesManually);
     connect(mainWindow, &MainWindow::showToParent, this, &Mediator::OnMainWindowShown);
-    connect(mainWindow, &MainWindow::showNPSDialog, this, [this] { RequestNps(true); });
+    connect(mainWindow, &MainWindow::showNPSDialog, this, [this] {
+        m_impl->feedbackAsked = true;
+        RequestNps(true);
+        m_impl->feedbackAsked = false;
+    });
 
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(IObjectsConnectorID::TRACK_EVENT_STRING, this,
@@ -369,8 +450,11 @@ void Mediator::CheckForUpdates(const std::shared_ptr<ExternalStimulusGateway>& g
                                App::IUpdateManagerObserver* observer)
 {
     const std::shared_ptr<App::ICustomizationManager> customization = Running().GetCustomizationManager();
-    if (customization->GetStoreType() != App::ICustomizationManager::StoreType::None)
+    if (customization->GetStoreType() != App::ICustomizationManager::StoreType::None) {
+        if (observer != nullptr)
+            observer->OnCheckSkipped();
         return;
+    }
     App::UpdateManager::Initializer request(parent);
     request.kind = kind;
     request.gateway = gateway;
@@ -387,7 +471,9 @@ void Mediator::CheckForUpdates(const std::shared_ptr<ExternalStimulusGateway>& g
 
 void Mediator::CheckForUpdatesManually()
 {
-    CheckForUpdates(m_impl->gateway, m_impl->mainWindow, kManualCheck, this);
+    if (!m_impl->manualCheck)
+        m_impl->manualCheck = std::make_unique<ManualCheckReport>(*this, m_impl->mainWindow);
+    CheckForUpdates(m_impl->gateway, m_impl->mainWindow, kManualCheck, m_impl->manualCheck.get());
 }
 
 void Mediator::CheckForUpdatesAutomatically()

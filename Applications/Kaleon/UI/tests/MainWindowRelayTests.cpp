@@ -88,13 +88,36 @@ const QStringList FORM_HELP = {"actionHelp_Topics", "menuFAQAction", "actionVide
 
 TEST_F(MainWindowRelayTest, ASaveRequestOnTheBusTakesTheSaveAsPath)
 {
+    QTemporaryDir folder;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = folder.filePath(QStringLiteral("shown.png"));
+    ASSERT_TRUE(picture.save(path));
     AttachController();
+    ASSERT_EQ(Workspace().OpenFile(path), QString());
     QSignalSpy saveAs(Action("actionSave_as"), &QAction::triggered);
     QSignalSpy save(Action("actionSave"), &QAction::triggered);
+    // The save dialog opens; the test cancels it.
+    DialogAnswers answers({[](QDialog& dialog) { dialog.reject(); }});
     emit m_peer.saveFile();
     EXPECT_EQ(saveAs.count(), 1);
     EXPECT_EQ(save.count(), 0);
+    EXPECT_EQ(answers.Answered(), 1);
     EXPECT_EQ(m_controller->statistics.events, std::vector<std::string>{"saveClick"});
+}
+
+TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNone)
+{
+    AttachController();
+    for (const char* name : {"actionSave_as", "actionPrint", "actionFile_information"}) {
+        SCOPED_TRACE(name);
+        QString text;
+        DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &text)});
+        Action(name)->trigger();
+        EXPECT_EQ(answers.Answered(), 1);
+        EXPECT_TRUE(text.contains("no photo")) << text.toStdString();
+    }
+    EXPECT_TRUE(m_controller->statistics.events.empty()) << "nothing was saved";
 }
 
 TEST_F(MainWindowRelayTest, DisablingTheWindowReenablesOnlyWhatItDisabled)

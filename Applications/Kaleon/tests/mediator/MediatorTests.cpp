@@ -12,8 +12,11 @@
 #include "KaleonConstants.h"
 #include "MainWindow.h"
 #include "PreferencesDialog.h"
+#include "ShellParsers.h"
 #include "TestSupport/FileNameCodec.h"
+#include "TestSupport/ModalAnswerer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -283,6 +287,9 @@ TEST_F(MediatorTest, TheMenusUpdateCheckRunsAtOnceWhateverHoldsTheAutomaticOne)
         settings->SetBool(Kaleon::AUTO_UPDATE_KEY, c.automaticChecks);
         if (c.automaticHeld)
             m_mediator->OnBlockCheckAutoUpdate();
+        // The person is told the outcome.
+        const TestSupport::ModalAnswerer<QMessageBox> answer(
+            TestSupport::ModalAnswerer<QMessageBox>::Press(QMessageBox::Ok));
         const ShellTestSupport::LogCapture log;
         emit m_window->checkForUpdateRequested();
         const std::vector<std::string> lines = log.Lines();
@@ -292,6 +299,53 @@ TEST_F(MediatorTest, TheMenusUpdateCheckRunsAtOnceWhateverHoldsTheAutomaticOne)
         m_mediator->OnExecCheckAutoUpdate();
     }
     settings->SetBool(Kaleon::AUTO_UPDATE_KEY, automatic);
+}
+
+// Every enabled menu command that cannot do its work in this version says why, in a box, and
+// the update check the person asked for tells its outcome. No photo is open.
+TEST_F(MediatorTest, EveryEnabledMenuCommandWorksOrSaysWhyNot)
+{
+    // The program's own action parser gives the menus their links, as at a real start.
+    Kaleon::InstallShellParsers();
+    const auto noParsers = qScopeGuard([] { Kaleon::SetShellParsers({}, {}); });
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    const char* const feed = "TARSEL_SPARKLE_APPCAST_URL";
+    const bool hadFeed = qEnvironmentVariableIsSet(feed);
+    const QByteArray oldFeed = qgetenv(feed);
+    qunsetenv(feed);
+    const auto restoreFeed = qScopeGuard([&] {
+        if (hadFeed)
+            qputenv(feed, oldFeed);
+    });
+    const char* const commands[] = {
+        // Links, which this version has no address for.
+        "actionHelp_Topics", "actionRemove_Background_help", "actionReplace_Background_help",
+        "actionRestore_Old_Photo_help", "actionRemove_Objects_help", "actionVideo_lessons", "actionContact_Support",
+        "actionGet_More_Tarsel_Software", "actionVkontakte", "actionOdnoklassniki", "actionFacebook",
+        "actionInstagram", "actionYoutube",
+        // The survey, and an update check with no address to ask.
+        "actionFeedback", "actionCheck_For_Updates",
+        // The photo commands, with no photo open.
+        "actionSave_as", "actionPrint", "actionFile_information"};
+    for (const char* name : commands) {
+        SCOPED_TRACE(name);
+        auto* action = m_window->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr);
+        if (!action->isEnabled())
+            continue;
+        QString said;
+        const TestSupport::ModalAnswerer<QWidget> answer([&said](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal))
+                said = box->text();
+            modal.close();
+        });
+        action->trigger();
+        // A report that comes back through the event loop has a moment to show.
+        EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.Shown(); }, 2000))
+            << "the command did nothing and said nothing";
+        EXPECT_FALSE(said.isEmpty()) << "the command opened something other than a notice";
+    }
 }
 
 TEST_F(MediatorTest, AMissingSessionIsLoggedAndTheSlotReturns)

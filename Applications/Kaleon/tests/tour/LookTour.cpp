@@ -2,12 +2,14 @@
 // the editor's own program runs in-process on a fixture photo, and once its window shows, the
 // tour opens each menu, each preferences page (the general one with its language list open,
 // the files one with the reset button's tool tip), the restart question of a language change,
-// the shortcut dialog, the consent dialog and the alert boxes. Every screen is saved as
-// <theme>-<locale>-<screen>.png in the output folder, and checked on what the X server shows:
-// every visible text must stand out from the background it is drawn on by a WCAG 2 contrast
-// ratio of 4.5 at least, every icon of a button without text by 3, and no button may show
-// neither text nor icon. Modal dialogs are inspected from inside their own loop and closed by
-// the tour. Exits 0 only when every screen was seen and passed, and the editor ended cleanly.
+// the shortcut dialog, the consent dialog, the alert boxes and Qt's own file dialogs with the
+// question before a file is replaced. Every screen is saved as <theme>-<locale>-<screen>.png in
+// the output folder, and checked on what the X server shows: every visible text must stand out
+// from the background it is drawn on by a WCAG 2 contrast ratio of 4.5 at least, every icon of
+// a button without text by 3, and no button may show neither text nor icon. In German no text
+// may be the English source of a text that has a German translation (the program's catalogues
+// and Qt's). Modal dialogs are inspected from inside their own loop and closed by the tour.
+// Exits 0 only when every screen was seen and passed, and the editor ended cleanly.
 
 #include "../EditorRun.h"
 #include "Contrast.h"
@@ -27,9 +29,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,15 +42,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +118,8 @@ struct TextArea
     QString what;
     QRect global;
     double needed;
+    // What the person reads there, as the widget holds it (with its & marks).
+    QString text;
 };
 
 QRect Global(const QWidget* widget, const QRect& local)
@@ -140,7 +150,12 @@ void AddMenuItems(const QWidget* menu, std::vector<TextArea>& areas)
         QRect item = bar != nullptr ? bar->actionGeometry(action) : popup->actionGeometry(action);
         if (item.isEmpty())
             continue;
-        areas.push_back({Describe(menu, action->text()), Global(menu, item.adjusted(2, 1, -2, -1)), kTextContrast});
+        areas.push_back(
+            {Describe(menu, action->text()), Global(menu, item.adjusted(2, 1, -2, -1)), kTextContrast, action->text()});
+        // The key beside the item reads in the interface language as well ("Strg+O").
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        if (!keys.isEmpty())
+            areas.push_back({Describe(menu, keys), {}, 0.0, keys});
     }
 }
 
@@ -157,7 +172,7 @@ void AddItemView(const QAbstractItemView* view, std::vector<TextArea>& areas)
             const QRect cell = view->visualRect(index).intersected(port->rect());
             if (text.isEmpty() || cell.isEmpty() || view->indexWidget(index) != nullptr)
                 continue;
-            areas.push_back({Describe(view, text), Visible(port, cell.adjusted(1, 1, -1, -1)), kTextContrast});
+            areas.push_back({Describe(view, text), Visible(port, cell.adjusted(1, 1, -1, -1)), kTextContrast, text});
         }
     }
 }
@@ -176,7 +191,7 @@ void AddHeader(const QHeaderView* header, std::vector<TextArea>& areas)
                                : QRect(0, header->sectionViewportPosition(section), header->width(),
                                        header->sectionSize(section));
         areas.push_back({Describe(header, text), Visible(header->viewport(), cell.adjusted(2, 2, -2, -2)),
-                         kTextContrast});
+                         kTextContrast, text});
     }
 }
 
@@ -199,13 +214,17 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
                                                                                 label->contentsRect(),
                                                                                 static_cast<int>(label->alignment()),
                                                                                 label->isEnabled(), label->text());
-            areas.push_back({Describe(label, label->text()), Visible(label, text), kTextContrast});
+            areas.push_back({Describe(label, label->text()), Visible(label, text), kTextContrast, label->text()});
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const bool hasIcon = !button->icon().isNull() && !button->icon().pixmap(button->iconSize()).isNull();
             if (button->text().isEmpty() && !hasIcon) {
                 Fault(screen, Describe(button, QString()) + QStringLiteral(" shows neither text nor icon"));
                 continue;
             }
+            // An icon of a control that cannot be used now need not stand out (WCAG exempts
+            // inactive components): the file dialog's Back while there is no way back.
+            if (button->text().isEmpty() && !button->isEnabled())
+                continue;
             QRect inside = button->rect().adjusted(3, 3, -3, -3);
             if (auto* box = qobject_cast<QCheckBox*>(button)) {
                 QStyleOptionButton option;
@@ -214,20 +233,129 @@ void CollectAreas(QWidget* window, const QString& screen, std::vector<TextArea>&
                 inside = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             }
             areas.push_back({Describe(button, button->text()), Visible(button, inside),
-                             button->text().isEmpty() ? kIconContrast : kTextContrast});
+                             button->text().isEmpty() ? kIconContrast : kTextContrast, button->text()});
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (!edit->text().isEmpty())
                 areas.push_back({Describe(edit, edit->text()), Visible(edit, edit->rect().adjusted(3, 3, -3, -3)),
-                                 kTextContrast});
+                                 kTextContrast, edit->text()});
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             if (!combo->currentText().isEmpty())
                 areas.push_back({Describe(combo, combo->currentText()),
-                                 Visible(combo, combo->rect().adjusted(3, 3, -28, -3)), kTextContrast});
+                                 Visible(combo, combo->rect().adjusted(3, 3, -28, -3)), kTextContrast,
+                                 combo->currentText()});
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
             AddHeader(header, areas);
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             AddItemView(view, areas);
         }
+    }
+}
+
+// ---- German throughout
+
+// Texts that may show in English on a German screen, each with why. Texts whose German
+// translation is the same ("OK") need no entry.
+const std::pair<const char*, const char*> kSameInGerman[] = {
+    {"English", "a language is listed by its own name"},
+    {"Tarsel Kaleon", "the product's name"},
+    {"Feedback", "the word German uses too"},
+};
+
+// Qt's translation contexts of the texts its own widgets show in the tour: standard buttons,
+// message boxes, the file dialog with its list and the key names beside menu items.
+const char* const kQtContexts[] = {"QPlatformTheme", "QMessageBox", "QDialogButtonBox", "QFileDialog",
+                                   "QFileSystemModel", "QShortcut", "QLineEdit", "QComboBox"};
+
+// The English texts that have a German translation, which a German screen therefore must not
+// show: the program's own, from its German catalogues, and Qt's, from Qt's German catalogue.
+class EnglishTexts
+{
+public:
+    EnglishTexts()
+    {
+        const QDir folder(QStringLiteral(KALEON_GERMAN_CATALOGUES));
+        for (const QString& name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files))
+            Read(folder.filePath(name));
+        m_qtLoaded = m_qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        for (const auto& [text, why] : kSameInGerman)
+            m_allowed.insert(QString::fromUtf8(text));
+    }
+
+    bool QtLoaded() const { return m_qtLoaded; }
+
+    // Whether text is the English of a text that German shows otherwise.
+    bool IsEnglish(const QString& text) const
+    {
+        if (text.trimmed().isEmpty() || m_allowed.contains(text) || m_allowed.contains(Plain(text)))
+            return false;
+        // A German text may spell an English one of another context ("Info").
+        if (m_german.contains(text) || m_german.contains(Plain(text)))
+            return false;
+        if (m_own.contains(text) || m_own.contains(Plain(text)))
+            return true;
+        for (const char* context : kQtContexts) {
+            const QString german = m_qt.translate(context, text.toUtf8().constData());
+            if (!german.isEmpty() && german != text)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+    void Read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                const QString german = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (finished && !german.isEmpty() && german != source) {
+                    m_own.insert(source);
+                    m_own.insert(Plain(source));
+                    m_german.insert(german);
+                }
+            }
+        }
+    }
+
+    QSet<QString> m_own;
+    QSet<QString> m_german;
+    QSet<QString> m_allowed;
+    QTranslator m_qt;
+    bool m_qtLoaded = false;
+};
+
+// On a German screen, every text a person reads there that is still its English source.
+void CheckGerman(const QString& screen, QWidget* window, const std::vector<TextArea>& areas)
+{
+    static const EnglishTexts english;
+    if (!english.QtLoaded()) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            Fault(screen, QStringLiteral("Qt's German catalogue is not installed"));
+    }
+    QStringList texts;
+    if (window->isWindow() && window->windowType() == Qt::Dialog)
+        texts << window->windowTitle();
+    for (const TextArea& area : areas) {
+        texts << area.text;
+        // A key sequence reads as its parts ("Ctrl", "O").
+        if (area.text.contains(QLatin1Char('+')))
+            texts << area.text.split(QLatin1Char('+'));
+    }
+    for (const QString& text : texts) {
+        if (english.IsEnglish(text))
+            Fault(screen, QStringLiteral("\"%1\" is English").arg(text));
     }
 }
 
@@ -259,6 +387,8 @@ void Inspect(const QString& screen, const QList<QWidget*>& windows)
     for (int i = 0; i < windows.size(); ++i) {
         std::vector<TextArea> areas;
         CollectAreas(windows[i], screen, areas);
+        if (s_locale == QLatin1String("de_DE"))
+            CheckGerman(screen, windows[i], areas);
         for (const TextArea& area : areas) {
             bool hidden = false;
             for (int above = i + 1; above < windows.size(); ++above)
@@ -466,6 +596,9 @@ void TourAlerts(Kaleon::MainWindow& window)
         {"alert-file-information", "actionFile_information"},
         {"alert-upload", "actionShare"},
         {"alert-about", "actionAbout"},
+        {"alert-no-address", "actionHelp_Topics"},
+        {"alert-updates", "actionCheck_For_Updates"},
+        {"alert-feedback", "actionFeedback"},
     };
     for (const Case& c : cases) {
         const QString screen = QString::fromLatin1(c.screen);
@@ -493,6 +626,29 @@ void TourAlerts(Kaleon::MainWindow& window)
     question.hide();
 }
 
+// Qt's own file dialogs, and the question the save dialog asks before it replaces a file.
+void TourFileDialogs(Kaleon::MainWindow& window)
+{
+    WhileActionModal<QFileDialog>(window, "actionOpen", QStringLiteral("dialog-open"), [&window](QFileDialog& dialog) {
+        Inspect(QStringLiteral("dialog-open"), {&window, &dialog});
+        dialog.reject();
+    });
+    WhileActionModal<QFileDialog>(window, "actionSave_as", QStringLiteral("dialog-save-as"),
+                                  [&window](QFileDialog& dialog) {
+        Inspect(QStringLiteral("dialog-save-as"), {&window, &dialog});
+        // The fixture photo's own name is taken: the dialog asks, and the tour keeps the file.
+        dialog.selectFile(QStringLiteral("fixture.png"));
+        QDialog& asking = dialog;
+        WhileModal<QMessageBox>(QStringLiteral("alert-overwrite"), [&asking] { asking.accept(); },
+                                [&window, &dialog](QMessageBox& box) {
+            Inspect(QStringLiteral("alert-overwrite"), {&window, &dialog, &box});
+            box.done(QMessageBox::No);
+        });
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+}
+
 void TourConsent(Kaleon::MainWindow& window)
 {
     Kaleon::EnableStatisticsDialog consent(&window);
@@ -509,6 +665,7 @@ void Tour()
     TourPreferences(window);
     TourShortcuts(window);
     TourAlerts(window);
+    TourFileDialogs(window);
     TourConsent(window);
     s_finished = true;
     window.close();

@@ -96,8 +96,8 @@ private:
 };
 
 // Opens the link of an action tagged "linkTag" when it is triggered: the resolver turns the tag
-// into an address, and a non-empty address goes to the opener. Without a resolver or an opener
-// a trigger does nothing.
+// into an address, which goes to the opener, empty when the link has none (the opener tells the
+// person). Without a resolver or an opener a trigger does nothing.
 class ACTION_PARSERS_EXPORT LinksActionHandler : public AbstractHandler
 {
     Q_OBJECT

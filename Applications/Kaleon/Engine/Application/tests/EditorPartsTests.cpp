@@ -6,6 +6,7 @@
 #include "CustomizationKaleon.h"
 #include "KaleonConstants.h"
 #include "KaleonManagers_p.h"
+#include "LinksProxy.h"
 #include "StartOptions_p.h"
 
 #include "App/IProductSettingsManager.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <tuple>
@@ -148,6 +150,36 @@ TEST(KaleonLookAndFeelManagerTest, ANewLocaleIsStoredAndRestartsOnlyWhenTheUserA
     }
     product->SetString("theme", TheApplication().GetLookAndFeel()->GetCurrentTheme());
     product->SetString("locale", TheApplication().GetLookAndFeel()->GetCurrentLocale());
+}
+
+// Every link the person chooses is either opened or answered: one without an address (a
+// menu item or the preferences' "Learn more") says so instead of doing nothing.
+TEST(LinksProxyTest, AnAddressGoesOnAndAMissingOneIsToldToThePerson)
+{
+    struct Recorder : App::ILinksManager
+    {
+        QString GetUrl(App::URLKeys) const override { return QStringLiteral("https://example.invalid/"); }
+        void OpenUrl(const QString& url) override { opened.append(url); }
+        QStringList opened;
+    };
+    const auto links = std::make_shared<Recorder>();
+    Kaleon::LinksProxy proxy(links);
+    EXPECT_EQ(proxy.GetUrl(App::URLKeys{}), QStringLiteral("https://example.invalid/"));
+
+    QStringList told;
+    const EngineTests::ModalAnswerer answer([&told](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            told.append(box->text());
+        modal->close();
+    });
+    proxy.OpenUrl(QStringLiteral("https://example.invalid/help"));
+    EXPECT_EQ(links->opened, QStringList{QStringLiteral("https://example.invalid/help")});
+    EXPECT_TRUE(told.isEmpty());
+
+    proxy.OpenUrl(QString());
+    EXPECT_EQ(links->opened.size(), 1) << "nothing to open";
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("no web page"))) << told.front().toStdString();
 }
 
 TEST(KaleonLifetimeManagerTest, EveryRestartShowsTheEditorsIcon)

@@ -7,15 +7,16 @@
 #include "ComponentSetterTracker.h"
 #include "CustomizationKaleon.h"
 #include "KaleonManagers_p.h"
+#include "LinksProxy.h"
 
 #include "App/ActionHandlers.h"
 #include "App/ActionParser.h"
 #include "App/IProductSettingsManager.h"
 #include "App/ILinksManager.h"
-#include "App/LinksManager.h"
 #include "Core/CoreManager.h"
 #include "Core/CoreManagerOptions.h"
 #include "Core/Localization.h"
+#include "Core/NativeLanguageNames.h"
 #include "Corvel/CorvelAlertBox.h"
 #include "Conf/IFormatCodecVideo.h"
 #include "ExternalStimulus/Gateway.h"
@@ -88,7 +89,8 @@ TEST(KaleonApplicationTest, ContextHoldsTheEditorsComponents)
 
     EXPECT_NE(nullptr, dynamic_cast<Kaleon::KaleonLookAndFeelManager*>(Component<App::ILookAndFeelManager>().get()));
     EXPECT_NE(nullptr, dynamic_cast<Kaleon::KaleonLifetimeManager*>(Component<App::ILifetimeManager>().get()));
-    EXPECT_NE(nullptr, dynamic_cast<App::LinksManager*>(Component<App::ILinksManager>().get()));
+    EXPECT_NE(nullptr, dynamic_cast<Kaleon::LinksProxy*>(Component<App::ILinksManager>().get()))
+        << "the editor's proxy, which tells the person of a link without an address";
     EXPECT_NE(nullptr, dynamic_cast<ExternalStimulus::Gateway*>(Component<ExternalStimulus::IGateway>().get()));
     for (const bool present :
          {bool(Component<App::IApplicationSettingsManager>()), bool(Component<App::IProductSettingsManager>()),
@@ -151,12 +153,21 @@ TEST(KaleonApplicationTest, ALanguageMenuTaggedAsTheMainWindowTagsItListsTheLoca
         if (entry->isChecked())
             checked.append(entry->text());
     }
+    // Each language by its own name, as the preferences list them.
+    const auto nameOf = [](const std::string& locale) {
+        for (const auto& [key, name] : Core::kNativeLanguageNames) {
+            if (locale == key)
+                return QString::fromUtf8(name);
+        }
+        return QString::fromStdString(locale);
+    };
     QStringList locales;
     for (const std::string& locale : lookAndFeel->GetLocales())
-        locales.append(QString::fromStdString(locale));
+        locales.append(nameOf(locale));
     EXPECT_FALSE(locales.isEmpty());
+    EXPECT_TRUE(locales.contains(QStringLiteral("Deutsch")));
     EXPECT_EQ(listed, locales);
-    EXPECT_EQ(checked, QStringList{QString::fromStdString(lookAndFeel->GetCurrentLocale())});
+    EXPECT_EQ(checked, QStringList{nameOf(lookAndFeel->GetCurrentLocale())});
 }
 
 TEST(KaleonApplicationTest, TrackingGivesTheWorkspaceItsStatisticsHandler)
