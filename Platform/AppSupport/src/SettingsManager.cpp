@@ -90,12 +90,17 @@ void SettingsManager::Set(const std::string& key, const QVariant& value)
     // file is as it was read, what QSettings holds is the file plus this object's own values,
     // which are written anyway.
     const FileStamp now = StampOf(m_file);
+    bool readNow = true;
     if (!SameStamp(now, m_read)) {
         m_settings->sync();
+        // QSettings reads the file again only when its size or its time in milliseconds changed;
+        // a write that kept both leaves its copy as it was, and the value is written unseen.
+        constexpr std::int64_t kNsPerMs = 1000000;
+        readNow = now.size != m_read.size || now.modifiedNs / kNsPerMs != m_read.modifiedNs / kNsPerMs;
         m_read = now;
     }
     const QString name = Key(key);
-    if (!WrittenAlike(m_settings->value(name), value))
+    if (!readNow || !WrittenAlike(m_settings->value(name), value))
         m_settings->setValue(name, value);
 }
 

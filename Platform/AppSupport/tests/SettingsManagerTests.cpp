@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -193,29 +197,41 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
          "; kept unless the file is written again\n[General]\nlang=de_DE\n",
          [](App::SettingsManager& s) { s.SetString("lang", "de_DE"); }, "lang", "de_DE", false},
     };
+    // The other write at another time than the file had, or (a write within the same
+    // millisecond) at the same time, which QSettings alone cannot tell from no write.
+    const timespec earlier{::time(nullptr) - 3600, 0};
+    const timespec later{::time(nullptr) - 60, 0};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        {
+        for (const timespec& theirTime : {later, earlier}) {
+            // QSettings sees a write by the file's size and its time in milliseconds.
+            const bool unseen = theirTime.tv_sec == earlier.tv_sec && c.theirs.size() == atStart.size();
+            SCOPED_TRACE(std::string(c.fault) + (unseen ? ", written unseen" : ""));
+            const QByteArray name = QFile::encodeName(File());
+            const timespec startTimes[2] = {earlier, earlier};
+            {
+                QFile file(File());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(atStart);
+            }
+            ASSERT_EQ(0, ::utimensat(AT_FDCWD, name.constData(), startTimes, 0));
+            {
+                App::SettingsManager settings(File());
+                ASSERT_EQ("en_US", settings.GetString("lang", ""));
+                QSaveFile file(File());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(c.theirs);
+                ASSERT_TRUE(file.commit());
+                const timespec theirTimes[2] = {theirTime, theirTime};
+                ASSERT_EQ(0, ::utimensat(AT_FDCWD, name.constData(), theirTimes, 0));
+                c.set(settings);
+            }
             QFile file(File());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(atStart);
-            // Written at an earlier start: the other process's write must not share its time stamp.
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray now = file.readAll();
+            // Where the other write cannot be seen, the value is written whatever the file holds.
+            EXPECT_EQ(c.rewritten || unseen, now != c.theirs) << now.toStdString();
+            EXPECT_EQ(c.expected, App::SettingsManager(File()).GetString(c.key, "")) << now.toStdString();
         }
-        {
-            App::SettingsManager settings(File());
-            ASSERT_EQ("en_US", settings.GetString("lang", ""));
-            QSaveFile file(File());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.theirs);
-            ASSERT_TRUE(file.commit());
-            c.set(settings);
-        }
-        QFile file(File());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray now = file.readAll();
-        EXPECT_EQ(c.rewritten, now != c.theirs) << now.toStdString();
-        EXPECT_EQ(c.expected, App::SettingsManager(File()).GetString(c.key, "")) << now.toStdString();
     }
 }
 
