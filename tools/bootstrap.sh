@@ -62,6 +62,9 @@ test)
     # sanitizer (LeakSanitizer's runs under AddressSanitizer's options) reads as its own.
     export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:exitcode=66"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=67"
+    # Without a session bus, Qt's accessibility bridge on X has libdbus fork a launcher for one,
+    # and a sanitised process can hang in that fork for good: an address that fails at once.
+    export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/session-bus}"
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
     # Built, not run: the optimiser's own warnings (-O3) show only in a Release build.
     cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
