@@ -638,6 +638,9 @@ void TourFileDialogs(Kaleon::MainWindow& window)
         Inspect(QStringLiteral("dialog-save-as"), {&window, &dialog});
         // The fixture photo's own name is taken: the dialog asks, and the tour keeps the file.
         dialog.selectFile(QStringLiteral("fixture.png"));
+        // selectFile leaves the name field as it is while the field has the focus.
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("fixture.png"));
         QDialog& asking = dialog;
         WhileModal<QMessageBox>(QStringLiteral("alert-overwrite"), [&asking] { asking.accept(); },
                                 [&window, &dialog](QMessageBox& box) {
