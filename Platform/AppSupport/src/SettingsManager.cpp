@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QSettings>
 
-#include <sys/stat.h>
-#include <tuple>
+#include <cstdint>
 
 namespace App {
 
@@ -26,7 +25,7 @@ bool WrittenAlike(const QVariant& stored, const QVariant& value)
 SettingsManager::SettingsManager(const QString& iniFile)
     : m_file(iniFile)
     // Taken before QSettings reads the file: a write in between shows as a change later.
-    , m_read(StampOf(iniFile))
+    , m_read(Tarsel::FileStamp::Of(QFile::encodeName(iniFile).constData()))
     , m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
 }
@@ -89,14 +88,15 @@ void SettingsManager::Set(const std::string& key, const QVariant& value)
     // was read, and a value equal to the old one must then be written all the same. While the
     // file is as it was read, what QSettings holds is the file plus this object's own values,
     // which are written anyway.
-    const FileStamp now = StampOf(m_file);
+    const std::optional<Tarsel::FileStamp> now = Tarsel::FileStamp::Of(QFile::encodeName(m_file).constData());
     bool readNow = true;
-    if (!SameStamp(now, m_read)) {
+    if (now != m_read) {
         m_settings->sync();
         // QSettings reads the file again only when its size or its time in milliseconds changed;
         // a write that kept both leaves its copy as it was, and the value is written unseen.
         constexpr std::int64_t kNsPerMs = 1000000;
-        readNow = now.size != m_read.size || now.modifiedNs / kNsPerMs != m_read.modifiedNs / kNsPerMs;
+        readNow = !now || !m_read || now->size != m_read->size
+            || now->modifiedNs / kNsPerMs != m_read->modifiedNs / kNsPerMs;
         m_read = now;
     }
     const QString name = Key(key);
@@ -109,24 +109,6 @@ void SettingsManager::Remove(const std::string& key)
     // QSettings reads an empty key as "everything".
     if (!key.empty())
         m_settings->remove(Key(key));
-}
-
-SettingsManager::FileStamp SettingsManager::StampOf(const QString& file)
-{
-    struct stat status{};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return {};
-    constexpr std::int64_t kNs = 1000000000;
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNs + status.st_mtim.tv_nsec,
-            static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNs + status.st_ctim.tv_nsec};
-}
-
-bool SettingsManager::SameStamp(const FileStamp& a, const FileStamp& b)
-{
-    return std::tie(a.device, a.inode, a.size, a.modifiedNs, a.changedNs)
-        == std::tie(b.device, b.inode, b.size, b.modifiedNs, b.changedNs);
 }
 
 } // namespace App

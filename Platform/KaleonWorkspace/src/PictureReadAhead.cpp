@@ -1,10 +1,9 @@
 #include "Kaleon/PictureReadAhead.h"
 
 #include "PictureFile_p.h"
+#include "Tarsel/FileStamp.h"
 
 #include <glog/logging.h>
-
-#include <sys/stat.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -17,37 +16,17 @@ namespace Kaleon {
 class PictureReadAhead::Slot
 {
 public:
-    // What tells one state of a file from another: a file written again in place changes its
-    // time of change (which no one can set back), one put in its place by a new name has another
-    // inode. Size and time of modification alone are kept by "cp -p", "rsync -t" and archives.
-    struct FileState
+    // The regular file at path as it is now; empty for anything else.
+    static std::optional<Tarsel::FileStamp> StateOf(const QByteArray& path)
     {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified{};
-        timespec changed{};
-
-        bool operator==(const FileState& other) const
-        {
-            return device == other.device && inode == other.inode && size == other.size &&
-                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-                   changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-        }
-        bool operator!=(const FileState& other) const { return !(*this == other); }
-    };
-
-    // The state of the regular file at path; empty for anything else.
-    static std::optional<FileState> StateOf(const QByteArray& path)
-    {
-        struct stat status{};
-        if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            return std::nullopt;
-        return FileState{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+        std::optional<Tarsel::FileStamp> stamp = Tarsel::FileStamp::Of(path.constData());
+        if (stamp && !stamp->regular)
+            stamp.reset();
+        return stamp;
     }
 
     // The file as it was when the read-ahead started.
-    FileState state;
+    Tarsel::FileStamp state;
     std::thread worker;
 
     std::mutex mutex;
@@ -83,7 +62,7 @@ Registry& TheRegistry()
 
 PictureReadAhead::PictureReadAhead(const QByteArray& path)
 {
-    const std::optional<Slot::FileState> state = Slot::StateOf(path);
+    const std::optional<Tarsel::FileStamp> state = Slot::StateOf(path);
     if (!state)
         return;
     auto slot = std::make_shared<Slot>();

@@ -8,8 +8,10 @@
 
 #include <QString>
 
-#include <cstdint>
+#include "Tarsel/FileStamp.h"
+
 #include <memory>
+#include <optional>
 
 class QSettings;
 class QVariant;
@@ -44,21 +46,9 @@ public:
 private:
     void Set(const std::string& key, const QVariant& value);
 
-    // What identifies the file's content without reading it: any write changes one of these.
-    struct FileStamp
-    {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = -1; // -1: no file
-        std::int64_t modifiedNs = 0;
-        std::int64_t changedNs = 0;
-    };
-    static FileStamp StampOf(const QString& file);
-    static bool SameStamp(const FileStamp& a, const FileStamp& b);
-
     const QString m_file;
     // The file as it was when QSettings last read it (or later).
-    FileStamp m_read;
+    std::optional<Tarsel::FileStamp> m_read;
     std::unique_ptr<QSettings> m_settings;
 };
 
