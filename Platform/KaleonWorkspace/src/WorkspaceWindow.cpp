@@ -5,6 +5,7 @@
 #include "LastSession_p.h"
 #include "PictureFile_p.h"
 #include "Util/AlertBox.h"
+#include "Util/NativeFileName.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -26,9 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
 #include <optional>
 #include <utility>
 
@@ -375,10 +375,7 @@ PictureFile ReadPictureFile(const QByteArray& path)
     // Opened by its bytes: made a QString, a name that is not valid text in the locale's encoding
     // is another name. One that cannot be opened leaves the file closed, and the reader refuses it.
     QFile file;
-    if (const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-        if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            ::close(descriptor);
-    }
+    Util::OpenForReading(file, path);
     QImageReader fromFile(&file);
     if (QString refused = refusal(fromFile); !refused.isEmpty())
         return {{}, {}, std::move(refused)};
@@ -603,7 +600,7 @@ QString WorkspaceWindow::ReadPicture(const QByteArray& path)
     d->area->SetFit(true);
     d->view->SetPicture(std::move(file.image), std::move(file.encoded));
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
-    d->pathIsText = QFile::encodeName(QFile::decodeName(path)) == path;
+    d->pathIsText = Util::NativeNameAsText(path).has_value();
     SetModified(false);
     // The users see the new document through the controller, handed on again.
     Initialize(d->controller);

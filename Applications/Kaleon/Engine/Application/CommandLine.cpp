@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "PhotoUtil/FormatHelperQt.h"
+#include "Util/NativeFileName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,9 +12,8 @@
 #include <boost/program_options.hpp>
 #include <glog/logging.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -64,17 +64,11 @@ void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandL
 bool CanOpen(const std::string& input)
 {
     const QByteArray native = QByteArray::fromStdString(input);
-    const QString name = QFile::decodeName(native);
-    if (QFile::encodeName(name) == native)
-        return PhotoUtil::FormatHelperQt::CanOpenFile(name, true);
+    if (const std::optional<QString> name = Util::NativeNameAsText(native))
+        return PhotoUtil::FormatHelperQt::CanOpenFile(*name, true);
     QFile file;
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (!Util::OpenForReading(file, native))
         return false;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return false;
-    }
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.canRead();

@@ -44,6 +44,7 @@
 #include "ShellParsers.h"
 #include "Tarsel/Exception.h"
 #include "Util/AlertBox.h"
+#include "Util/NativeFileName.h"
 #include "Util/ObjectsConnector.h"
 #include "Util/SpontaneousDialog.h"
 
@@ -375,10 +376,9 @@ void Mediator::OnMainWindowShown()
         // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8. A name
         // that is not valid in that encoding cannot be carried as text; the workspace opens it by
         // its bytes.
-        const QByteArray native = QByteArray::fromStdString(line.inputFile.utf8string());
-        const QString name = QFile::decodeName(native);
-        if (QFile::encodeName(name) == native)
-            emit setFileList(QStringList{name});
+        if (const std::optional<QString> name =
+                Util::NativeNameAsText(QByteArray::fromStdString(line.inputFile.utf8string())))
+            emit setFileList(QStringList{*name});
         else
             m_impl->workspace.AddFileToOpen(line.inputFile);
         if (!line.tool.empty())
