@@ -12,8 +12,9 @@
 
 namespace {
 
-enum class AtExit { Nothing, UseFreedMemory, Overflow, ExitWithOne };
+enum class AtExit { Nothing, UseFreedMemory, Overflow, ExitWithOne, Abort };
 AtExit s_atExit = AtExit::Nothing;
+bool s_mainReturnsZero = false;
 int* volatile s_pointer = nullptr;
 volatile int s_number = INT_MAX;
 
@@ -36,6 +37,8 @@ struct Finale
             break;
         case AtExit::ExitWithOne:
             std::_Exit(1);
+        case AtExit::Abort:
+            std::abort();
         }
     }
 } s_finale;
@@ -60,6 +63,10 @@ TEST(Case, OverflowsAtExit) { s_atExit = AtExit::Overflow; }
 
 TEST(Case, ExitsWithOneAtExit) { s_atExit = AtExit::ExitWithOne; }
 
+TEST(Case, AbortsAtExit) { s_atExit = AtExit::Abort; }
+
+TEST(Case, MakesMainReturnZero) { s_mainReturnsZero = true; }
+
 TEST(Case, ExitsWithZero) { std::_Exit(0); }
 
 TEST(Case, Crashes) { std::abort(); }
@@ -75,3 +82,10 @@ TEST_P(Param, Fails) { EXPECT_NE(GetParam(), 2); }
 INSTANTIATE_TEST_SUITE_P(Inst, Param, testing::Values(1, 2));
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    return s_mainReturnsZero ? 0 : status;
+}
