@@ -25,11 +25,12 @@ endfunction()
 # The CTest entry of a GoogleTest executable: "<target>", which runs the program once for all its
 # tests through QA/TestSupport's launcher. The verdict is the program's exit status read with
 # GoogleTest's JSON report of that run (kept as Testing/results/<target>.json); a test that dies
-# or passes its bound is named there. TIMEOUT (600 s) bounds the whole program for CTest,
-# TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of their own:
-# the program's entry leaves them out and each gets an entry "<target>.<test>". NAME gives the
-# entry another name; WRAP is a command the launcher runs under (a virtual X server); ARGS are
-# passed to the program.
+# or passes its bound is named there. The GTEST_* variables of the shell do not reach the
+# program: only its arguments here choose its tests. TIMEOUT (600 s) bounds the whole program for
+# CTest, TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of
+# their own: the program's entry leaves them out and each gets an entry "<target>.<test>". NAME
+# gives the entry another name; WRAP is a command the launcher runs under (a virtual X server);
+# ARGS are passed to the program.
 function(kaleon_discover_tests target)
     # DISCOVERY_TIMEOUT served CTest's listing of each test; it is still accepted and means nothing.
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT;NAME" "RUN_ALONE;WRAP;ARGS")

@@ -6,6 +6,9 @@
 // passes only with a report that lists no failed test; any other status fails, and the launcher
 // names the failed tests from the report, or, where the program died (a crash, a sanitizer's
 // report, an exit of its own, a test past its bound), the test it was in.
+// The program gets none of the shell's GoogleTest variables (GoogleTestVariables.h): only the
+// arguments kaleon_discover_tests registered (the filter that leaves out the tests run alone,
+// ARGS) choose its tests. Run by hand, outside the launcher, it takes both as usual.
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -18,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+#include "GoogleTestVariables.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,6 +115,7 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     std::filesystem::remove(kept, ignored);
     ::setenv("KALEON_TEST_CURRENT", current.c_str(), 1);
     ::setenv("KALEON_TEST_BOUND", bound.c_str(), 1);
+    TestSupport::UnsetGoogleTestVariables();
 
     std::vector<char*> arguments;
     for (char** argument = command; *argument; ++argument)
