@@ -112,6 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Hang", "Case.Passes:Case.Hangs", "during Case.Hangs\n", "Case.Hangs did not end within 2 s", false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// No test ran to its end: CTest shows the entry as skipped (SKIP_RETURN_CODE), not as passed.
+class LauncherSkips : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(LauncherSkips, AndCounts)
+{
+    const Case& c = GetParam();
+    const QTemporaryDir results;
+    const Outcome outcome = Launch(results.filePath(QStringLiteral("Fixture.json")), c.filter, QStringLiteral("60"),
+                                   c.environment);
+    const std::string output = outcome.output.toStdString();
+    EXPECT_EQ(outcome.exitCode, KALEON_TEST_SKIPPED) << output;
+    EXPECT_TRUE(outcome.output.contains(QLatin1String(c.verdict))) << output;
+    EXPECT_TRUE(outcome.output.contains(QLatin1String(c.evidence))) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, LauncherSkips,
+    testing::Values(Case{"EveryTestSkipped", "Case.Skips", "LauncherFixture: no test ran to its end (1 skipped)\n",
+                         "[  SKIPPED ] 1 test, listed below"},
+                    Case{"GlobalSetUpSkipped", "Case.Passes:Inst/Param.Fails/0",
+                         "LauncherFixture: no test ran to its end (2 skipped)\n", "[  PASSED  ] 2 tests", false,
+                         "LAUNCHER_FIXTURE_SKIPS_SET_UP=1"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
 TEST(Launcher, PassesAProgramWhoseTestsPassedOrWereSkipped)
 {
     const QTemporaryDir results;
