@@ -22,14 +22,19 @@ function(kaleon_target_defaults target)
     endif()
 endfunction()
 
+# The launcher's status for a program in which no test ran to its end (each one skipped, or the
+# global set-up skipped them all): CTest shows its entry as skipped, not passed.
+set(KALEON_TEST_SKIPPED_STATUS 77)
+
 # The CTest entry of a GoogleTest executable: "<target>", which runs the program once for all its
 # tests through QA/TestSupport's launcher. The verdict is the program's exit status read with
 # GoogleTest's JSON report of that run (kept as Testing/results/<target>.json); a test that dies
-# or passes its bound is named there. TIMEOUT (600 s) bounds the whole program for CTest,
-# TEST_TIMEOUT (120 s) each of its tests. Tests named after RUN_ALONE need a process of their own:
-# the program's entry leaves them out and each gets an entry "<target>.<test>". NAME gives the
-# entry another name; WRAP is a command the launcher runs under (a virtual X server); ARGS are
-# passed to the program.
+# or passes its bound is named there, and a program in which no test ran to its end shows as
+# skipped. The GTEST_* variables of the shell do not reach the program: only its arguments here
+# choose its tests. TIMEOUT (600 s) bounds the whole program for CTest, TEST_TIMEOUT (120 s) each
+# of its tests. Tests named after RUN_ALONE need a process of their own: the program's entry
+# leaves them out and each gets an entry "<target>.<test>". NAME gives the entry another name;
+# WRAP is a command the launcher runs under (a virtual X server); ARGS are passed to the program.
 function(kaleon_discover_tests target)
     # DISCOVERY_TIMEOUT served CTest's listing of each test; it is still accepted and means nothing.
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT;TIMEOUT;TEST_TIMEOUT;NAME" "RUN_ALONE;WRAP;ARGS")
@@ -69,7 +74,7 @@ function(kaleon_discover_tests target)
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         list(APPEND entries ${arg_NAME}.${test})
     endforeach()
-    set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT} SKIP_RETURN_CODE ${KALEON_TEST_SKIPPED_STATUS})
 endfunction()
 
 # A GoogleTest executable with its CTest entry.

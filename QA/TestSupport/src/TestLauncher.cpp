@@ -5,7 +5,12 @@
 // comes from what the program cannot fake by printing: its exit status and the report. Status 0
 // passes only with a report that lists no failed test; any other status fails, and the launcher
 // names the failed tests from the report, or, where the program died (a crash, a sanitizer's
-// report, an exit of its own, a test past its bound), the test it was in.
+// report, an exit of its own, a test past its bound), the test it was in. A program that passes
+// with no test run to its end (each one skipped, or none started as the global set-up skipped)
+// ends the launcher with KALEON_TEST_SKIPPED, the entry's SKIP_RETURN_CODE.
+// The program gets none of the shell's GoogleTest variables (GoogleTestVariables.h): only the
+// arguments kaleon_discover_tests registered (the filter that leaves out the tests run alone,
+// ARGS) choose its tests. Run by hand, outside the launcher, it takes both as usual.
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,6 +24,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "GoogleTestVariables.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +38,21 @@
 
 namespace {
 
+constexpr int kSkipped = KALEON_TEST_SKIPPED;
+
 struct Report
 {
     int ran = 0; // the tests it lists are the program's all, those the filter left out too
-    int skipped = 0;
+    int skipped = 0; // those that never started too
     QStringList failed; // full names, as --gtest_filter takes them
 };
+
+// A global set-up that skipped leaves its tests listed as run and completed, with the epoch for
+// their start (in local time: 1969 or 1970).
+bool NeverStarted(const QJsonValue& test)
+{
+    return test[QLatin1String("timestamp")].toString().left(4).toInt() < 1971;
+}
 
 std::optional<Report> ReadReport(const std::string& path)
 {
@@ -52,7 +68,7 @@ std::optional<Report> ReadReport(const std::string& path)
             if (test[QLatin1String("status")].toString() != QLatin1String("RUN"))
                 continue;
             ++report.ran;
-            if (test[QLatin1String("result")].toString() == QLatin1String("SKIPPED"))
+            if (test[QLatin1String("result")].toString() == QLatin1String("SKIPPED") || NeverStarted(test))
                 ++report.skipped;
             if (!test[QLatin1String("failures")].toArray().isEmpty())
                 report.failed << test[QLatin1String("classname")].toString() + '.'
@@ -110,6 +126,7 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     std::filesystem::remove(kept, ignored);
     ::setenv("KALEON_TEST_CURRENT", current.c_str(), 1);
     ::setenv("KALEON_TEST_BOUND", bound.c_str(), 1);
+    TestSupport::UnsetGoogleTestVariables();
 
     std::vector<char*> arguments;
     for (char** argument = command; *argument; ++argument)
@@ -147,6 +164,11 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     if (ended && WEXITSTATUS(status) == 0 && report && report->ran == 0) {
         std::cout << "\nKaleonTestLauncher: " << program << " ran no test\n";
         return 1;
+    }
+    if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty() && report->skipped == report->ran) {
+        std::cout << "\nKaleonTestLauncher: " << program << ": no test ran to its end (" << report->skipped
+                  << " skipped)\n";
+        return kSkipped;
     }
     if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty()) {
         std::cout << "KaleonTestLauncher: " << program << ": " << report->ran << " tests ran (" << report->skipped

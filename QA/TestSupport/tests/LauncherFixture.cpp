@@ -1,4 +1,5 @@
-// A test program for the launcher's tests: each way a run can end, chosen by --gtest_filter.
+// A test program for the launcher's tests: each way a run can end, chosen by --gtest_filter (and
+// LAUNCHER_FIXTURE_SKIPS_SET_UP, for a global set-up that skips every test).
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@
 
 namespace {
 
-enum class AtExit { Nothing, UseFreedMemory, Overflow, ExitWithOne };
+enum class AtExit { Nothing, UseFreedMemory, Overflow, ExitWithOne, Abort };
 AtExit s_atExit = AtExit::Nothing;
+bool s_mainReturnsZero = false;
 int* volatile s_pointer = nullptr;
 volatile int s_number = INT_MAX;
 
@@ -36,6 +38,8 @@ struct Finale
             break;
         case AtExit::ExitWithOne:
             std::_Exit(1);
+        case AtExit::Abort:
+            std::abort();
         }
     }
 } s_finale;
@@ -60,6 +64,10 @@ TEST(Case, OverflowsAtExit) { s_atExit = AtExit::Overflow; }
 
 TEST(Case, ExitsWithOneAtExit) { s_atExit = AtExit::ExitWithOne; }
 
+TEST(Case, AbortsAtExit) { s_atExit = AtExit::Abort; }
+
+TEST(Case, MakesMainReturnZero) { s_mainReturnsZero = true; }
+
 TEST(Case, ExitsWithZero) { std::_Exit(0); }
 
 TEST(Case, Crashes) { std::abort(); }
@@ -74,4 +82,22 @@ TEST_P(Param, Fails) { EXPECT_NE(GetParam(), 2); }
 
 INSTANTIATE_TEST_SUITE_P(Inst, Param, testing::Values(1, 2));
 
+// GoogleTest then lists the tests that never started as run and passed.
+class SkippingSetUp : public testing::Environment
+{
+    void SetUp() override
+    {
+        if (std::getenv("LAUNCHER_FIXTURE_SKIPS_SET_UP"))
+            GTEST_SKIP() << "the global set-up skipped on purpose";
+    }
+};
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new SkippingSetUp);
+    const int status = RUN_ALL_TESTS();
+    return s_mainReturnsZero ? 0 : status;
+}
