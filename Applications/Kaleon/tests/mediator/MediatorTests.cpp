@@ -8,9 +8,9 @@
 #include "App/IProductSettingsManager.h"
 #include "ExternalStimulus/IGateway.h"
 #include "ILifetimeManager.h"
-#include "Kaleon/WorkspaceWindow.h"
 #include "Kaleon/HotkeysHelper.h"
 #include "Kaleon/ShortcutDialog.h"
+#include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
 #include "KaleonConstants.h"
 #include "MainWindow.h"
@@ -424,7 +424,8 @@ TEST_F(MediatorTest, ASavedKeyThatIsAnotherCommandsDefaultRunsItsOwnCommandAlone
 {
     // Saved before "Fit to window" shipped with the key.
     const QString saved = Kaleon::HotkeysHelper::settingsFilePath();
-    QSettings(saved, QSettings::IniFormat).setValue(QStringLiteral("Hotkeys/actualSize"), QStringLiteral("Ctrl+Shift+0"));
+    QSettings(saved, QSettings::IniFormat)
+        .setValue(QStringLiteral("Hotkeys/actualSize"), QStringLiteral("Ctrl+Shift+0"));
     // The application's hot-key handlers outlive the test: they get the shipped keys back.
     const auto forget = qScopeGuard([saved] {
         QFile::remove(saved);
