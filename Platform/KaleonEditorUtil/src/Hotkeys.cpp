@@ -50,8 +50,9 @@ HotkeysHelper::HotkeysHelper(App::AbstractParser* parser, QStringList groups, QO
     }
     QSettings saved(settingsFilePath(), QSettings::IniFormat);
     saved.beginGroup(kGroup);
+    // A saved key wins over a shipped default that has it: the file may be older than the default.
     for (const QString& tag : saved.childKeys())
-        m_table[tag] = QKeySequence(saved.value(tag).toString(), QKeySequence::PortableText);
+        setHotkey(tag, QKeySequence(saved.value(tag).toString(), QKeySequence::PortableText));
     if (!saved.childKeys().isEmpty())
         updateHotkeys();
 }

@@ -2,12 +2,20 @@
 
 #include "Kaleon/HotkeysHelper.h"
 
+#include <QCollator>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace Kaleon {
 
@@ -18,14 +26,74 @@ const char* const kOriginal = "originalSequence";
 // The sequence the row held before the edit now being finished.
 const char* const kSettled = "settledSequence";
 
+// The key field of a row. Backspace or Delete alone clears the key, as desktop shortcut editors
+// do; with a modifier they are keys like any other. The field is wide enough for Qt's text of an
+// unset key, which is long in some languages ("Geben Sie ein Tastenkürzel ein").
+class KeyField : public QKeySequenceEdit
+{
+public:
+    KeyField(const QKeySequence& sequence, QWidget* parent)
+        : QKeySequenceEdit(sequence, parent), m_field(findChild<QLineEdit*>())
+    {
+        // Qt empties the placeholder while a key is typed; the width must not follow.
+        if (m_field != nullptr)
+            m_placeholder = m_field->placeholderText();
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QKeySequenceEdit::sizeHint();
+        if (m_field == nullptr)
+            return hint;
+        // Measured as QLineEdit measures its own text, with the style's frame and padding.
+        QStyleOptionFrame frame;
+        frame.initFrom(m_field);
+        frame.lineWidth =
+            m_field->hasFrame() ? m_field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, m_field) : 0;
+        frame.state |= QStyle::State_Sunken;
+        const QMargins text = m_field->textMargins();
+        const QMargins contents = m_field->contentsMargins();
+        const int width = qCeil(QFontMetricsF(m_field->font()).horizontalAdvance(m_placeholder)) + 2 * kTextMargin +
+                          text.left() + text.right() + contents.left() + contents.right();
+        const QSize needed = m_field->style()->sizeFromContents(
+            QStyle::CT_LineEdit, &frame, QSize(width, m_field->sizeHint().height()), m_field);
+        hint.setWidth(std::max(hint.width(), needed.width()));
+        return hint;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool alone = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (alone && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
+            clear();
+            emit editingFinished();
+            event->accept();
+            return;
+        }
+        QKeySequenceEdit::keyPressEvent(event);
+    }
+
+private:
+    // The room QLineEdit keeps on either side of its text.
+    static constexpr int kTextMargin = 2;
+
+    QLineEdit* m_field;
+    QString m_placeholder;
+};
+
 } // namespace
 
-ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, QWidget* parent)
+ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, const QLocale& language, QWidget* parent)
     : QDialog(parent), m_helper(helper), m_table(new QTableWidget(this))
 {
     setWindowTitle(tr("Keyboard Shortcuts"));
     setObjectName(QStringLiteral("ShortcutDialog"));
-    const std::vector<HotkeysHelper::Entry> entries = helper->entries();
+    std::vector<HotkeysHelper::Entry> entries = helper->entries();
+    const QCollator collator(language);
+    std::stable_sort(entries.begin(), entries.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
     m_table->setColumnCount(2);
     m_table->setRowCount(static_cast<int>(entries.size()));
     m_table->setHorizontalHeaderLabels({tr("Command"), tr("Shortcut")});
@@ -39,7 +107,7 @@ ShortcutDialog::ShortcutDialog(HotkeysHelper* helper, QWidget* parent)
         auto* name = new QTableWidgetItem(entry.name);
         name->setFlags(Qt::ItemIsEnabled);
         m_table->setItem(row, 0, name);
-        auto* editor = new QKeySequenceEdit(entry.sequence, m_table);
+        auto* editor = new KeyField(entry.sequence, m_table);
         editor->setProperty(kTag, entry.tag);
         editor->setProperty(kOriginal, entry.sequence);
         editor->setProperty(kSettled, entry.sequence);

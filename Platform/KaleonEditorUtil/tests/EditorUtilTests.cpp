@@ -15,14 +15,32 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequenceEdit>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+// Failures name the keys (found by argument lookup, hence outside the anonymous namespace).
+void PrintTo(const QKeySequence& keys, std::ostream* out)
+{
+    *out << '"' << keys.toString(QKeySequence::PortableText).toStdString() << '"';
+}
 
 namespace {
 
@@ -30,6 +48,8 @@ QKeySequence Keys(const char* text)
 {
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
 }
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 class HotkeysHelperTest : public ::testing::Test
 {
@@ -42,6 +62,9 @@ protected:
         m_open.setProperty("hotkeyTag", "open");
         m_parser->parseAction(&m_open);
     }
+
+    // The keys the handler ships with.
+    void Reset() { m_handler->setHotkeys({{"open", Keys("Ctrl+O")}, {"crop", Keys("C")}}); }
 
     QObject m_owner;
     App::ActionParser* m_parser = new App::ActionParser(&m_owner);
@@ -74,7 +97,7 @@ TEST_F(HotkeysHelperTest, TheDialogHandsOverItsChangesOnlyWhenAccepted)
     Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
     std::vector<std::string> events;
     for (const bool accept : {false, true}) {
-        Kaleon::ShortcutDialog dialog(&helper, nullptr);
+        Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
         QObject::connect(&dialog, &Kaleon::ShortcutDialog::trackEventString,
                          [&events](const std::string& name, const std::map<std::string, std::string>& params) {
                              events.push_back(name + " " + params.at("hotkey") + "=" + params.at("value"));
@@ -118,7 +141,7 @@ TEST_F(HotkeysHelperTest, TheDialogListsWhatThisSystemShowsNamedAsItsMenus)
     m_parser->parseMenuBar(&bar);
 
     Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
-    const Kaleon::ShortcutDialog dialog(&helper, nullptr);
+    const Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
     EXPECT_EQ(ListedNames(dialog), (QStringList{"crop", "Exit", "Open"}));
     ASSERT_NE(dialog.editorFor("quit"), nullptr);
     EXPECT_EQ(dialog.editorFor("hide"), nullptr);
@@ -141,7 +164,7 @@ TEST_F(HotkeysHelperTest, AKeyAnotherCommandHasMovesOnlyWhenTheUserAgrees)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
-        Kaleon::ShortcutDialog dialog(&helper, nullptr);
+        Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
         QKeySequenceEdit* open = dialog.editorFor("open");
         ASSERT_NE(open, nullptr);
         QString asked;
@@ -160,6 +183,186 @@ TEST_F(HotkeysHelperTest, AKeyAnotherCommandHasMovesOnlyWhenTheUserAgrees)
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[0].sequence, Keys(c.crop));
         EXPECT_EQ(entries[1].sequence, Keys(c.open));
+    }
+}
+
+TEST_F(HotkeysHelperTest, AfterTheSavedKeysAreReadOneKeyRunsOneCommand)
+{
+    struct Case
+    {
+        const char* fault;
+        // What "Hotkeys.ini" holds, written before the other command shipped with the key.
+        const char* tag;
+        const char* saved;
+        // The keys the commands end with.
+        const char* open;
+        const char* crop;
+    };
+    const Case cases[] = {
+        {"a_later_commands_default_kept_the_saved_key", "open", "C", "C", ""},
+        {"an_earlier_commands_default_kept_the_saved_key", "crop", "Ctrl+O", "", "Ctrl+O"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Reset();
+        QFile::remove(Kaleon::HotkeysHelper::settingsFilePath());
+        {
+            QSettings saved(Kaleon::HotkeysHelper::settingsFilePath(), QSettings::IniFormat);
+            saved.setValue(QStringLiteral("Hotkeys/") + c.tag, c.saved);
+        }
+        QWidget window;
+        window.addAction(&m_open);
+        auto* crop = new QAction(QStringLiteral("Crop"), &window);
+        crop->setProperty("hotkeyTag", "crop");
+        window.addAction(crop);
+        m_parser->parseAction(crop);
+
+        Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
+        EXPECT_EQ(m_open.shortcut(), Keys(c.open));
+        EXPECT_EQ(crop->shortcut(), Keys(c.crop));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QSignalSpy opened(&m_open, &QAction::triggered);
+        QSignalSpy cropped(crop, &QAction::triggered);
+        const int pressed = Keys(c.saved)[0];
+        QTest::keyClick(&window, static_cast<Qt::Key>(pressed & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(pressed & Qt::KeyboardModifierMask));
+        EXPECT_EQ(opened.count(), *c.open != '\0' ? 1 : 0) << "two commands with one key run neither";
+        EXPECT_EQ(cropped.count(), *c.crop != '\0' ? 1 : 0);
+
+        const Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
+        EXPECT_EQ(dialog.editorFor("open")->keySequence(), Keys(c.open));
+        EXPECT_EQ(dialog.editorFor("crop")->keySequence(), Keys(c.crop));
+    }
+}
+
+TEST_F(HotkeysHelperTest, BackspaceOrDeleteAloneClearsAKeyForGood)
+{
+    struct Case
+    {
+        const char* fault;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        // What the command "open" ends with.
+        const char* open;
+    };
+    const Case cases[] = {
+        {"backspace_became_the_key", Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"delete_became_the_key", Qt::Key_Delete, Qt::NoModifier, ""},
+        {"keypad_delete_became_the_key", Qt::Key_Delete, Qt::KeypadModifier, ""},
+        {"shift_delete_could_not_be_a_key", Qt::Key_Delete, Qt::ShiftModifier, "Shift+Del"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Reset();
+        QFile::remove(Kaleon::HotkeysHelper::settingsFilePath());
+        {
+            Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
+            Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
+            QKeySequenceEdit* open = dialog.editorFor("open");
+            ASSERT_NE(open, nullptr);
+            dialog.show();
+            QTest::keyClick(open, static_cast<Qt::Key>(c.key), c.modifiers);
+            EXPECT_EQ(open->keySequence(), Keys(c.open));
+            dialog.accept();
+            ASSERT_TRUE(helper.saveHotkeys());
+            helper.updateHotkeys();
+            EXPECT_EQ(m_open.shortcut(), Keys(c.open)) << "applied";
+        }
+        Reset();
+        const Kaleon::HotkeysHelper next(m_parser, {}, nullptr);
+        EXPECT_EQ(m_open.shortcut(), Keys(c.open)) << "kept for the next run";
+    }
+}
+
+// A parser whose hot-key handler met one action per name, none with a key.
+class NamedCommands
+{
+public:
+    explicit NamedCommands(const QStringList& names)
+    {
+        QFile::remove(Kaleon::HotkeysHelper::settingsFilePath());
+        m_handler->setHotkeys({});
+        m_parser->addHandler(m_handler);
+        for (const QString& name : names) {
+            m_actions.push_back(std::make_unique<QAction>(name));
+            m_actions.back()->setProperty("hotkeyTag", QStringLiteral("tag%1").arg(m_actions.size()));
+            m_parser->parseAction(m_actions.back().get());
+        }
+    }
+
+    App::ActionParser* Parser() const { return m_parser; }
+
+private:
+    QObject m_owner;
+    App::ActionParser* m_parser = new App::ActionParser(&m_owner);
+    App::HotkeyActionHandler* m_handler = new App::HotkeyActionHandler(&m_owner);
+    std::vector<std::unique_ptr<QAction>> m_actions;
+};
+
+TEST(ShortcutDialogTest, ListsTheCommandsAsTheInterfaceLanguageSortsThem)
+{
+    const NamedCommands commands(
+        {QStringLiteral("Videokurse"), QStringLiteral("Öffnen"), QStringLiteral("Neu"), QStringLiteral("Speichern"),
+         QStringLiteral("Ändern"), QStringLiteral("Zoom")});
+    Kaleon::HotkeysHelper helper(commands.Parser(), {}, nullptr);
+    struct Case
+    {
+        const char* fault;
+        const char* language;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"german_umlauts_sorted_after_z", "de_DE",
+         {QStringLiteral("Ändern"), QStringLiteral("Neu"), QStringLiteral("Öffnen"), QStringLiteral("Speichern"),
+          QStringLiteral("Videokurse"), QStringLiteral("Zoom")}},
+        // Swedish puts its letters Ä and Ö after Z: the language decides, not the system.
+        {"the_systems_order_instead_of_the_languages", "sv_SE",
+         {QStringLiteral("Neu"), QStringLiteral("Speichern"), QStringLiteral("Videokurse"), QStringLiteral("Zoom"),
+          QStringLiteral("Ändern"), QStringLiteral("Öffnen")}},
+    };
+    for (const Case& c : cases) {
+        const Kaleon::ShortcutDialog dialog(&helper, QLocale(QString::fromLatin1(c.language)), nullptr);
+        EXPECT_EQ(ListedNames(dialog).join(", ").toStdString(), c.names.join(", ").toStdString()) << c.fault;
+    }
+}
+
+TEST(ShortcutDialogTest, TheFieldOfAnUnsetKeyShowsItsWholePlaceholder)
+{
+    const NamedCommands commands({QStringLiteral("Open")});
+    Kaleon::HotkeysHelper helper(commands.Parser(), {}, nullptr);
+    for (const char* language : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(language);
+        // Qt's own texts in the language, as the look-and-feel manager installs them.
+        QTranslator qtTexts;
+        if (QLatin1String(language) != QLatin1String("en_US")) {
+            ASSERT_TRUE(qtTexts.load(QLocale(QString::fromLatin1(language)), QStringLiteral("qtbase"),
+                                     QStringLiteral("_"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qtTexts);
+        }
+        const auto uninstall = qScopeGuard([&qtTexts] { QCoreApplication::removeTranslator(&qtTexts); });
+        Kaleon::ShortcutDialog dialog(&helper, QLocale(QString::fromLatin1(language)), nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const auto* field = dialog.editorFor("tag1")->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const QString placeholder = field->placeholderText();
+        EXPECT_EQ(placeholder == QLatin1String("Press shortcut"), QLatin1String(language) == QLatin1String("en_US"))
+            << placeholder.toStdString();
+
+        // The room QLineEdit leaves its text: inside its frame, its text margins and two pixels a side.
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        frame.rect = field->contentsRect();
+        frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+        const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+        const int room = contents.width() - field->textMargins().left() - field->textMargins().right() - 2 * 2;
+        EXPECT_EQ(field->fontMetrics().elidedText(placeholder, Qt::ElideRight, room).toStdString(),
+                  placeholder.toStdString());
+        // And the table shows the whole field, without scrolling.
+        const QWidget* viewport = dialog.findChild<QTableWidget*>()->viewport();
+        EXPECT_TRUE(viewport->rect().contains(QRect(field->mapTo(viewport, QPoint()), field->size())));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "GlobalConstants.h"
 #include "IHttpRequestUpdater.h"
 #include "ILifetimeManager.h"
+#include "ILookAndFeelManager.h"
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/FeedbackSenderWrapper.h"
@@ -50,6 +51,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
@@ -421,7 +423,8 @@ void Mediator::HandleShortcutDialog()
     UpdateCheckHold hold(m_impl->gateway);
     emit trackEventString(PhotoCore::IStatisticsEventHandler::NAME_HOTKEY_WINDOW, {});
     {
-        ShortcutDialog dialog(m_impl->hotkeys.get(), m_impl->mainWindow);
+        const QLocale language(QString::fromStdString(Running().GetLookAndFeel()->GetCurrentLocale()));
+        ShortcutDialog dialog(m_impl->hotkeys.get(), language, m_impl->mainWindow);
         connect(&dialog, &ShortcutDialog::trackEventString, this, &Mediator::trackEventString);
         dialog.exec();
         m_impl->hotkeys->saveHotkeys();

@@ -4,9 +4,12 @@
 
 #include "../ShellTestSupport.h"
 
+#include "App/ActionHandlers.h"
 #include "App/IProductSettingsManager.h"
 #include "ExternalStimulus/IGateway.h"
 #include "ILifetimeManager.h"
+#include "Kaleon/HotkeysHelper.h"
+#include "Kaleon/ShortcutDialog.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
 #include "KaleonConstants.h"
@@ -27,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,6 +418,42 @@ TEST_F(MediatorTest, TheShippedKeysRunTheirCommands)
         QTest::keyClick(m_window.get(), static_cast<Qt::Key>(c.key), c.modifiers);
         EXPECT_EQ(triggered.count(), 1) << c.action << ": the key is its alone";
     }
+}
+
+TEST_F(MediatorTest, ASavedKeyThatIsAnotherCommandsDefaultRunsItsOwnCommandAlone)
+{
+    // Saved before "Fit to window" shipped with the key.
+    const QString saved = Kaleon::HotkeysHelper::settingsFilePath();
+    QSettings(saved, QSettings::IniFormat)
+        .setValue(QStringLiteral("Hotkeys/actualSize"), QStringLiteral("Ctrl+Shift+0"));
+    // The application's hot-key handlers outlive the test: they get the shipped keys back.
+    const auto forget = qScopeGuard([saved] {
+        QFile::remove(saved);
+        const App::HotkeyActionHandler shipped(nullptr);
+        Kaleon::HotkeysHelper keys(Kaleon::CurrentApplication()->GetWidgetControlsParser(), {}, nullptr);
+        for (const auto& [tag, sequence] : shipped.hotkeys())
+            keys.setHotkey(tag, sequence);
+        keys.updateHotkeys();
+    });
+    Kaleon::InstallShellParsers();
+    Build({});
+    m_mediator->Initialize(m_window.get(), nullptr);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy actual(m_window->findChild<QAction*>(QStringLiteral("actionActual_size")), &QAction::triggered);
+    QSignalSpy fit(m_window->findChild<QAction*>(QStringLiteral("actionFit_to_window")), &QAction::triggered);
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(actual.count(), 1) << "a key two commands have runs neither";
+    EXPECT_EQ(fit.count(), 0);
+
+    QString fitKeys = QStringLiteral("no list");
+    WhileModal([&fitKeys](QWidget* dialog) {
+        if (const auto* list = qobject_cast<Kaleon::ShortcutDialog*>(dialog); list && list->editorFor("fitToWindow"))
+            fitKeys = list->editorFor("fitToWindow")->keySequence().toString();
+    });
+    emit m_window->showShortcutDialog();
+    EXPECT_EQ(fitKeys.toStdString(), "") << "the list shows the command that lost its default without a key";
 }
 
 TEST_F(MediatorTest, TheShippedHotKeysReachTheMenusAndTheShortcutListShowsWhatTheMenusShow)

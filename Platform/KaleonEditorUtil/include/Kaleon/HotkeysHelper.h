@@ -20,7 +20,8 @@ namespace Kaleon {
 // The editor's hot keys as the user edits them: the table of every hot-key handler (those of
 // the parser and those listed with HotkeyManager), with the user's own choices read from and
 // saved to "Hotkeys.ini" in the user's configuration folder. Built with the user's choices
-// already given to the handlers. GUI thread.
+// already given to the handlers; a saved key is taken from any other command that has it, so
+// that one key runs one command. GUI thread.
 class KALEON_EDITOR_UTIL_EXPORT HotkeysHelper : public QObject
 {
     Q_OBJECT

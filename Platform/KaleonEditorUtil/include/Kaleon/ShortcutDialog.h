@@ -8,22 +8,25 @@
 #include <string>
 
 class QKeySequenceEdit;
+class QLocale;
 class QTableWidget;
 
 namespace Kaleon {
 
 class HotkeysHelper;
 
-// Lets the user change the hot keys: one row per command. A key that another command has moves
-// only after a question. The changes go to the helper only when the dialog is accepted; saving
-// and applying them is the caller's.
+// Lets the user change the hot keys: one row per command, in the order of the interface
+// language. A key that another command has moves only after a question; Backspace or Delete
+// alone clears a key. The changes go to the helper only when the dialog is accepted; saving and
+// applying them is the caller's.
 class KALEON_EDITOR_UTIL_EXPORT ShortcutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // helper is not owned and must outlive the dialog.
-    ShortcutDialog(HotkeysHelper* helper, QWidget* parent);
+    // helper is not owned and must outlive the dialog; language is the interface language, whose
+    // collation orders the rows.
+    ShortcutDialog(HotkeysHelper* helper, const QLocale& language, QWidget* parent);
     ~ShortcutDialog() override;
 
     void accept() override;
