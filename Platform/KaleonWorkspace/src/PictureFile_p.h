@@ -8,7 +8,8 @@
 
 namespace Kaleon {
 
-// A picture file as the workspace window reads it.
+// A picture file as the workspace window reads it: upright, with the orientation a camera
+// recorded in it applied.
 struct PictureFile
 {
     QImage image;
@@ -17,6 +18,8 @@ struct PictureFile
     QByteArray encoded;
     // Why the file cannot be opened (translated); empty on success.
     QString error;
+    // The format of the content as the reader found it, whatever the name says: "png" or "jpeg".
+    QByteArray format = {};
 };
 
 // Checks and decodes the file; safe on any thread. path is the name as the file system has it

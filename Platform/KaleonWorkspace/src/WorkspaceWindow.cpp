@@ -42,6 +42,51 @@ const QStringList& Formats()
     return formats;
 }
 
+// The format a file name's suffix (one of Formats()) stands for, as a reader names what it finds.
+QByteArray FormatOfSuffix(const QString& suffix)
+{
+    return suffix == QLatin1String("jpg") ? QByteArrayLiteral("jpeg") : suffix.toLatin1();
+}
+
+// The quality of every JPEG the window encodes. A picture is often saved again, and each encoding
+// loses a little more: Qt's default of 75 blurs fine detail at once, 95 stays below sight.
+constexpr int JPEG_QUALITY = 95;
+
+// Reads every picture of the window upright: the orientation a camera records in a JPEG is
+// applied (Qt 5 leaves it to the caller), so that the view, the size text, printing and saving
+// agree with every other program.
+class PictureReader : public QImageReader
+{
+public:
+    explicit PictureReader(QIODevice* device = nullptr) : QImageReader(device) { setAutoTransform(true); }
+
+    // The size of the picture once upright, from its header alone; invalid when unknown.
+    QSize UprightSize() const
+    {
+        QSize upright = size();
+        if (transformation().testFlag(QImageIOHandler::TransformationRotate90))
+            upright.transpose();
+        return upright;
+    }
+};
+
+// Whether the encoded bytes of a picture of size are kept in place of its pixels: an encoded
+// picture is many times smaller than its pixels, but a file may hold more than its picture.
+bool KeepsEncoded(qint64 bytes, const QSize& size)
+{
+    return bytes <= qint64(size.width()) * size.height() * 4;
+}
+
+// The picture as a JPEG holds it: what shows through transparent parts is white, as on paper.
+QImage OnWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 // The rectangle a picture of size takes, centred in area: scaled down to fit when fit is set,
 // never scaled up.
 QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
@@ -140,9 +185,9 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 }
 
 // The picture at the size it is shown. The full-size pixels are decoded again from the file's
-// bytes, kept as read, when the picture is shown at another size or at its own, printed or
-// saved; an encoded picture is many times smaller than its pixels. A picture whose file is
-// larger than its pixels keeps the pixels instead.
+// bytes, kept as read or as last saved, when the picture is shown at another size or at its own,
+// printed or saved; an encoded picture is many times smaller than its pixels. A picture whose
+// file is larger than its pixels keeps the pixels instead.
 class ImageView : public QWidget
 {
 public:
@@ -157,11 +202,13 @@ public:
         connect(&m_release, &QTimer::timeout, this, [this] { m_full = QImage(); });
     }
 
-    // full: the decoded picture; encoded: the bytes it came from, or empty to keep full.
-    void SetPicture(QImage full, QByteArray encoded)
+    // full: the decoded picture; encoded: the bytes it came from, or empty to keep full; format:
+    // the format of those bytes, as a reader names it.
+    void SetPicture(QImage full, QByteArray encoded, QByteArray format)
     {
         m_release.stop();
         m_encoded = std::move(encoded);
+        m_format = std::move(format);
         m_size = full.size();
         m_shown = QImage();
         m_shown = Render(full, Target().size());
@@ -171,6 +218,9 @@ public:
 
     bool HasPicture() const { return m_size.isValid(); }
     QSize PictureSize() const { return m_size; }
+    // The bytes the picture was decoded from, when they are kept, and their format.
+    const QByteArray& Encoded() const { return m_encoded; }
+    const QByteArray& Format() const { return m_format; }
 
     // The picture at its own size; null (with the reason) when it cannot be decoded again.
     QImage Full(QString* error = nullptr) const
@@ -183,7 +233,7 @@ public:
             return {};
         QBuffer buffer;
         buffer.setData(m_encoded);
-        QImageReader reader(&buffer);
+        PictureReader reader(&buffer);
         QImage image = reader.read();
         if (image.isNull() && error != nullptr)
             *error = ReadFailure(reader.error());
@@ -228,6 +278,7 @@ private:
     }
 
     QByteArray m_encoded;
+    QByteArray m_format;
     QSize m_size;
     QImage m_shown;
     QImage m_full;
@@ -358,11 +409,11 @@ PictureFile ReadPictureFile(const QByteArray& path)
     }
     // Why a picture is refused, from its header alone; empty when it may be decoded. The size
     // comes first: a picture too large for memory is refused before decoding.
-    const auto refusal = [&name](QImageReader& header) -> QString {
+    const auto refusal = [&name](const PictureReader& header) -> QString {
         if (!header.canRead() || !Formats().contains(QString::fromLatin1(header.format()).toLower()))
             return WorkspaceWindow::tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.")
                 .arg(name);
-        const QSize size = header.size();
+        const QSize size = header.UprightSize();
         if (!size.isValid())
             return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
         if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
@@ -376,7 +427,7 @@ PictureFile ReadPictureFile(const QByteArray& path)
     // is another name. One that cannot be opened leaves the file closed, and the reader refuses it.
     QFile file;
     Util::OpenForReading(file, path);
-    QImageReader fromFile(&file);
+    PictureReader fromFile(&file);
     if (QString refused = refusal(fromFile); !refused.isEmpty())
         return {{}, {}, std::move(refused)};
     // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
@@ -384,10 +435,9 @@ PictureFile ReadPictureFile(const QByteArray& path)
     // again, as the file may have changed since.
     QByteArray encoded;
     QBuffer buffer(&encoded);
-    QImageReader fromBytes;
-    QImageReader* reader = &fromFile;
-    const QSize size = fromFile.size();
-    if (file.size() <= qint64(size.width()) * size.height() * 4 && file.seek(0)) {
+    PictureReader fromBytes;
+    PictureReader* reader = &fromFile;
+    if (KeepsEncoded(file.size(), fromFile.size()) && file.seek(0)) {
         encoded = file.readAll();
         file.close();
         buffer.open(QIODevice::ReadOnly);
@@ -397,6 +447,7 @@ PictureFile ReadPictureFile(const QByteArray& path)
         reader = &fromBytes;
     }
     PictureFile picture;
+    picture.format = reader->format().toLower();
     picture.image = reader->read();
     if (picture.image.isNull()) {
         picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reader->error()));
@@ -598,7 +649,7 @@ QString WorkspaceWindow::ReadPicture(const QByteArray& path)
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
     d->area->SetFit(true);
-    d->view->SetPicture(std::move(file.image), std::move(file.encoded));
+    d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format));
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
     d->pathIsText = Util::NativeNameAsText(path).has_value();
     SetModified(false);
@@ -618,16 +669,42 @@ QString WorkspaceWindow::SaveFile(const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
-    QString error;
-    const QImage image = d->view->Full(&error);
-    if (image.isNull())
-        return tr("\"%1\" cannot be saved: %2").arg(name, error);
-    QImageWriter writer(&file, format.toLatin1());
-    if (!writer.write(image))
-        return tr("\"%1\" cannot be saved: %2")
-            .arg(name, file.error() != QFileDevice::NoError ? SaveFailure(file, path) : WriteFailure(writer.error()));
-    if (!file.commit())
+    const QByteArray written = FormatOfSuffix(format);
+    // An unchanged picture in its own format is the file as it was, its quality and metadata
+    // kept; the orientation tag of a JPEG still says how to show it.
+    const bool asItWas = !d->modified && written == d->view->Format() && !d->view->Encoded().isEmpty();
+    QByteArray bytes = asItWas ? d->view->Encoded() : QByteArray();
+    if (!asItWas) {
+        QString error;
+        QImage image = d->view->Full(&error);
+        if (image.isNull())
+            return tr("\"%1\" cannot be saved: %2").arg(name, error);
+        if (written == "jpeg" && image.hasAlphaChannel())
+            image = OnWhite(image);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, written);
+        if (written == "jpeg")
+            writer.setQuality(JPEG_QUALITY);
+        if (!writer.write(image))
+            return tr("\"%1\" cannot be saved: %2").arg(name, WriteFailure(writer.error()));
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
         return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
+
+    // The window shows what was written: the loss of a JPEG, a transparency flattened.
+    if (!asItWas) {
+        QImage image;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            image = PictureReader(&buffer).read();
+        }
+        if (!image.isNull()) {
+            const bool keep = KeepsEncoded(bytes.size(), image.size());
+            d->view->SetPicture(std::move(image), keep ? std::move(bytes) : QByteArray(), written);
+        }
+    }
 
     const QString previous = d->path;
     d->path = QFileInfo(path).absoluteFilePath();

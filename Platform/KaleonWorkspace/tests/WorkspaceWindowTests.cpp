@@ -1,8 +1,10 @@
 #include "DialogAnswer.h"
+#include "OpenWatch.h"
 #include "TestSupport.h"
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -12,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -22,8 +25,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,107 @@ QByteArray PngClaiming(quint32 width, quint32 height)
     putBigEndian(20, height);
     putBigEndian(29, Crc32(png.mid(12, 17)));
     return png;
+}
+
+QByteArray Encoded(const QImage& image, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+// A photo as a camera stores it: a distinct colour in each quarter (red, green above; blue,
+// yellow below), in blocks large enough that JPEG keeps their colours.
+QImage Quarters(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int left = width / 2;
+    const int top = height / 2;
+    painter.fillRect(0, 0, left, top, Qt::red);
+    painter.fillRect(left, 0, width - left, top, Qt::green);
+    painter.fillRect(0, top, left, height - top, Qt::blue);
+    painter.fillRect(left, top, width - left, height - top, Qt::yellow);
+    return image;
+}
+
+// jpeg with an EXIF block right after its start that holds one tag, the orientation (1 to 8),
+// as cameras write it.
+QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
+{
+    // A big-endian TIFF header, then one directory of one entry: tag 0x0112, a SHORT, one value.
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);
+    exif += QByteArray("\0\x01", 2);
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(2 + 4, '\0'); // the value's padding; no next directory
+    const int length = exif.size() + 2;
+    const QByteArray segment = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif;
+    return jpeg.insert(2, segment);
+}
+
+// jpeg with the size its frame header claims set to width × height; its data is that of the
+// picture it was.
+QByteArray JpegClaiming(QByteArray jpeg, quint16 width, quint16 height)
+{
+    const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(frame, 0) << "a baseline JPEG";
+    // Marker (2), length (2), precision (1), then height and width, big-endian.
+    uchar size[4];
+    qToBigEndian(height, size);
+    qToBigEndian(width, size + 2);
+    return jpeg.replace(frame + 5, 4, reinterpret_cast<const char*>(size), 4);
+}
+
+// The steps of a JPEG's quantisation tables, in the order they come: the smaller, the finer.
+std::vector<int> QuantisationSteps(const QByteArray& jpeg)
+{
+    std::vector<int> steps;
+    const auto byte = [&jpeg](int at) { return int(uchar(jpeg.at(at))); };
+    for (int at = 2; at + 4 <= jpeg.size() && byte(at) == 0xFF && byte(at + 1) != 0xDA;) {
+        const int end = at + 2 + (byte(at + 2) << 8 | byte(at + 3));
+        if (end > jpeg.size())
+            break;
+        if (byte(at + 1) == 0xDB) {
+            for (int table = at + 4; table < end;) {
+                const bool wide = byte(table++) >> 4 != 0;
+                for (int i = 0; i < 64 && table < end; ++i, table += wide ? 2 : 1)
+                    steps.push_back(wide ? byte(table) << 8 | byte(table + 1) : byte(table));
+            }
+        }
+        at = end;
+    }
+    return steps;
+}
+
+// Whether colour is within JPEG's loss of expected.
+::testing::AssertionResult Near(QRgb colour, const QColor& expected)
+{
+    const int tolerance = 40;
+    if (std::abs(qRed(colour) - expected.red()) <= tolerance && std::abs(qGreen(colour) - expected.green()) <= tolerance &&
+        std::abs(qBlue(colour) - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << QColor(colour).name().toStdString() << " is not near "
+                                         << expected.name().toStdString();
+}
+
+// As the window's size text has it.
+std::string Dimensions(const QSize& size)
+{
+    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()).toStdString();
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
 }
 
 class WorkspaceWindowTest : public ::testing::Test
@@ -154,11 +260,14 @@ TEST_F(WorkspaceWindowTest, RefusesWhatItCannotReadAndKeepsThePictureShown)
          "damaged or incomplete"},
         {"just above the pixel limit", Write("wide.png", PngClaiming(20001, 20000)), "too large"},
         {"area beyond 32 bits", Write("huge.png", PngClaiming(100000, 100000)), "too large"},
+        {"the size of a photo on its side told as stored",
+         Write("side.jpg", WithOrientation(JpegClaiming(Encoded(Picture(8, 8, Qt::red), "JPEG", 90), 30000, 20000), 6)),
+         "at 20000 × 30000 pixels it is too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const QString error = m_window.OpenFile(c.path);
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
         EXPECT_TRUE(error.contains(QFileInfo(c.path).fileName())) << error.toStdString();
         EXPECT_EQ(m_window.ImageSize(), QSize(10, 20));
         EXPECT_EQ(m_window.CurrentFilePath(), shown);
@@ -297,7 +406,7 @@ TEST_F(WorkspaceWindowTest, AFailedSaveLeavesNoFileAndKeepsTheName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QString error = m_window.SaveFile(c.path);
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
         EXPECT_EQ(m_window.CurrentFilePath(), source);
     }
     QFile kept(existing);
@@ -331,6 +440,166 @@ TEST_F(WorkspaceWindowTest, SaveAsThroughTheDialog)
     m_window.OnSaveAs();
     EXPECT_EQ(answers.Answered(), 1);
     EXPECT_EQ(QImage(Path("chosen.jpg")).size(), QSize(3, 3));
+}
+
+TEST_F(WorkspaceWindowTest, APhotoIsShownAndSavedUprightAsItsOrientationTagSays)
+{
+    const QImage stored = Quarters(256, 128);
+    struct Case
+    {
+        const char* fault;
+        quint16 orientation;
+        QSize upright;
+        QColor topLeft;
+    };
+    const Case cases[] = {
+        {"turned though the tag says it is upright", 1, {256, 128}, Qt::red},
+        {"shown upside down", 3, {256, 128}, Qt::yellow},
+        {"shown on its side as a phone held upright stores it", 6, {128, 256}, Qt::blue},
+        {"shown on its other side", 8, {128, 256}, Qt::green},
+    };
+    for (const Case& c : cases) {
+        for (const bool readAhead : {false, true}) {
+            SCOPED_TRACE(c.fault);
+            SCOPED_TRACE(readAhead ? "through the read-ahead" : "read by the window");
+            const QString path = Write(QStringLiteral("photo.jpg"), WithOrientation(Encoded(stored, "JPEG", 90), c.orientation));
+            Kaleon::WorkspaceWindow window(nullptr, nullptr);
+            // Smaller than the picture: it is shown scaled, and Actual Size decodes it again.
+            window.resize(160, 120);
+            window.show();
+            {
+                std::optional<TestSupport::OpenWatch> watch;
+                std::optional<Kaleon::PictureReadAhead> ahead;
+                if (readAhead) {
+                    watch.emplace(path);
+                    ahead.emplace(QFile::encodeName(path));
+                    ASSERT_TRUE(watch->WaitForOpens(1)) << "the worker does not read the file";
+                }
+                ASSERT_EQ(window.OpenFile(path), QString());
+                if (readAhead) {
+                    EXPECT_EQ(watch->Opens(), 1) << "taken from the read-ahead";
+                }
+            }
+            EXPECT_EQ(Dimensions(window.ImageSize()), Dimensions(c.upright));
+            EXPECT_EQ(window.SizeText().toStdString(), Dimensions(c.upright) + " pixels");
+
+            window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+            auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
+            ASSERT_NE(view, nullptr);
+            const QImage shown = view->grab().toImage();
+            EXPECT_EQ(Dimensions(shown.size()), Dimensions(c.upright)) << "at actual size";
+            EXPECT_TRUE(Near(shown.pixel(0, 0), c.topLeft)) << "at actual size";
+
+            const QString copy = Path("upright.png");
+            ASSERT_EQ(window.SaveFile(copy), QString());
+            const QImage saved(copy);
+            EXPECT_EQ(Dimensions(saved.size()), Dimensions(c.upright)) << "saved as PNG";
+            EXPECT_TRUE(Near(saved.pixel(0, 0), c.topLeft)) << "saved as PNG";
+        }
+    }
+}
+
+TEST_F(WorkspaceWindowTest, AnUnchangedPictureSavedInItsOwnFormatIsWrittenAsTheFileWas)
+{
+    // Quality 90 and an EXIF block, as cameras write; the tag still says how to show it.
+    const QByteArray photo = WithOrientation(Encoded(Pattern(96, 64, false), "JPEG", 90), 6);
+    // Compressed harder than Qt does by default, so that any encoding again shows.
+    const QByteArray png = Encoded(Pattern(96, 64, true), "PNG", 0);
+    struct Case
+    {
+        const char* fault;
+        QString source;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"a JPEG encoded again at another quality and its EXIF block dropped", Write("photo.jpg", photo), "copy.jpg"},
+        {".jpeg taken for another format than .jpg", Write("photo2.jpg", photo), "copy.jpeg"},
+        {"a PNG encoded again", Write("picture.png", png), "copy.png"},
+        {"the format judged by the name instead of the content", Write("png-named.jpg", png), "named.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_EQ(m_window.OpenFile(c.source), QString());
+        ASSERT_EQ(m_window.SaveFile(Path(QString::fromLatin1(c.target))), QString());
+        EXPECT_TRUE(Contents(Path(QString::fromLatin1(c.target))) == Contents(c.source));
+    }
+}
+
+TEST_F(WorkspaceWindowTest, AConvertedOrChangedPictureIsWrittenAsJpegAtHighQuality)
+{
+    const QImage picture = Pattern(96, 64, false);
+    // Qt's default, 75, blurs what the next save blurs again.
+    const std::vector<int> finest = QuantisationSteps(Encoded(picture, "JPEG", 90));
+    ASSERT_FALSE(finest.empty());
+    struct Case
+    {
+        const char* fault;
+        QString source;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a PNG converted at Qt's default quality", Save("picture.png", picture), false},
+        {"a changed JPEG written at Qt's default quality", Write("photo.jpg", Encoded(picture, "JPEG", 100)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        ASSERT_EQ(window.OpenFile(c.source), QString());
+        if (c.changed) {
+            window.OnChangeToSave({});
+            ASSERT_TRUE(WaitUntil([&window] { return window.HasUnsavedChanges(); }));
+        }
+        const QString target = Path("converted.jpg");
+        ASSERT_EQ(window.SaveFile(target), QString());
+        const std::vector<int> steps = QuantisationSteps(Contents(target));
+        ASSERT_EQ(steps.size(), finest.size());
+        int coarser = 0;
+        for (size_t i = 0; i < steps.size(); ++i)
+            coarser += steps[i] > finest[i] ? 1 : 0;
+        EXPECT_EQ(coarser, 0) << "steps coarser than at quality 90, of " << steps.size();
+    }
+}
+
+TEST_F(WorkspaceWindowTest, TransparencySavedAsJpegIsFlattenedOntoWhiteAndTheWindowShowsWhatWasWritten)
+{
+    // Clear on the left, half-clear red at the top right, opaque blue at the bottom right.
+    QImage picture(64, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 32; x < 64; ++x)
+            picture.setPixel(x, y, y < 16 ? qRgba(255, 0, 0, 128) : qRgba(0, 0, 255, 255));
+    }
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(320, 240);
+    window.show();
+    ASSERT_EQ(window.OpenFile(Save("clear.png", picture)), QString());
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    const QString target = Path("flat.jpg");
+    ASSERT_EQ(window.SaveFile(target), QString());
+    const QImage written(target);
+    ASSERT_EQ(written.size(), picture.size());
+    auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
+    ASSERT_NE(view, nullptr);
+    const QImage shown = view->grab().toImage();
+    ASSERT_EQ(shown.size(), picture.size());
+
+    struct Case
+    {
+        const char* fault;
+        QPoint at;
+        QColor written;
+    };
+    const Case cases[] = {
+        {"clear areas turned black", {8, 8}, Qt::white},
+        {"half-clear areas made opaque", {48, 8}, QColor(255, 128, 128)},
+        {"opaque areas changed", {48, 24}, Qt::blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        EXPECT_TRUE(Near(written.pixel(c.at), c.written));
+        EXPECT_EQ(QColor(shown.pixel(c.at)).name().toStdString(), QColor(written.pixel(c.at)).name().toStdString())
+            << "the window shows what was written";
+    }
 }
 
 TEST_F(WorkspaceWindowTest, TheEditActionsSwitchBetweenActualSizeAndFit)

@@ -17,8 +17,9 @@ class ICoreFactories;
 
 namespace Kaleon {
 
-// The editing area: shows one PNG or JPEG picture scaled to fit or, scrolled, at its own size,
-// says its size in pixels, and writes it again under another name. The drawing events of the core
+// The editing area: shows one PNG or JPEG picture, upright as a camera's orientation tag says,
+// scaled to fit or, scrolled, at its own size, says its size in pixels, and writes it again under
+// another name. The drawing events of the core
 // reach it through its DrawerEventHandlerUI base, on the GUI thread.
 class KALEON_WORKSPACE_EXPORT WorkspaceWindow : public WorkspaceWidget,
                                                 public IWorkspaceWindow,
@@ -50,7 +51,10 @@ public:
     // As OpenFile, for the name as the file system has it (bytes), which need not be valid text in
     // the locale's encoding; such a name is shown with the characters it cannot hold replaced.
     QString OpenNativeFile(const QByteArray& path);
-    // Writes the picture, completely or not at all; on failure returns the reason.
+    // Writes the picture, completely or not at all; on failure returns the reason. An unchanged
+    // picture saved in the format of its content is written as the file's own bytes; any other is
+    // encoded anew, a JPEG at high quality and with transparent parts flattened onto white. The
+    // window then shows what was written.
     QString SaveFile(const QString& path);
 
     QString CurrentFilePath() const override;
