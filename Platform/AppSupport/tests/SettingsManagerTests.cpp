@@ -200,7 +200,8 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
     struct Case
     {
         const char* fault;
-        // This process's own write before the other's, or none.
+        // What this process sets before the other write, which then keeps the file's size; or
+        // nothing.
         void (*before)(App::SettingsManager&);
         QByteArray theirs;
         void (*set)(App::SettingsManager&);
@@ -263,19 +264,22 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
                     c.before(settings);
                     QCoreApplication::processEvents();
                 }
-                struct stat before{};
-                ASSERT_EQ(0, ::stat(name.constData(), &before));
+                struct stat status{};
+                ASSERT_EQ(0, ::stat(name.constData(), &status));
+                if (c.before) {
+                    ASSERT_EQ(c.theirs.size(), status.st_size) << "the other write does not keep the size";
+                }
                 QSaveFile file(File());
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(c.theirs);
                 ASSERT_TRUE(file.commit());
                 timespec theirTime = later;
                 if (when == When::SameTime) {
-                    theirTime = before.st_mtim;
+                    theirTime = status.st_mtim;
                 } else if (when == When::SameMillisecond) {
                     constexpr long kNsPerMs = 1000000;
                     constexpr long kShift = 400000;
-                    theirTime = before.st_mtim;
+                    theirTime = status.st_mtim;
                     theirTime.tv_nsec += theirTime.tv_nsec % kNsPerMs < kNsPerMs - kShift ? kShift : -kShift;
                 }
                 const timespec theirTimes[2] = {theirTime, theirTime};
