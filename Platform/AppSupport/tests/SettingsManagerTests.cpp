@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +22,20 @@ class SettingsManagerTest : public ::testing::Test
 protected:
     QString File() const { return m_folder.filePath("settings.ini"); }
 
+    // The value as a process that never read the file finds it there: the objects of one
+    // process share what QSettings read of a file.
+    std::string ValueIn(const QByteArray& written, const char* key)
+    {
+        const QString copy = m_folder.filePath(QStringLiteral("copy%1.ini").arg(++m_copies));
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(written) != written.size())
+            return "(not copied)";
+        file.close();
+        return App::SettingsManager(copy).GetString(key, "");
+    }
+
     QTemporaryDir m_folder;
+    int m_copies = 0;
 };
 
 TEST_F(SettingsManagerTest, ValuesSurviveANewManagerOnTheSameFile)
@@ -171,6 +186,12 @@ TEST_F(SettingsManagerTest, AValueSetToWhatTheFileHoldsLeavesTheFileAlone)
 // QSettings does.
 TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOverIt)
 {
+    // The event loop, in which QSettings writes what was set.
+    int argc = 1;
+    char program[] = "AppSupportTests";
+    char* argv[] = {program, nullptr};
+    const QCoreApplication application(argc, argv);
+
     const QByteArray atStart = "[General]\n"
                                "lang=en_US\n"
                                "\n"
@@ -179,6 +200,9 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
     struct Case
     {
         const char* fault;
+        // What this process sets before the other write, which then keeps the file's size; or
+        // nothing.
+        void (*before)(App::SettingsManager&);
         QByteArray theirs;
         void (*set)(App::SettingsManager&);
         const char* key;
@@ -186,26 +210,45 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
         bool rewritten;
     };
     const Case cases[] = {
-        {"the language chosen again is lost to the other process's",
+        {"the language chosen again is lost to the other process's", nullptr,
          "[General]\nlang=de_DE\n\n[MainWindow]\nMaximized=false\n",
          [](App::SettingsManager& s) { s.SetString("lang", "en_US"); }, "lang", "en_US", true},
-        {"the window state at close is lost to the other process's",
+        {"the window state at close is lost to the other process's", nullptr,
          "[General]\nlang=en_US\n\n[MainWindow]\nMaximized=true\n",
          [](App::SettingsManager& s) { s.SetBool("MainWindow/Maximized", false); }, "MainWindow/Maximized", "false",
          true},
-        {"a value the other process wrote too is written again",
+        {"a value the other process wrote too is written again", nullptr,
          "; kept unless the file is written again\n[General]\nlang=de_DE\n",
          [](App::SettingsManager& s) { s.SetString("lang", "de_DE"); }, "lang", "de_DE", false},
+        {"an unchanged value written brings back the other process's older language", nullptr,
+         "[General]\nlang=de_DE\n\n[MainWindow]\nMaximized=false\n",
+         [](App::SettingsManager& s) { s.SetBool("MainWindow/Maximized", false); }, "lang", "de_DE", false},
+        {"a removal brings back the other process's older language", nullptr,
+         "[General]\nlang=de_DE\n\n[MainWindow]\nMaximized=false\n",
+         [](App::SettingsManager& s) { s.Remove("MainWindow/Maximized"); }, "lang", "de_DE", true},
+        {"after this process set a value the file held the language chosen again is lost to the other process's",
+         [](App::SettingsManager& s) { s.SetString("lang", "en_US"); },
+         "[General]\nlang=de_DE\n\n[MainWindow]\nMaximized=false\n",
+         [](App::SettingsManager& s) { s.SetString("lang", "en_US"); }, "lang", "en_US", true},
+        {"after this process's own write the language chosen again is lost to the other process's",
+         [](App::SettingsManager& s) { s.SetInt("x", 2); },
+         "[General]\nlang=de_DE\nx=2\n\n[MainWindow]\nMaximized=false\n",
+         [](App::SettingsManager& s) { s.SetString("lang", "en_US"); }, "lang", "en_US", true},
     };
-    // The other write at another time than the file had, or (a write within the same
-    // millisecond) at the same time, which QSettings alone cannot tell from no write.
+    // The other write at another time than the file had, or (a write within the clock's
+    // resolution) at the same time or within the same millisecond, which QSettings alone cannot
+    // tell from no write.
+    enum class When { Later, SameTime, SameMillisecond };
+    const std::pair<When, const char*> whens[] = {
+        {When::Later, ""},
+        {When::SameTime, ", written at the file's time"},
+        {When::SameMillisecond, ", written within the file's millisecond"},
+    };
     const timespec earlier{::time(nullptr) - 3600, 0};
     const timespec later{::time(nullptr) - 60, 0};
     for (const Case& c : cases) {
-        for (const timespec& theirTime : {later, earlier}) {
-            // QSettings sees a write by the file's size and its time in milliseconds.
-            const bool unseen = theirTime.tv_sec == earlier.tv_sec && c.theirs.size() == atStart.size();
-            SCOPED_TRACE(std::string(c.fault) + (unseen ? ", written unseen" : ""));
+        for (const auto& [when, variant] : whens) {
+            SCOPED_TRACE(std::string(c.fault) + variant);
             const QByteArray name = QFile::encodeName(File());
             const timespec startTimes[2] = {earlier, earlier};
             {
@@ -217,10 +260,28 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
             {
                 App::SettingsManager settings(File());
                 ASSERT_EQ("en_US", settings.GetString("lang", ""));
+                if (c.before) {
+                    c.before(settings);
+                    QCoreApplication::processEvents();
+                }
+                struct stat status{};
+                ASSERT_EQ(0, ::stat(name.constData(), &status));
+                if (c.before) {
+                    ASSERT_EQ(c.theirs.size(), status.st_size) << "the other write does not keep the size";
+                }
                 QSaveFile file(File());
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(c.theirs);
                 ASSERT_TRUE(file.commit());
+                timespec theirTime = later;
+                if (when == When::SameTime) {
+                    theirTime = status.st_mtim;
+                } else if (when == When::SameMillisecond) {
+                    constexpr long kNsPerMs = 1000000;
+                    constexpr long kShift = 400000;
+                    theirTime = status.st_mtim;
+                    theirTime.tv_nsec += theirTime.tv_nsec % kNsPerMs < kNsPerMs - kShift ? kShift : -kShift;
+                }
                 const timespec theirTimes[2] = {theirTime, theirTime};
                 ASSERT_EQ(0, ::utimensat(AT_FDCWD, name.constData(), theirTimes, 0));
                 c.set(settings);
@@ -228,9 +289,8 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
             QFile file(File());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray now = file.readAll();
-            // Where the other write cannot be seen, the value is written whatever the file holds.
-            EXPECT_EQ(c.rewritten || unseen, now != c.theirs) << now.toStdString();
-            EXPECT_EQ(c.expected, App::SettingsManager(File()).GetString(c.key, "")) << now.toStdString();
+            EXPECT_EQ(c.rewritten, now != c.theirs) << now.toStdString();
+            EXPECT_EQ(c.expected, ValueIn(now, c.key)) << now.toStdString();
         }
     }
 }

@@ -19,8 +19,11 @@ class QVariant;
 namespace App {
 
 // Settings kept in an INI file through QSettings; one object can serve as any of the five
-// settings managers of the context. A value set to what the file holds at that moment is not
-// written again; another process may have written the file since this object read it. Not for
+// settings managers of the context. A value set or removed is written (when QSettings writes,
+// in the event loop or when the object goes) into the file as it is then: what another process
+// wrote since this object read the file is kept, however close in time, and a value set to what
+// the file holds at that moment is not written at all. To that end the file's time of
+// modification may be moved a few seconds back. Values read may be older than the file. Not for
 // use from two threads at once.
 class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
                                            public IProductSettingsManager,
@@ -45,9 +48,13 @@ public:
 
 private:
     void Set(const std::string& key, const QVariant& value);
+    // Has QSettings read the file again if it changed since QSettings last read it here.
+    void ReadAgainIfChanged();
 
     const QString m_file;
-    // The file as it was when QSettings last read it (or later).
+    // QSettings' own lock file, held by any QSettings that writes the file.
+    const QString m_lockFile;
+    // The file as it was when QSettings last read it here; empty before the first read.
     std::optional<Tarsel::FileStamp> m_read;
     std::unique_ptr<QSettings> m_settings;
 };
