@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <ostream>
 
@@ -220,8 +219,8 @@ TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
     const auto endedCleanly = [](const EditorRun& run) {
         ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
         EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
-        const bool crashReport = run.log.contains(QLatin1String("*** Aborted at"));
-        EXPECT_FALSE(crashReport) << run.log.toStdString();
+        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << "reported as a crash:\n"
+                                                                        << run.log.toStdString();
     };
 
     const EditorRun shown = SignalledRun(profile, {offline, profile.Path("fixture.png")},
