@@ -1,12 +1,21 @@
 #include "CrashHandler/SentryBreadCrumbsLogSink.h"
 #include "Tracking/CrashHandlerInitializer.h"
 
+#include <signal.h>
+
 namespace Tracking {
 
 CrashHandlerInitializer::CrashHandlerInitializer(int)
 {
     static std::once_flag once;
-    std::call_once(once, [] { google::InstallFailureSignalHandler(); });
+    std::call_once(once, [] {
+        // glog takes SIGTERM as well, but a request to end (logout, shutdown) is no crash: it
+        // keeps the disposition it had, and the program decides how to end on it.
+        struct sigaction endRequest {};
+        ::sigaction(SIGTERM, nullptr, &endRequest);
+        google::InstallFailureSignalHandler();
+        ::sigaction(SIGTERM, &endRequest, nullptr);
+    });
 }
 
 CrashHandlerInitializer::~CrashHandlerInitializer() = default;

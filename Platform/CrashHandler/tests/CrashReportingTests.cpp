@@ -3,7 +3,51 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <ostream>
+
 namespace {
+
+struct SignalCase
+{
+    const char* name;
+    int signal;
+    // What the crash report on the standard error holds; an empty one: no report at all.
+    const char* report;
+};
+
+void PrintTo(const SignalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CrashReportingDeathTest : public testing::TestWithParam<SignalCase>
+{
+};
+
+// A crash is reported and still ends the process by its signal; a request to end (SIGTERM at
+// logout or shutdown) is no crash: the program decides how to end on it.
+TEST_P(CrashReportingDeathTest, ReportsCrashSignalsOnly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const SignalCase& row = GetParam();
+    const std::string report = *row.report != '\0' ? std::string(row.report) : std::string("^$");
+    EXPECT_EXIT(
+        {
+            const Tracking::CrashHandlerInitializer reporting(0);
+            std::raise(row.signal);
+        },
+        testing::KilledBySignal(row.signal), report);
+}
+
+const SignalCase kSignals[] = {
+    {"abort_is_reported", SIGABRT, "SIGABRT .*received by PID"},
+    {"illegal_instruction_is_reported", SIGILL, "SIGILL .*received by PID"},
+    {"sigterm_is_no_crash", SIGTERM, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashReportingDeathTest, testing::ValuesIn(kSignals),
+                         [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 TEST(BreadCrumbsTest, KeepsTheLatestMessagesOfTheChosenSeveritiesWhileItLives)
 {

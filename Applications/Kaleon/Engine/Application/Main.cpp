@@ -3,6 +3,7 @@
 #include "Accessors.h"
 #include "Mediator.h"
 #include "OpenFileEventFilter.h"
+#include "QuitSignals.h"
 
 #include "App/IProductSettingsManager.h"
 #include "Core/EntryWrapper.h"
@@ -17,6 +18,7 @@
 #include "Util/StyledPalette.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -24,6 +26,7 @@
 
 #include <clocale>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace Kaleon {
@@ -40,10 +43,13 @@ public:
     OglGuard& operator=(const OglGuard&) = delete;
 };
 
-int Run(int& argc, char** argv, std::unique_ptr<Application>& application, std::unique_ptr<Mediator>& mediator,
-        std::unique_ptr<MainWindow>& mainWindow)
+int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::unique_ptr<Application>& application,
+        std::unique_ptr<Mediator>& mediator, std::unique_ptr<MainWindow>& mainWindow)
 {
     const Tracking::CrashHandlerInitializer crashReporting(0);
+    // From here on a logout ends the editor as File > Exit does, at the event loop's start
+    // when it comes before.
+    quitSignals.emplace();
     const CrashHandler::SentryBreadCrumbsLogSink breadCrumbs({0, 1, 2});
     if (App::Application::CheckRunnedInstaller())
         return 0;
@@ -91,6 +97,15 @@ int Run(int& argc, char** argv, std::unique_ptr<Application>& application, std::
 
     palette.reset();
     debugInfo.reset();
+    // File > Exit's path: the workspace may ask about unsaved changes and keep the editor open.
+    const QPointer<MainWindow> window(mainWindow.get());
+    const std::unique_ptr<QObject> quitOnSignal = quitSignals->Watch([window](int) {
+        if (window && !window->OnQuit()) {
+            LOG(INFO) << "The workspace keeps the editor open";
+            return;
+        }
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }
 
@@ -100,11 +115,13 @@ int Main(int argc, char** argv)
 {
     try {
         // Declared first, so that they go after the crash reporting and its log sink, in the
-        // reverse order of their creation.
+        // reverse order of their creation. The signals that end the editor stay caught until
+        // the main window has saved the session.
+        std::optional<QuitSignals> quitSignals;
         std::unique_ptr<Application> application;
         std::unique_ptr<Mediator> mediator;
         std::unique_ptr<MainWindow> mainWindow;
-        const int result = Run(argc, argv, application, mediator, mainWindow);
+        const int result = Run(argc, argv, quitSignals, application, mediator, mainWindow);
         mainWindow.reset();
         mediator.reset();
         application.reset();

@@ -4,8 +4,10 @@ namespace Kaleon {
 
 // The editor's program: starts the application, the mediator and the main window, runs the
 // event loop and takes them down again in order. Returns the event loop's result, or 0 at once
-// when the installer is running (no application is created then). An exception is logged at
-// error level and thrown on, after everything built so far is gone.
+// when the installer is running (no application is created then). SIGTERM, SIGINT and SIGHUP
+// end the program as File > Exit does: the workspace is asked, and the result is 0 when it
+// lets the program end. An exception is logged at error level and thrown on, after everything
+// built so far is gone.
 int Main(int argc, char** argv);
 
 } // namespace Kaleon

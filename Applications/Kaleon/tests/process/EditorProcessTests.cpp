@@ -12,11 +12,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+
+#include <signal.h>
 
 namespace {
 
@@ -97,6 +101,36 @@ EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
     return RunEditor(profile.Environment(), QStringLiteral(KALEON_EDITOR), arguments);
 }
 
+// Starts the editor and, once ready shows on its standard error, sends it signal; waits for its
+// end. Nothing is sent when ready never shows.
+EditorRun SignalledRun(const EditorProfile& profile, const QStringList& arguments, const QString& ready, int signal)
+{
+    QProcess editor;
+    editor.setProcessEnvironment(profile.Environment());
+    editor.setProcessChannelMode(QProcess::SeparateChannels);
+    editor.setReadChannel(QProcess::StandardError);
+    QElapsedTimer clock;
+    clock.start();
+    editor.start(QStringLiteral(KALEON_EDITOR), arguments);
+    EditorRun run;
+    while (!run.log.contains(ready) && clock.elapsed() < kTimeoutMs && editor.waitForStarted() &&
+           editor.state() == QProcess::Running) {
+        editor.waitForReadyRead(500);
+        run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    }
+    if (run.log.contains(ready) && editor.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(editor.processId()), signal);
+    run.finished = editor.waitForFinished(kTimeoutMs);
+    run.elapsedMs = clock.elapsed();
+    if (!run.finished) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    return run;
+}
+
 TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
 {
     const EditorProfile profile;
@@ -157,5 +191,65 @@ TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)
     EXPECT_GE(run.elapsedMs, 450);
     EXPECT_FALSE(run.log.contains(QStringLiteral("Application created"))) << run.log.toStdString();
 }
+
+struct EndSignalCase
+{
+    const char* name;
+    int signal;
+    // The milestone on the standard error after which the signal is sent.
+    const char* ready;
+};
+
+void PrintTo(const EndSignalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EditorEndSignal : public testing::TestWithParam<EndSignalCase>
+{
+};
+
+// What logout, shutdown, a terminal's Ctrl+C and a closed terminal send: the editor ends as File >
+// Exit ends it, and the photo shown comes back at the next start.
+TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
+{
+    const EditorProfile profile;
+    const QString offline = QStringLiteral("--offline-emulation-file=") + profile.Path("offline");
+    const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
+    const auto endedCleanly = [](const EditorRun& run) {
+        ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+        EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << "reported as a crash:\n"
+                                                                        << run.log.toStdString();
+    };
+
+    const EditorRun shown = SignalledRun(profile, {offline, profile.Path("fixture.png")},
+                                         QString::fromLatin1(GetParam().ready), GetParam().signal);
+    endedCleanly(shown);
+    ASSERT_TRUE(shown.log.contains(opened)) << shown.log.toStdString();
+    {
+        const QSettings saved(profile.Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
+        EXPECT_FALSE(saved.value(QStringLiteral("MainWindow/Geometry")).toByteArray().isEmpty())
+            << "the window's geometry was not saved";
+        EXPECT_FALSE(saved.value(QStringLiteral("Open/File")).toString().isEmpty()) << "the session was not saved";
+    }
+    if (HasFatalFailure() || HasNonfatalFailure())
+        return;
+
+    // The next start names no photo: the last session brings it back.
+    const EditorRun restored = SignalledRun(profile, {offline}, opened, GetParam().signal);
+    endedCleanly(restored);
+    EXPECT_TRUE(restored.log.contains(opened)) << "the photo did not come back:\n" << restored.log.toStdString();
+}
+
+const EndSignalCase kEndSignals[] = {
+    {"sigterm_of_logout_and_shutdown_is_no_crash", SIGTERM, "Ogl initialized"},
+    {"sigint_of_a_terminal_saves_the_session", SIGINT, "Ogl initialized"},
+    {"sighup_of_a_closed_terminal_saves_the_session", SIGHUP, "Ogl initialized"},
+    {"sigterm_before_the_window_exists_waits_for_the_event_loop", SIGTERM, "Application created"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, EditorEndSignal, testing::ValuesIn(kEndSignals),
+                         [](const testing::TestParamInfo<EndSignalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,8 +5,9 @@
 namespace Tracking {
 
 // Crash reporting for the life of the object. This stand-in uploads nothing: the first one
-// installs glog's handler of fatal signals, which writes the stack to the log and then lets
-// the signal end the process as it would have.
+// installs glog's handler of crash signals (SIGSEGV, SIGILL, SIGFPE, SIGABRT, SIGBUS), which
+// writes the stack to the log and then lets the signal end the process as it would have.
+// SIGTERM keeps the disposition it had: a request to end is no crash.
 class CRASH_HANDLER_EXPORT CrashHandlerInitializer
 {
 public:

@@ -1,0 +1,141 @@
+// A request to end (SIGTERM, as at logout) while the photo has unsaved changes takes File >
+// Exit's path: the workspace asks. The editor's own program runs in-process on a fixture photo;
+// once it shows, the photo is marked changed and the process sends itself SIGTERM. The first
+// question is answered Cancel, with a second SIGTERM sent while it is up: the editor must stay
+// open and not ask again for it. A third SIGTERM is answered Discard: the editor must end
+// cleanly. Exits 0 only when all of that happened.
+
+#include "../EditorRun.h"
+#include "MainWindow.h"
+
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const QColor kFixtureColour(42, 127, 191);
+constexpr int kPollMs = 50;
+constexpr int kGiveUpMs = 30000;
+// Long enough for the event loop under the question to take the second signal.
+constexpr int kCancelAfterMs = 1000;
+// How long the editor must stay open, and unasked, after the Cancel.
+constexpr int kStaysOpenMs = 1000;
+
+enum class Step { WaitForPhoto, WaitForChange, Asked, Kept, Discarding };
+
+Step s_step = Step::WaitForPhoto;
+int s_questions = 0;
+int s_keptFor = 0;
+bool s_keptOpen = false;
+
+Kaleon::WorkspaceWindow* Workspace(Kaleon::MainWindow& window)
+{
+    return dynamic_cast<Kaleon::WorkspaceWindow*>(window.GetWorkspaceWindow());
+}
+
+// The workspace's question: the first is answered Cancel, with one more SIGTERM while it is
+// up; the second Discard.
+bool AnswerQuestion()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+        return false;
+    if (box->property("answered").toBool())
+        return true;
+    box->setProperty("answered", true);
+    ++s_questions;
+    std::fprintf(stderr, "Question %d: %s\n", s_questions, qPrintable(box->text()));
+    if (s_questions == 1) {
+        std::raise(SIGTERM);
+        QTimer::singleShot(kCancelAfterMs, box, [box] { box->button(QMessageBox::Cancel)->click(); });
+    } else {
+        box->button(QMessageBox::Discard)->click();
+    }
+    return true;
+}
+
+void Advance()
+{
+    if (AnswerQuestion())
+        return;
+    Kaleon::MainWindow* window = ShellTestSupport::FindMainWindow();
+    switch (s_step) {
+    case Step::WaitForPhoto:
+        if (ShellTestSupport::ShowingColour(kFixtureColour) != nullptr && Workspace(*window) != nullptr) {
+            Workspace(*window)->OnChangeToSave({});
+            s_step = Step::WaitForChange;
+        }
+        return;
+    case Step::WaitForChange:
+        if (Workspace(*window)->HasUnsavedChanges()) {
+            s_step = Step::Asked;
+            std::raise(SIGTERM);
+        }
+        return;
+    case Step::Asked:
+        if (s_questions == 1)
+            s_step = Step::Kept;
+        return;
+    case Step::Kept:
+        s_keptFor += kPollMs;
+        if (s_questions != 1 || window == nullptr || !window->isVisible()) {
+            std::fprintf(stderr, "After Cancel: %d questions, the window %s\n", s_questions,
+                         window != nullptr && window->isVisible() ? "shows" : "is gone");
+            QApplication::exit(3);
+            return;
+        }
+        if (s_keptFor >= kStaysOpenMs) {
+            s_keptOpen = true;
+            s_step = Step::Discarding;
+            std::raise(SIGTERM);
+        }
+        return;
+    case Step::Discarding:
+        return;
+    }
+}
+
+void Watch()
+{
+    static int waited = 0;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [] {
+        waited += kPollMs;
+        Advance();
+        if (waited > kGiveUpMs) {
+            std::fprintf(stderr, "Given up at step %d after %d questions\n", static_cast<int>(s_step), s_questions);
+            QApplication::exit(3);
+        }
+    });
+    poll->start(kPollMs);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Watch)
+
+int main(int, char** argv)
+{
+    // A profile of its own, an offline network and a fixture photo of a known colour.
+    const ShellTestSupport::TemporaryProfile profile;
+    profile.Enter();
+    QImage fixture(64, 48, QImage::Format_RGB32);
+    fixture.fill(kFixtureColour);
+    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
+    if (result != 0)
+        return result;
+    if (!s_keptOpen || s_questions != 2) {
+        std::fprintf(stderr, "Kept open after Cancel: %s; questions: %d of 2\n", s_keptOpen ? "yes" : "no", s_questions);
+        return 4;
+    }
+    return 0;
+}
