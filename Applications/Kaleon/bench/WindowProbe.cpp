@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -74,17 +75,33 @@ bool Running(pid_t pid)
 
 } // namespace
 
-Started Start(const std::vector<std::string>& command)
+Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides)
 {
+    // Built before the fork: the child only calls execve.
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const auto overridden = [&overrides](const char* entry) {
+        const char* equals = std::strchr(entry, '=');
+        const std::size_t length = equals ? std::size_t(equals - entry) + 1 : std::strlen(entry);
+        return std::any_of(overrides.begin(), overrides.end(),
+                           [&](const std::string& o) { return o.compare(0, length, entry, length) == 0; });
+    };
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!overridden(*entry))
+            envp.push_back(*entry);
+    }
+    for (const std::string& entry : overrides)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+
     Started started;
     started.at = std::chrono::steady_clock::now();
     started.pid = fork();
     if (started.pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& word : command)
-            argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return started;
@@ -103,7 +120,7 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
                     return children[i];
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return 0;
 }

@@ -19,8 +19,9 @@ struct Started
     std::chrono::steady_clock::time_point at;
 };
 
-// Starts program with its arguments; the same environment.
-Started Start(const std::vector<std::string>& command);
+// Starts program with its arguments, in this process's environment with the "NAME=value"
+// entries of overrides put in place of (or beside) the variables of those names.
+Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides = {});
 
 // Waits until a viewable top-level window whose title holds titlePart exists; 0 when timeout
 // passed or the program pid ended first.
