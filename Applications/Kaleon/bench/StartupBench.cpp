@@ -36,6 +36,7 @@ struct Sample
 {
     double windowSeconds = 0; // to the titled window on the screen
     double seconds = 0; // to the photo's pixels in it
+    double cpuSeconds = -1; // the processor time used until then; negative when not counted
     double mebibytes = 0;
 };
 
@@ -58,15 +59,16 @@ bool Measure(const std::vector<std::string>& command, const QString& photo, QRgb
     const QTemporaryDir home;
     if (!home.isValid())
         return false;
-    const WindowProbe::Started started = WindowProbe::Start(command, FreshProfile(home));
+    WindowProbe::Started started = WindowProbe::Start(command, FreshProfile(home));
     const unsigned window = WindowProbe::WaitForWindow(photo, started.pid, std::chrono::seconds(60));
     const auto mapped = std::chrono::steady_clock::now();
     const bool painted =
         window != 0 && WindowProbe::WaitForColour(window, photoColour, started.pid, std::chrono::seconds(60));
     const auto shown = std::chrono::steady_clock::now();
+    sample.cpuSeconds = WindowProbe::CpuSeconds(started);
     if (window != 0)
         WindowProbe::RequestClose(window);
-    const WindowProbe::Ended ended = WindowProbe::Wait(started.pid, std::chrono::seconds(30));
+    const WindowProbe::Ended ended = WindowProbe::Wait(started, std::chrono::seconds(30));
     sample.windowSeconds = std::chrono::duration<double>(mapped - started.at).count();
     sample.seconds = std::chrono::duration<double>(shown - started.at).count();
     sample.mebibytes = ended.peakKiB / 1024.0;
@@ -122,7 +124,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> commands[] = {{argv[1], photo}, {argv[2], photo}};
 
     std::vector<Sample> samples[2];
-    std::vector<double> timeRatios, memoryRatios;
+    std::vector<double> timeRatios, cpuRatios, memoryRatios;
     for (int pair = -1; pair < pairs; ++pair) {
         Sample sample[2];
         // Alternating, so that neither program is always the one started right after the other.
@@ -139,28 +141,37 @@ int main(int argc, char** argv)
         for (int program = 0; program < 2; ++program)
             samples[program].push_back(sample[program]);
         timeRatios.push_back(sample[0].seconds / sample[1].seconds);
+        if (sample[0].cpuSeconds > 0 && sample[1].cpuSeconds > 0)
+            cpuRatios.push_back(sample[0].cpuSeconds / sample[1].cpuSeconds);
         memoryRatios.push_back(sample[0].mebibytes / sample[1].mebibytes);
-        std::fprintf(stderr, "pair %2d: editor %.3f s, baseline %.3f s, ratio %.3f\n", pair + 1, sample[0].seconds,
-                     sample[1].seconds, timeRatios.back());
+        std::fprintf(stderr, "pair %2d: editor %.3f s (%.3f s cpu), baseline %.3f s (%.3f s cpu), ratio %.3f\n",
+                     pair + 1, sample[0].seconds, sample[0].cpuSeconds, sample[1].seconds, sample[1].cpuSeconds,
+                     timeRatios.back());
     }
 
     std::printf("Start-up to the shown photo: %d pairs after a warm-up pair, on cores %s\n", pairs, Cores().c_str());
     for (int program = 0; program < 2; ++program) {
-        std::vector<double> window, shown, painting, memory;
+        std::vector<double> window, shown, painting, cpu, memory;
         for (const Sample& s : samples[program]) {
             window.push_back(s.windowSeconds);
+            cpu.push_back(s.cpuSeconds);
             shown.push_back(s.seconds);
             painting.push_back(s.seconds - s.windowSeconds);
             memory.push_back(s.mebibytes);
         }
         std::printf("  %-8s median %.3f s to the shown photo (min %.3f, max %.3f): window up at %.3f s, photo "
-                    "painted %.3f s later; %.1f MiB peak\n",
+                    "painted %.3f s later; %.3f s of processor time; %.1f MiB peak\n",
                     names[program], Median(shown), Quantile(shown, 0), Quantile(shown, 1), Median(window),
-                    Median(painting), Median(memory));
+                    Median(painting), Median(cpu), Median(memory));
     }
     std::printf("wall-time ratio   %.3f  (per-pair median; IQR %.3f to %.3f, min %.3f, max %.3f; target at most 1.2)\n",
                 Median(timeRatios), Quantile(timeRatios, 0.25), Quantile(timeRatios, 0.75), Quantile(timeRatios, 0),
                 Quantile(timeRatios, 1));
+    if (cpuRatios.size() == timeRatios.size()) {
+        std::printf("cpu-time ratio    %.3f  (per-pair median; IQR %.3f to %.3f; the processor time of all the "
+                    "program's threads until the photo shows, which a busy machine hardly changes)\n",
+                    Median(cpuRatios), Quantile(cpuRatios, 0.25), Quantile(cpuRatios, 0.75));
+    }
     std::printf("peak-memory ratio %.3f  (per-pair median; min %.3f, max %.3f; target at most 1.2)\n",
                 Median(memoryRatios), Quantile(memoryRatios, 0), Quantile(memoryRatios, 1));
     return 0;
