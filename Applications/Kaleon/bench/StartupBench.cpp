@@ -7,9 +7,10 @@
 // median of the per-pair ratios, with their quartiles and extremes: a pair shares whatever load
 // the machine had at that moment, and the median of many pairs is robust to the odd slow start.
 //   KaleonStartupBench <editor> <baseline> <photo> [pairs]
-// Run it pinned to a fixed set of cores, X server included, e.g.
-//   taskset -c 6,7 xvfb-run -a -s "-screen 0 1600x1000x24" KaleonStartupBench ...
-// The cores it ran on are printed with the figure.
+// Run it pinned to a fixed set of cores, X server included, and ahead of other work, e.g.
+//   nice -n -20 taskset -c 6,7 xvfb-run -a -s "-screen 0 1600x1000x24" KaleonStartupBench ...
+// The cores it ran on are printed with the figure. The processor-time ratio beside it varies less
+// on a busy machine, but leaves out the X server's share.
 
 #include "WindowProbe.h"
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kDefaultPairs = 21;
+constexpr int kDefaultPairs = 31;
 
 struct Sample
 {
