@@ -10,7 +10,8 @@
 // Run it pinned to a fixed set of cores, X server included, and ahead of other work, e.g.
 //   nice -n -20 taskset -c 6,7 xvfb-run -a -s "-screen 0 1600x1000x24" KaleonStartupBench ...
 // The cores it ran on are printed with the figure. The processor-time ratio beside it varies less
-// on a busy machine, but leaves out the X server's share.
+// with other load (though not nothing on a shared virtual machine), but leaves out the X server's
+// share.
 
 #include "WindowProbe.h"
 
@@ -169,8 +170,8 @@ int main(int argc, char** argv)
                 Median(timeRatios), Quantile(timeRatios, 0.25), Quantile(timeRatios, 0.75), Quantile(timeRatios, 0),
                 Quantile(timeRatios, 1));
     if (cpuRatios.size() == timeRatios.size()) {
-        std::printf("cpu-time ratio    %.3f  (per-pair median; IQR %.3f to %.3f; the processor time of all the "
-                    "program's threads until the photo shows, which a busy machine hardly changes)\n",
+        std::printf("cpu-time ratio    %.3f  (per-pair median; IQR %.3f to %.3f; processor time of all the program's "
+                    "threads until the photo shows, less swayed by other load; the X server's share left out)\n",
                     Median(cpuRatios), Quantile(cpuRatios, 0.25), Quantile(cpuRatios, 0.75));
     }
     std::printf("peak-memory ratio %.3f  (per-pair median; min %.3f, max %.3f; target at most 1.2)\n",

@@ -26,8 +26,7 @@ struct Started
 Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides = {});
 
 // The processor time the started program has used so far, its threads (ended ones too) summed;
-// a negative value when it cannot be counted. Unlike wall time it hardly depends on what else
-// the machine runs.
+// a negative value when it cannot be counted.
 double CpuSeconds(const Started& started);
 
 // Waits until a viewable top-level window whose title holds titlePart exists; 0 when timeout
