@@ -473,8 +473,9 @@ TEST_F(DownloadEngine, ATricklingTransferIsCutOffAtItsDeadlineAndTheQueueGoesOn)
         engine.startEventLoopThread();
         EXPECT_EQ(trickleWatch.Wait(), IRemoteResource::Failed) << c.fault;
         EXPECT_EQ(nextWatch.Wait(), IRemoteResource::Ready) << c.fault;
-        // A reply only closed for reading reports its end but goes on downloading: the transfer
-        // is over only once the server sees the connection closed (in milliseconds; 10 s is ample).
+        // The queue moves on once the failure is reported, whether or not the reply was ended: the
+        // transfer is over only when the server sees the connection closed (in milliseconds; 10 s
+        // is ample).
         const auto dropped = [&server, &c]() {
             const auto paths = server.droppedPaths();
             return std::find(paths.begin(), paths.end(), QByteArray(c.path)) != paths.end();
