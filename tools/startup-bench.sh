@@ -2,7 +2,7 @@
 # Start-up of the editor against the least Qt program showing the same photo, measured in one run
 # under a virtual X display with a profile of its own. Prints the ratios of wall time and of peak
 # memory (targets: at most 1.2 each). Builds Release into build/bench first.
-#   tools/startup-bench.sh [runs]
+#   tools/startup-bench.sh [pairs]
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,4 +22,4 @@ HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" 
 XDG_CACHE_HOME="$profile/cache" XDG_RUNTIME_DIR="$profile/run" \
     xvfb-run -a -s "-screen 0 1600x1000x24" \
     "$build/bin/KaleonStartupBench" "$build/bin/KaleonEditor" "$build/bin/KaleonStartupBaseline" \
-    "$profile/sample.png" "${1:-5}"
+    "$profile/sample.png" ${1:+"$1"}

@@ -2,10 +2,15 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <linux/perf_event.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace WindowProbe {
 
@@ -74,20 +80,64 @@ bool Running(pid_t pid)
 
 } // namespace
 
-Started Start(const std::vector<std::string>& command)
+Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides)
 {
+    // Built before the fork: the child only calls execve.
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const auto overridden = [&overrides](const char* entry) {
+        const char* equals = std::strchr(entry, '=');
+        const std::size_t length = equals ? std::size_t(equals - entry) + 1 : std::strlen(entry);
+        return std::any_of(overrides.begin(), overrides.end(),
+                           [&](const std::string& o) { return o.compare(0, length, entry, length) == 0; });
+    };
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!overridden(*entry))
+            envp.push_back(*entry);
+    }
+    for (const std::string& entry : overrides)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+
+    // The child waits on the pipe until its counter is attached, so that the counter sees every
+    // thread the program starts.
+    int gate[2];
+    if (pipe2(gate, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
     Started started;
     started.at = std::chrono::steady_clock::now();
     started.pid = fork();
     if (started.pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& word : command)
-            argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        close(gate[1]);
+        char go = 0;
+        while (read(gate[0], &go, 1) < 0 && errno == EINTR) {
+        }
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    close(gate[0]);
+    perf_event_attr clock{};
+    clock.size = sizeof clock;
+    clock.type = PERF_TYPE_SOFTWARE;
+    clock.config = PERF_COUNT_SW_TASK_CLOCK;
+    clock.disabled = 1;
+    clock.enable_on_exec = 1;
+    clock.inherit = 1;
+    if (started.pid > 0)
+        started.cpuClock = int(syscall(SYS_perf_event_open, &clock, started.pid, -1, -1, PERF_FLAG_FD_CLOEXEC));
+    close(gate[1]);
     return started;
+}
+
+double CpuSeconds(const Started& started)
+{
+    std::uint64_t nanoseconds = 0;
+    if (started.cpuClock < 0 || read(started.cpuClock, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
+        return -1;
+    return double(nanoseconds) / 1e9;
 }
 
 unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout)
@@ -103,7 +153,7 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
                     return children[i];
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return 0;
 }
@@ -189,6 +239,14 @@ Ended Wait(pid_t pid, std::chrono::milliseconds timeout)
     }
     ended.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     ended.peakKiB = usage.ru_maxrss;
+    return ended;
+}
+
+Ended Wait(Started& started, std::chrono::milliseconds timeout)
+{
+    const Ended ended = Wait(started.pid, timeout);
+    if (started.cpuClock >= 0)
+        close(std::exchange(started.cpuClock, -1));
     return ended;
 }
 

@@ -17,10 +17,17 @@ struct Started
 {
     pid_t pid = -1;
     std::chrono::steady_clock::time_point at;
+    int cpuClock = -1; // a counter of the program's processor time, all its threads; -1 when none
 };
 
-// Starts program with its arguments; the same environment.
-Started Start(const std::vector<std::string>& command);
+// Starts program with its arguments, in this process's environment with the "NAME=value"
+// entries of overrides put in place of (or beside) the variables of those names. Counts the
+// program's processor time from its exec on, where the kernel allows it (see CpuSeconds).
+Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides = {});
+
+// The processor time the started program has used so far, its threads (ended ones too) summed;
+// a negative value when it cannot be counted.
+double CpuSeconds(const Started& started);
 
 // Waits until a viewable top-level window whose title holds titlePart exists; 0 when timeout
 // passed or the program pid ended first.
@@ -46,5 +53,7 @@ struct Ended
 
 // Waits for the program to end; kills it after timeout.
 Ended Wait(pid_t pid, std::chrono::milliseconds timeout);
+// The same, and closes the processor-time counter.
+Ended Wait(Started& started, std::chrono::milliseconds timeout);
 
 } // namespace WindowProbe

@@ -16,8 +16,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +42,29 @@ QByteArray FlipMiddle(QByteArray archive)
     const int at = archive.size() / 3;
     archive[at] = static_cast<char>(archive[at] ^ 0x55);
     return archive;
+}
+
+// The largest file in folder that is not an archive, named or not: QSaveFile writes to an
+// unnamed temporary file (O_TMPFILE), which only the process's open descriptors show.
+qint64 LargestOutput(const QString& folder)
+{
+    qint64 largest = 0;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!entry.fileName().endsWith(".zip"))
+            largest = std::max(largest, entry.size());
+    }
+    const std::string inside = folder.toStdString() + "/";
+    std::error_code error;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(descriptor.path(), unreadable).string();
+        struct stat status {};
+        // A descriptor closed meanwhile fails here and counts for nothing.
+        if (!unreadable && target.rfind(inside, 0) == 0 && target.find(".zip") == std::string::npos
+            && ::stat(descriptor.path().c_str(), &status) == 0)
+            largest = std::max<qint64>(largest, status.st_size);
+    }
+    return largest;
 }
 
 TEST(QuazipExtractor, FirstEntryBecomesTheFinalFileOrNothingDoes)
@@ -125,12 +153,16 @@ TEST(QuazipExtractor, BombsAreRefusedBeforeTheyReachTheDisk)
         const char* fault;
         QByteArray archive;
         bool done;
+        const char* refusal = nullptr; // the start of the logged reason
+        qint64 writtenBelow = 0; // the largest output file seen stays below this
     };
     const Case cases[] = {
-        // 2 GiB declared from about 2 MB: refused before anything is inflated.
-        {"two_gib_of_zeros_declared_honestly", TestSupport::RepeatedChunkZip(zeros, 2048), false},
+        // 2 GiB declared from about 2 MB: refused by its header, before a byte is inflated.
+        {"two_gib_of_zeros_declared_honestly", TestSupport::RepeatedChunkZip(zeros, 2048), false,
+         "the entry declares more than", 1},
         // The padding brings the declared ratio under the limit: only the count as it inflates stops it.
-        {"zeros_padded_to_a_harmless_declared_ratio", TestSupport::RepeatedChunkZip(zeros, 256, 3 << 20), false},
+        {"zeros_padded_to_a_harmless_declared_ratio", TestSupport::RepeatedChunkZip(zeros, 256, 3 << 20), false,
+         "the entry inflates past", qint64{64} << 20},
         {"nearly_all_zero_model_data_is_kept", TestSupport::RepeatedChunkZip(TestSupport::SparseBytes(1 << 20, 5), 64),
          true},
     };
@@ -150,10 +182,7 @@ TEST(QuazipExtractor, BombsAreRefusedBeforeTheyReachTheDisk)
         qint64 peak = 0;
         std::thread watcher([&]() {
             while (running) {
-                for (const QFileInfo& entry : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
-                    if (!entry.fileName().endsWith(".zip"))
-                        peak = std::max(peak, entry.size());
-                }
+                peak = std::max(peak, LargestOutput(folder.path()));
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
@@ -164,8 +193,11 @@ TEST(QuazipExtractor, BombsAreRefusedBeforeTheyReachTheDisk)
         EXPECT_EQ(result == App::IPostProcessor::Done, c.done) << c.fault;
         EXPECT_EQ(App::fileExists(descriptor.localPath), c.done) << c.fault;
         if (!c.done) {
-            EXPECT_LT(peak, qint64{64} << 20) << c.fault;
-            EXPECT_EQ(log.Count(google::GLOG_ERROR, "times its compressed size"), 1) << c.fault;
+            EXPECT_LT(peak, c.writtenBelow) << c.fault;
+            EXPECT_EQ(log.Count(google::GLOG_ERROR, std::string(c.refusal) + " "
+                                    + std::to_string(Kaleon::QuazipExtractor::kMaxRatio) + " times its compressed size"),
+                      1)
+                << c.fault;
         }
     }
 }

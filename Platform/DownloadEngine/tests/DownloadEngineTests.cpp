@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -471,6 +473,14 @@ TEST_F(DownloadEngine, ATricklingTransferIsCutOffAtItsDeadlineAndTheQueueGoesOn)
         engine.startEventLoopThread();
         EXPECT_EQ(trickleWatch.Wait(), IRemoteResource::Failed) << c.fault;
         EXPECT_EQ(nextWatch.Wait(), IRemoteResource::Ready) << c.fault;
+        // The queue moves on once the failure is reported, whether or not the reply was ended: the
+        // transfer is over only when the server sees the connection closed (in milliseconds; 10 s
+        // is ample).
+        const auto dropped = [&server, &c]() {
+            const auto paths = server.droppedPaths();
+            return std::find(paths.begin(), paths.end(), QByteArray(c.path)) != paths.end();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(dropped, 10000)) << c.fault << ": the server still sends the body";
         EXPECT_FALSE(App::fileExists(trickling->localPath)) << c.fault;
         EXPECT_FALSE(App::fileExists(trickling->temporaryPath)) << c.fault;
         EXPECT_EQ(log.Count(google::GLOG_WARNING, "the transfer took longer than allowed"), 1) << c.fault;

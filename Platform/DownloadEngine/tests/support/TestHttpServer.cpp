@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -53,6 +54,12 @@ std::vector<QByteArray> TestHttpServer::paths() const
     return paths;
 }
 
+std::vector<QByteArray> TestHttpServer::droppedPaths() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dropped;
+}
+
 void TestHttpServer::incomingConnection(qintptr descriptor)
 {
     if (!m_tls) {
@@ -73,8 +80,17 @@ void TestHttpServer::incomingConnection(qintptr descriptor)
 void TestHttpServer::Serve(QTcpSocket* socket)
 {
     auto buffer = std::make_shared<QByteArray>();
+    // The path being answered, until the whole response is handed to the socket.
+    auto unfinished = std::make_shared<std::optional<QByteArray>>();
+    // Tied to the server: sockets still open outlive its members when it is destroyed.
+    connect(socket, &QTcpSocket::disconnected, this, [this, unfinished]() {
+        if (!*unfinished)
+            return;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_dropped.push_back(**unfinished);
+    });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer]() {
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, unfinished]() {
         buffer->append(socket->readAll());
         const int end = buffer->indexOf("\r\n\r\n");
         if (end < 0)
@@ -92,6 +108,7 @@ void TestHttpServer::Serve(QTcpSocket* socket)
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_requests.push_back(request);
         }
+        *unfinished = request.path;
         const auto found = m_routes.find(request.path);
         const Route route = found == m_routes.end() ? Route{404, "not found", 0, {}} : found->second;
         QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + " Test\r\n";
@@ -104,10 +121,11 @@ void TestHttpServer::Serve(QTcpSocket* socket)
         const QPointer<QTcpSocket> target(socket);
         if (route.byteIntervalMs <= 0) {
             response += route.body;
-            QTimer::singleShot(route.delayMs, socket, [target, response]() {
+            QTimer::singleShot(route.delayMs, socket, [target, response, unfinished]() {
                 if (!target)
                     return;
                 target->write(response);
+                unfinished->reset();
                 target->disconnectFromHost();
             });
             return;
@@ -115,7 +133,7 @@ void TestHttpServer::Serve(QTcpSocket* socket)
         auto* trickle = new QTimer(socket);
         auto sent = std::make_shared<int>(-1); // -1: the head is still to go
         const int piece = std::max(route.bytesPerInterval, 1);
-        connect(trickle, &QTimer::timeout, socket, [target, trickle, sent, piece, response, body = route.body]() {
+        connect(trickle, &QTimer::timeout, socket, [target, trickle, sent, piece, response, unfinished, body = route.body]() {
             if (!target)
                 return;
             if (*sent < 0) {
@@ -127,6 +145,7 @@ void TestHttpServer::Serve(QTcpSocket* socket)
             }
             if (*sent >= body.size()) {
                 trickle->stop();
+                unfinished->reset();
                 target->disconnectFromHost();
             }
         });

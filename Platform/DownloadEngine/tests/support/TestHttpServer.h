@@ -48,6 +48,9 @@ public:
     QString base() const;
     std::vector<Request> requests() const;
     std::vector<QByteArray> paths() const;
+    // The paths of requests whose connection the client closed before the whole response was
+    // handed to the socket: a transfer the client gave up rather than one it let run on.
+    std::vector<QByteArray> droppedPaths() const;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -61,6 +64,7 @@ private:
     std::map<QByteArray, Route> m_routes;
     mutable std::mutex m_mutex;
     std::vector<Request> m_requests;
+    std::vector<QByteArray> m_dropped;
 };
 
 // A certificate authority and a server certificate it signed for 127.0.0.1, made with the openssl
