@@ -1,5 +1,11 @@
 #include "PropertyTree.h"
+#include "PropertyTreeBlocks_p.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -15,7 +21,165 @@ constexpr std::size_t kCacheLine = 64;
     throw std::out_of_range("invalid map<K, T> key");
 }
 
+// Freed blocks of map entries, kept for the same thread's next maps. A saved tree is thousands
+// of small blocks freed together after the save; handed back to malloc they merge into the top
+// of its heap, which glibc gives back to the system once more than 128 KiB lies free there, and
+// the next save faults every page in again: at 10,000 shapes 2,500 faults a save and several
+// times the time per shape of 1,000 (ShapeSaveMemoryBench). Kept here, the blocks come back as
+// they were, and the allocator's own free memory stays between them, out of the top.
+//
+// A block is kept under its exact size (16-byte steps: blocks are made of 16-byte pieces), so
+// no room is lost and a map of a given shape finds what the last one of that shape left; a
+// record's map, as a shape saves one, is a few hundred bytes to a kilobyte or two. Each thread
+// keeps its own, so no lock is needed; a tree freed on another thread than it was made on is
+// kept there. The bound keeps a 10,000-shape save's blocks (about 17 MB) with room to spare;
+// past it, and for larger blocks (rare maps of more than about forty keys), blocks go back to
+// the allocator. What a thread keeps is freed when it ends.
+//
+// Under AddressSanitizer a kept block is poisoned, so reading a freed map is reported as before
+// (as "use-after-poison") until the block is used again.
+namespace BlockCache {
+
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kSizes = PropertyTreeBlocks::kLargestKept / kStep;
+
+// The blocks of one size, in address order. A tree made from fresh memory lies in it in the
+// order it was written, and walking it in that order (saving, freeing) runs through memory
+// that the processor fetches ahead; a tree's blocks come back in another order (entries go in
+// key order, a map after its entries), and reused as they came, a tree made again would be
+// scattered more with each save. The addresses are kept apart from the blocks, so that taking
+// one reads nothing from a block that is out of cache.
+struct Queue
+{
+    void** blocks;
+    std::uint32_t first;
+    std::uint32_t end;
+    std::uint32_t capacity;
+    bool unsorted;
+
+    bool push(void* block) noexcept
+    {
+        if (end == capacity) {
+            if (first > 0) {
+                std::memmove(blocks, blocks + first, (end - first) * sizeof(void*));
+                end -= first;
+                first = 0;
+            } else {
+                const std::uint32_t grown = capacity == 0 ? 64 : capacity * 2;
+                void* moved = std::realloc(blocks, grown * sizeof(void*));
+                if (moved == nullptr)
+                    return false;
+                blocks = static_cast<void**>(moved);
+                capacity = grown;
+            }
+        }
+        blocks[end++] = block;
+        // Blocks mostly come back near their order; a few steps place one.
+        constexpr int kSteps = 16;
+        std::uint32_t at = end - 1;
+        for (int step = 0; step < kSteps && at > first && std::less<>()(block, blocks[at - 1]); ++step, --at)
+            std::swap(blocks[at], blocks[at - 1]);
+        if (at > first && std::less<>()(block, blocks[at - 1]))
+            unsorted = true;
+        return true;
+    }
+
+    void* pop() noexcept
+    {
+        if (first == end)
+            return nullptr;
+        if (unsorted) {
+            std::sort(blocks + first, blocks + end, std::less<>());
+            unsorted = false;
+        }
+        void* block = blocks[first++];
+        if (first == end)
+            first = end = 0;
+        else
+            __builtin_prefetch(blocks[first], 1); // the next map of this size comes soon
+        return block;
+    }
+};
+
+// The state of a thread's blocks. Trivially destructible, so that it stays usable through the
+// thread's end, after the closer below has run.
+struct Kept
+{
+    Queue bySize[kSizes + 1]; // in steps
+    std::size_t bytes;
+    std::size_t blocks;
+    bool closing;
+};
+
+thread_local Kept t_kept{};
+
+// Frees what the thread keeps when it ends; trees freed after that free their blocks at once.
+struct Closer
+{
+    bool armed = false;
+    ~Closer();
+};
+
+thread_local Closer t_closer;
+
+std::size_t RoundedSize(std::size_t bytes) noexcept
+{
+    return (bytes + kStep - 1) / kStep * kStep;
+}
+
+void* Take(std::size_t bytes)
+{
+    const std::size_t size = RoundedSize(bytes);
+    if (size <= PropertyTreeBlocks::kLargestKept) {
+        Kept& kept = t_kept;
+        if (void* block = kept.bySize[size / kStep].pop()) {
+            ASAN_UNPOISON_MEMORY_REGION(block, size);
+            kept.bytes -= size;
+            --kept.blocks;
+            return block;
+        }
+    }
+    return ::operator new(size);
+}
+
+void Give(void* block, std::size_t bytes) noexcept
+{
+    const std::size_t size = RoundedSize(bytes);
+    Kept& kept = t_kept;
+    if (size > PropertyTreeBlocks::kLargestKept || kept.closing
+        || kept.bytes + size > PropertyTreeBlocks::kKeptBytesLimit || !kept.bySize[size / kStep].push(block)) {
+        ::operator delete(block);
+        return;
+    }
+    if (kept.blocks == 0)
+        t_closer.armed = true; // the first use registers its destructor with the thread
+    kept.bytes += size;
+    ++kept.blocks;
+    ASAN_POISON_MEMORY_REGION(block, size);
+}
+
+Closer::~Closer()
+{
+    Kept& kept = t_kept;
+    kept.closing = true;
+    for (Queue& queue : kept.bySize) {
+        while (void* block = queue.pop())
+            ::operator delete(block);
+        std::free(queue.blocks);
+        queue = Queue{};
+    }
+    kept.bytes = 0;
+    kept.blocks = 0;
+}
+
+} // namespace BlockCache
+
 } // namespace
+
+PropertyTreeBlocks::Kept PropertyTreeBlocks::KeptByThisThread() noexcept
+{
+    return {BlockCache::t_kept.bytes, BlockCache::t_kept.blocks};
+}
 
 // ---------------------------------------------------------------------------------------
 // Map
@@ -23,8 +187,8 @@ constexpr std::size_t kCacheLine = 64;
 PropertyTree::Map::Block* PropertyTree::Map::Block::Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
 {
     static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
-    const std::size_t bytes = sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot);
-    void* raw = ::operator new(bytes);
+    const std::size_t bytes = BytesOf(capacity, slots);
+    void* raw = BlockCache::Take(bytes);
     // Memory handed back by the allocator is mostly out of cache once a saved tree outgrows
     // it; asking for all of it now lets its lines arrive together instead of key by key.
     for (std::size_t line = 0; line < bytes; line += kCacheLine)
@@ -87,9 +251,14 @@ void PropertyTree::Map::release() noexcept
 {
     for (std::uint32_t rank = 0; rank < m_size; ++rank)
         m_slots[rank].entry->~Entry();
+    // Each block holds the slots of the map as it was when the block came: of every place up
+    // to its own.
+    std::uint32_t slots = m_capacity;
     for (Block* block = m_newest; block != nullptr;) {
         Block* older = block->older;
-        ::operator delete(block);
+        const std::uint32_t capacity = block->capacity;
+        BlockCache::Give(block, Block::BytesOf(capacity, slots));
+        slots -= capacity;
         block = older;
     }
     m_slots = nullptr;
@@ -381,3 +550,4 @@ std::ostream& operator<<(std::ostream& os, const PropertyTree& tree)
     }
     return os << '}';
 }
+

@@ -1,13 +1,20 @@
 #include "PropertyTree.h"
+#include "PropertyTreeBlocks_p.h"
 #include "Tarsel/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/exception/get_error_info.hpp>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -726,6 +733,188 @@ TEST(PropertyTreeScalar, NumberTextIsMadeOnceForConcurrentReaders)
     EXPECT_EQ(moved.toString(), "0.1");
     EXPECT_STREQ(PropertyTreeScalar(false).toCString(), "false");
 }
+
+// ---------------------------------------------------------------------------------------
+// Blocks a thread keeps
+
+// A map of count keys in one block of its own size, as a saved record's.
+PropertyTree RecordOf(int count)
+{
+    PropertyTree tree;
+    PropertyTree::Map& map = tree.convertToMap();
+    map.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        map.emplace("key" + std::to_string(i), PropertyTree(PropertyTreeScalar(i)));
+    return tree;
+}
+
+// Runs body on a thread of its own, which starts keeping nothing.
+void OnNewThread(const std::function<void()>& body)
+{
+    std::thread(body).join();
+}
+
+TEST(PropertyTreeBlocks, AMapBuiltAgainTakesBackEveryBlockItsTwinFreed)
+{
+    // Every block must be kept under its own size: one filed under another is missed by the
+    // next map of its size (and handed to a map it is too small for, which the sanitised build
+    // sees when that map is written).
+    struct Case
+    {
+        const char* name;
+        std::function<PropertyTree()> make;
+    };
+    const auto grown = [] {
+        PropertyTree tree;
+        for (int i = 0; i < 37; ++i)
+            tree["key" + std::to_string(i)] = PropertyTree(PropertyTreeScalar(i));
+        return tree;
+    };
+    const Case cases[] = {
+        {"record_in_one_block", [] { return RecordOf(18); }},
+        {"grown_block_by_block", grown},
+        {"copied_into_one_block", [&grown] { return PropertyTree(grown()); }},
+        {"records_in_a_list",
+         [] {
+             PropertyTree tree;
+             for (int i = 1; i <= 12; ++i)
+                 tree.append(RecordOf(i));
+             return tree;
+         }},
+        {"erased_and_written_again",
+         [&grown] {
+             PropertyTree tree = grown();
+             for (int i = 0; i < 37; i += 3)
+                 tree.getMap().erase("key" + std::to_string(i));
+             tree["more"] = RecordOf(5);
+             return tree;
+         }},
+    };
+    for (const Case& c : cases) {
+        OnNewThread([&c] {
+            const PropertyTree expected = c.make();
+            const PropertyTreeBlocks::Kept start = PropertyTreeBlocks::KeptByThisThread();
+            static_cast<void>(c.make());
+            const PropertyTreeBlocks::Kept freed = PropertyTreeBlocks::KeptByThisThread();
+            EXPECT_GT(freed.blocks, start.blocks) << c.name << ": its blocks are kept";
+
+            PropertyTree again = c.make();
+            const PropertyTreeBlocks::Kept taken = PropertyTreeBlocks::KeptByThisThread();
+            EXPECT_EQ(taken.blocks, start.blocks) << c.name << ": every kept block is taken back";
+            EXPECT_EQ(taken.bytes, start.bytes) << c.name;
+            EXPECT_EQ(again, expected) << c.name;
+        });
+    }
+}
+
+TEST(PropertyTreeBlocks, MapsFreedInAnyOrderGetBlocksOfTheirOwn)
+{
+    // Kept blocks are handed out in address order whatever order they came back in; a block
+    // lost or handed out twice on the way would leave one kept or give two maps one block.
+    struct Case
+    {
+        const char* name;
+        std::function<void(std::vector<std::size_t>&)> order;
+    };
+    const Case cases[] = {
+        {"in_order", [](std::vector<std::size_t>&) {}},
+        {"reversed", [](std::vector<std::size_t>& order) { std::reverse(order.begin(), order.end()); }},
+        {"shuffled", [](std::vector<std::size_t>& order) { std::shuffle(order.begin(), order.end(), std::mt19937(7)); }},
+    };
+    for (const Case& c : cases) {
+        OnNewThread([&c] {
+            constexpr std::size_t kMaps = 300;
+            std::vector<PropertyTree> maps(kMaps);
+            for (PropertyTree& map : maps)
+                map = RecordOf(5);
+            std::vector<std::size_t> order(kMaps);
+            for (std::size_t i = 0; i < kMaps; ++i)
+                order[i] = i;
+            c.order(order);
+            for (const std::size_t i : order)
+                maps[i] = PropertyTree();
+            const PropertyTreeBlocks::Kept freed = PropertyTreeBlocks::KeptByThisThread();
+            EXPECT_EQ(freed.blocks, kMaps) << c.name;
+
+            for (std::size_t i = 0; i < kMaps; ++i) {
+                maps[i] = RecordOf(5);
+                maps[i]["which"] = PropertyTree(PropertyTreeScalar(static_cast<std::int64_t>(i)));
+            }
+            EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << c.name;
+            for (std::size_t i = 0; i < kMaps; ++i)
+                ASSERT_EQ(maps[i]["which"].getScalar().toInt(), static_cast<std::int64_t>(i)) << c.name;
+        });
+    }
+}
+
+TEST(PropertyTreeBlocks, WhatAThreadKeepsIsBounded)
+{
+    OnNewThread([] {
+        // The largest block kept, of a map of forty keys: enough of them to pass the bound.
+        const std::size_t count = PropertyTreeBlocks::kKeptBytesLimit / 3000 + 100;
+        {
+            std::vector<PropertyTree> maps;
+            maps.reserve(count);
+            for (std::size_t i = 0; i < count; ++i)
+                maps.push_back(RecordOf(40));
+        }
+        const PropertyTreeBlocks::Kept full = PropertyTreeBlocks::KeptByThisThread();
+        EXPECT_LE(full.bytes, PropertyTreeBlocks::kKeptBytesLimit);
+        EXPECT_GT(full.bytes, PropertyTreeBlocks::kKeptBytesLimit - PropertyTreeBlocks::kLargestKept)
+            << "kept up to the bound";
+
+        static_cast<void>(RecordOf(200));
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().bytes, full.bytes) << "a block too large is not kept";
+    });
+}
+
+TEST(PropertyTreeBlocks, ATreeFreedOnAnotherThreadIsKeptThere)
+{
+    PropertyTree made;
+    OnNewThread([&made] { made = RecordOf(18); });
+    OnNewThread([&made] {
+        const PropertyTree expected = made;
+        made = PropertyTree();
+        EXPECT_GT(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << "the freeing thread keeps its blocks";
+        PropertyTree again = RecordOf(18);
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << "and uses them";
+        EXPECT_EQ(again, expected);
+    });
+}
+
+TEST(PropertyTreeBlocks, WhatAThreadKeptIsFreedWhenItEnds)
+{
+    OnNewThread([] {
+        // Made before the thread kept anything, this tree is freed after what it kept: its
+        // blocks go back to the allocator rather than being kept by a thread that is ending.
+        thread_local PropertyTree freedLast = RecordOf(6);
+        static_cast<void>(RecordOf(18));
+        EXPECT_GT(PropertyTreeBlocks::KeptByThisThread().blocks, 0U);
+        EXPECT_EQ(freedLast.getMap().size(), 6U);
+    });
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the ended thread's blocks were freed";
+#endif
+}
+
+#ifdef __SANITIZE_ADDRESS__
+TEST(PropertyTreeBlocksDeathTest, AKeptBlockIsStillSeenAsFreedMemory)
+{
+    // Kept blocks are poisoned, so the sanitised build reports reading a freed map's entry as
+    // it does without the blocks being kept.
+    const auto readFreedEntry = [] {
+        const PropertyTree* value = nullptr;
+        {
+            PropertyTree tree = RecordOf(8);
+            value = &tree.getMap().at("key3");
+        }
+        if (PropertyTreeBlocks::KeptByThisThread().blocks == 0)
+            std::abort(); // not kept: this test would prove nothing
+        std::fprintf(stderr, "%d\n", value->isNull() ? 1 : 0);
+    };
+    EXPECT_DEATH(readFreedEntry(), "AddressSanitizer: use-after-poison");
+}
+#endif
 
 TEST(TarselException, CarriesDescriptionAndCallStack)
 {
