@@ -51,8 +51,11 @@ constexpr std::size_t kSizes = PropertyTreeBlocks::kLargestKept / kStep;
 // one reads nothing from a block that is out of cache.
 struct Queue
 {
+    // [first, end) is kept: the run before split is in order, and blocks that came back since
+    // it was last taken from are after it, in order unless unsorted.
     void** blocks;
     std::uint32_t first;
+    std::uint32_t split;
     std::uint32_t end;
     std::uint32_t capacity;
     bool unsorted;
@@ -63,6 +66,7 @@ struct Queue
             if (first > 0) {
                 std::memmove(blocks, blocks + first, (end - first) * sizeof(void*));
                 end -= first;
+                split -= first;
                 first = 0;
             } else {
                 const std::uint32_t grown = capacity == 0 ? 64 : capacity * 2;
@@ -74,12 +78,13 @@ struct Queue
             }
         }
         blocks[end++] = block;
-        // Blocks mostly come back near their order; a few steps place one.
+        // A tree's blocks come back nearly in order (a map after its entries); a few steps
+        // place one, and a later take sorts what they did not.
         constexpr int kSteps = 16;
         std::uint32_t at = end - 1;
-        for (int step = 0; step < kSteps && at > first && std::less<>()(block, blocks[at - 1]); ++step, --at)
+        for (int step = 0; step < kSteps && at > split && std::less<>()(block, blocks[at - 1]); ++step, --at)
             std::swap(blocks[at], blocks[at - 1]);
-        if (at > first && std::less<>()(block, blocks[at - 1]))
+        if (at > split && std::less<>()(block, blocks[at - 1]))
             unsorted = true;
         return true;
     }
@@ -88,30 +93,47 @@ struct Queue
     {
         if (first == end)
             return nullptr;
-        if (unsorted) {
-            std::sort(blocks + first, blocks + end, std::less<>());
+        // A block or two that just came back (a small tree made and freed again and again) is
+        // still in cache: it goes out first.
+        constexpr std::uint32_t kRecent = 4;
+        if (end > split && end - split <= kRecent) {
+            void* block = blocks[--end];
+            if (end == split)
+                unsorted = false;
+            if (first == end)
+                first = split = end = 0;
+            return block;
+        }
+        if (split < end) {
+            if (unsorted)
+                std::sort(blocks + first, blocks + end, std::less<>());
+            else if (split > first && std::less<>()(blocks[split], blocks[split - 1]))
+                std::inplace_merge(blocks + first, blocks + split, blocks + end, std::less<>());
+            split = end;
             unsorted = false;
         }
         void* block = blocks[first++];
         if (first == end)
-            first = end = 0;
+            first = split = end = 0;
         else
             __builtin_prefetch(blocks[first], 1); // the next map of this size comes soon
         return block;
     }
 };
 
-// The state of a thread's blocks. Trivially destructible, so that it stays usable through the
-// thread's end, after the closer below has run.
+// The state of a thread's blocks, made when it first keeps one.
 struct Kept
 {
     Queue bySize[kSizes + 1]; // in steps
     std::size_t bytes;
     std::size_t blocks;
-    bool closing;
 };
 
-thread_local Kept t_kept{};
+// Plain pointers in the thread's static storage: each take and give reads them without a call
+// (a map of a small record takes and gives only a block or two), and they stay readable through
+// the thread's end, after the closer below has run.
+thread_local Kept* t_kept __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local bool t_closed __attribute__((tls_model("initial-exec"))) = false;
 
 // Frees what the thread keeps when it ends; trees freed after that free their blocks at once.
 struct Closer
@@ -130,46 +152,57 @@ std::size_t RoundedSize(std::size_t bytes) noexcept
 void* Take(std::size_t bytes)
 {
     const std::size_t size = RoundedSize(bytes);
-    if (size <= PropertyTreeBlocks::kLargestKept) {
-        Kept& kept = t_kept;
-        if (void* block = kept.bySize[size / kStep].pop()) {
+    if (Kept* kept = t_kept; kept != nullptr && size <= PropertyTreeBlocks::kLargestKept) {
+        if (void* block = kept->bySize[size / kStep].pop()) {
             ASAN_UNPOISON_MEMORY_REGION(block, size);
-            kept.bytes -= size;
-            --kept.blocks;
+            kept->bytes -= size;
+            --kept->blocks;
             return block;
         }
     }
     return ::operator new(size);
 }
 
+Kept* StartKeeping() noexcept
+{
+    if (t_closed)
+        return nullptr;
+    auto* kept = static_cast<Kept*>(std::calloc(1, sizeof(Kept)));
+    if (kept != nullptr) {
+        t_closer.armed = true; // the first use registers its destructor with the thread
+        t_kept = kept;
+    }
+    return kept;
+}
+
 void Give(void* block, std::size_t bytes) noexcept
 {
     const std::size_t size = RoundedSize(bytes);
-    Kept& kept = t_kept;
-    if (size > PropertyTreeBlocks::kLargestKept || kept.closing
-        || kept.bytes + size > PropertyTreeBlocks::kKeptBytesLimit || !kept.bySize[size / kStep].push(block)) {
+    Kept* kept = t_kept;
+    if (kept == nullptr && size <= PropertyTreeBlocks::kLargestKept)
+        kept = StartKeeping();
+    if (kept == nullptr || size > PropertyTreeBlocks::kLargestKept
+        || kept->bytes + size > PropertyTreeBlocks::kKeptBytesLimit || !kept->bySize[size / kStep].push(block)) {
         ::operator delete(block);
         return;
     }
-    if (kept.blocks == 0)
-        t_closer.armed = true; // the first use registers its destructor with the thread
-    kept.bytes += size;
-    ++kept.blocks;
+    kept->bytes += size;
+    ++kept->blocks;
     ASAN_POISON_MEMORY_REGION(block, size);
 }
 
 Closer::~Closer()
 {
-    Kept& kept = t_kept;
-    kept.closing = true;
-    for (Queue& queue : kept.bySize) {
-        while (void* block = queue.pop())
-            ::operator delete(block);
+    t_closed = true;
+    Kept* kept = std::exchange(t_kept, nullptr);
+    if (kept == nullptr)
+        return;
+    for (Queue& queue : kept->bySize) {
+        for (std::uint32_t i = queue.first; i < queue.end; ++i)
+            ::operator delete(queue.blocks[i]);
         std::free(queue.blocks);
-        queue = Queue{};
     }
-    kept.bytes = 0;
-    kept.blocks = 0;
+    std::free(kept);
 }
 
 } // namespace BlockCache
@@ -178,7 +211,8 @@ Closer::~Closer()
 
 PropertyTreeBlocks::Kept PropertyTreeBlocks::KeptByThisThread() noexcept
 {
-    return {BlockCache::t_kept.bytes, BlockCache::t_kept.blocks};
+    const BlockCache::Kept* kept = BlockCache::t_kept;
+    return kept == nullptr ? Kept{} : Kept{kept->bytes, kept->blocks};
 }
 
 // ---------------------------------------------------------------------------------------
