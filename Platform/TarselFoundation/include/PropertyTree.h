@@ -59,8 +59,9 @@ public:
     // code uses. Entries live in blocks that never move and are reached through a sorted array
     // of small slots, so adding a key moves only the slots after it and allocates no node of
     // its own; an erased entry's place is used again. Iteration runs in key order (KeyLess).
-    // A freed map's blocks are kept by the thread that freed it for its next maps, up to a
-    // bound (PropertyTreeBlocks_p.h), and freed when that thread ends.
+    // A thread keeps the highest-addressed block its freed maps held, so that the allocator
+    // keeps the memory below it for the next trees (PropertyTreeBlocks_p.h); it is freed when a
+    // higher one comes or the thread ends.
     class TARSEL_FOUNDATION_EXPORT Map
     {
         template <bool Const>

@@ -3,8 +3,6 @@
 
 #include <sanitizer/asan_interface.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -21,121 +19,28 @@ constexpr std::size_t kCacheLine = 64;
     throw std::out_of_range("invalid map<K, T> key");
 }
 
-// Freed blocks of map entries, kept for the same thread's next maps. A saved tree is thousands
-// of small blocks freed together after the save; handed back to malloc they merge into the top
-// of its heap, which glibc gives back to the system once more than 128 KiB lies free there, and
-// the next save faults every page in again: at 10,000 shapes 2,500 faults a save and several
-// times the time per shape of 1,000 (ShapeSaveMemoryBench). Kept here, the blocks come back as
-// they were, and the allocator's own free memory stays between them, out of the top.
+// glibc gives the top of its heap back to the system once more than 128 KiB lies free there. A
+// saved tree is thousands of small blocks freed together after the save: freed, they merge into
+// that top, go back to the system, and the next save faults every page in again (at 10,000
+// shapes 2,500 faults a save and several times the time per shape of 1,000; see
+// ShapeSaveMemoryBench). A thread therefore keeps the highest block its trees freed: the
+// memory below it cannot merge into the top, stays with the allocator as free memory, and the
+// next save (or anything else) is carved from it in order, as from fresh memory. One block a
+// thread is all that is kept; it is freed when a higher one comes or the thread ends. Other
+// allocators lose nothing by it. Keeping the freed blocks themselves for the next maps keeps
+// the memory too, but the next trees then lie where the last ones' blocks were, among other
+// memory and out of order: saving or loading 10,000 shapes ran 15-25 % slower than from the
+// allocator's free memory, and memory the loaded shapes needed was given back instead.
 //
-// A block is kept under its exact size (16-byte steps: blocks are made of 16-byte pieces), so
-// no room is lost and a map of a given shape finds what the last one of that shape left; a
-// record's map, as a shape saves one, is a few hundred bytes to a kilobyte or two. Each thread
-// keeps its own, so no lock is needed; a tree freed on another thread than it was made on is
-// kept there. The bound keeps a 10,000-shape save's blocks (about 17 MB) with room to spare;
-// past it, and for larger blocks (rare maps of more than about forty keys), blocks go back to
-// the allocator. What a thread keeps is freed when it ends.
-//
-// Under AddressSanitizer a kept block is poisoned, so reading a freed map is reported as before
-// (as "use-after-poison") until the block is used again.
-namespace BlockCache {
+// Under AddressSanitizer the kept block is poisoned, so reading it is reported as before
+// (as "use-after-poison").
+namespace HighestBlock {
 
-constexpr std::size_t kStep = 16;
-constexpr std::size_t kSizes = PropertyTreeBlocks::kLargestKept / kStep;
-
-// The blocks of one size, in address order. A tree made from fresh memory lies in it in the
-// order it was written, and walking it in that order (saving, freeing) runs through memory
-// that the processor fetches ahead; a tree's blocks come back in another order (entries go in
-// key order, a map after its entries), and reused as they came, a tree made again would be
-// scattered more with each save. The addresses are kept apart from the blocks, so that taking
-// one reads nothing from a block that is out of cache.
-struct Queue
-{
-    // [first, end) is kept: the run before split is in order, and blocks that came back since
-    // it was last taken from are after it, in order unless unsorted.
-    void** blocks;
-    std::uint32_t first;
-    std::uint32_t split;
-    std::uint32_t end;
-    std::uint32_t capacity;
-    bool unsorted;
-
-    bool push(void* block) noexcept
-    {
-        if (end == capacity) {
-            if (first > 0) {
-                std::memmove(blocks, blocks + first, (end - first) * sizeof(void*));
-                end -= first;
-                split -= first;
-                first = 0;
-            } else {
-                const std::uint32_t grown = capacity == 0 ? 64 : capacity * 2;
-                void* moved = std::realloc(blocks, grown * sizeof(void*));
-                if (moved == nullptr)
-                    return false;
-                blocks = static_cast<void**>(moved);
-                capacity = grown;
-            }
-        }
-        blocks[end++] = block;
-        // A tree's blocks come back nearly in order (a map after its entries); a few steps
-        // place one, and a later take sorts what they did not.
-        constexpr int kSteps = 16;
-        std::uint32_t at = end - 1;
-        for (int step = 0; step < kSteps && at > split && std::less<>()(block, blocks[at - 1]); ++step, --at)
-            std::swap(blocks[at], blocks[at - 1]);
-        if (at > split && std::less<>()(block, blocks[at - 1]))
-            unsorted = true;
-        return true;
-    }
-
-    void* pop() noexcept
-    {
-        if (first == end)
-            return nullptr;
-        // A block or two that just came back (a small tree made and freed again and again) is
-        // still in cache: it goes out first.
-        constexpr std::uint32_t kRecent = 4;
-        if (end > split && end - split <= kRecent) {
-            void* block = blocks[--end];
-            if (end == split)
-                unsorted = false;
-            if (first == end)
-                first = split = end = 0;
-            return block;
-        }
-        if (split < end) {
-            if (unsorted)
-                std::sort(blocks + first, blocks + end, std::less<>());
-            else if (split > first && std::less<>()(blocks[split], blocks[split - 1]))
-                std::inplace_merge(blocks + first, blocks + split, blocks + end, std::less<>());
-            split = end;
-            unsorted = false;
-        }
-        void* block = blocks[first++];
-        if (first == end)
-            first = split = end = 0;
-        else
-            __builtin_prefetch(blocks[first], 1); // the next map of this size comes soon
-        return block;
-    }
-};
-
-// The state of a thread's blocks, made when it first keeps one.
-struct Kept
-{
-    Queue bySize[kSizes + 1]; // in steps
-    std::size_t bytes;
-    std::size_t blocks;
-};
-
-// Plain pointers in the thread's static storage: each take and give reads them without a call
-// (a map of a small record takes and gives only a block or two), and they stay readable through
-// the thread's end, after the closer below has run.
-thread_local Kept* t_kept __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local void* t_kept __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local std::size_t t_keptBytes __attribute__((tls_model("initial-exec"))) = 0;
 thread_local bool t_closed __attribute__((tls_model("initial-exec"))) = false;
 
-// Frees what the thread keeps when it ends; trees freed after that free their blocks at once.
+// Frees the kept block when the thread ends; blocks freed after that are not kept.
 struct Closer
 {
     bool armed = false;
@@ -144,75 +49,40 @@ struct Closer
 
 thread_local Closer t_closer;
 
-std::size_t RoundedSize(std::size_t bytes) noexcept
+void Free(void* block, std::size_t bytes) noexcept
 {
-    return (bytes + kStep - 1) / kStep * kStep;
-}
-
-void* Take(std::size_t bytes)
-{
-    const std::size_t size = RoundedSize(bytes);
-    if (Kept* kept = t_kept; kept != nullptr && size <= PropertyTreeBlocks::kLargestKept) {
-        if (void* block = kept->bySize[size / kStep].pop()) {
-            ASAN_UNPOISON_MEMORY_REGION(block, size);
-            kept->bytes -= size;
-            --kept->blocks;
-            return block;
-        }
-    }
-    return ::operator new(size);
-}
-
-Kept* StartKeeping() noexcept
-{
-    if (t_closed)
-        return nullptr;
-    auto* kept = static_cast<Kept*>(std::calloc(1, sizeof(Kept)));
-    if (kept != nullptr) {
-        t_closer.armed = true; // the first use registers its destructor with the thread
-        t_kept = kept;
-    }
-    return kept;
-}
-
-void Give(void* block, std::size_t bytes) noexcept
-{
-    const std::size_t size = RoundedSize(bytes);
-    Kept* kept = t_kept;
-    if (kept == nullptr && size <= PropertyTreeBlocks::kLargestKept)
-        kept = StartKeeping();
-    if (kept == nullptr || size > PropertyTreeBlocks::kLargestKept
-        || kept->bytes + size > PropertyTreeBlocks::kKeptBytesLimit || !kept->bySize[size / kStep].push(block)) {
+    void* kept = t_kept;
+    if (t_closed || (kept != nullptr && !std::less<>()(kept, block))) {
         ::operator delete(block);
         return;
     }
-    kept->bytes += size;
-    ++kept->blocks;
-    ASAN_POISON_MEMORY_REGION(block, size);
+    if (kept == nullptr) {
+        t_closer.armed = true; // the first use registers its destructor with the thread
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(kept, t_keptBytes);
+        ::operator delete(kept);
+    }
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+    t_kept = block;
+    t_keptBytes = bytes;
 }
 
 Closer::~Closer()
 {
     t_closed = true;
-    Kept* kept = std::exchange(t_kept, nullptr);
-    if (kept == nullptr)
-        return;
-    for (Queue& queue : kept->bySize) {
-        for (std::uint32_t i = queue.first; i < queue.end; ++i)
-            ::operator delete(queue.blocks[i]);
-        std::free(queue.blocks);
+    if (void* kept = std::exchange(t_kept, nullptr)) {
+        ASAN_UNPOISON_MEMORY_REGION(kept, t_keptBytes);
+        ::operator delete(kept);
     }
-    std::free(kept);
 }
 
-} // namespace BlockCache
+} // namespace HighestBlock
 
 } // namespace
 
 PropertyTreeBlocks::Kept PropertyTreeBlocks::KeptByThisThread() noexcept
 {
-    const BlockCache::Kept* kept = BlockCache::t_kept;
-    return kept == nullptr ? Kept{} : Kept{kept->bytes, kept->blocks};
+    return HighestBlock::t_kept == nullptr ? Kept{} : Kept{HighestBlock::t_kept, HighestBlock::t_keptBytes};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -222,7 +92,7 @@ PropertyTree::Map::Block* PropertyTree::Map::Block::Make(std::uint32_t capacity,
 {
     static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
     const std::size_t bytes = BytesOf(capacity, slots);
-    void* raw = BlockCache::Take(bytes);
+    void* raw = ::operator new(bytes);
     // Memory handed back by the allocator is mostly out of cache once a saved tree outgrows
     // it; asking for all of it now lets its lines arrive together instead of key by key.
     for (std::size_t line = 0; line < bytes; line += kCacheLine)
@@ -291,7 +161,7 @@ void PropertyTree::Map::release() noexcept
     for (Block* block = m_newest; block != nullptr;) {
         Block* older = block->older;
         const std::uint32_t capacity = block->capacity;
-        BlockCache::Give(block, Block::BytesOf(capacity, slots));
+        HighestBlock::Free(block, Block::BytesOf(capacity, slots));
         slots -= capacity;
         block = older;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The blocks of map entries that a thread's trees freed and the thread keeps for its next
-// trees (see PropertyTree.cpp for why). Each thread keeps its own; they are freed when it ends.
+// The block of map entries that a thread keeps from the trees it freed: the highest-addressed
+// one, so that the allocator keeps the memory below it (see PropertyTree.cpp for why). Each
+// thread keeps its own, and frees it when a higher one comes or the thread ends.
 
 #include "TarselFoundationExport.h"
 
@@ -9,16 +10,10 @@
 
 namespace PropertyTreeBlocks {
 
-// A thread keeps blocks up to this many bytes in all; a block freed past that goes back to the
-// allocator.
-constexpr std::size_t kKeptBytesLimit = std::size_t{32} << 20;
-// Larger blocks (maps of more than about forty keys) are not kept.
-constexpr std::size_t kLargestKept = 4096;
-
 struct Kept
 {
+    const void* block = nullptr; // null: none
     std::size_t bytes = 0;
-    std::size_t blocks = 0;
 };
 
 // What the calling thread keeps now.

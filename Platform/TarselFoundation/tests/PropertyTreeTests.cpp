@@ -735,7 +735,7 @@ TEST(PropertyTreeScalar, NumberTextIsMadeOnceForConcurrentReaders)
 }
 
 // ---------------------------------------------------------------------------------------
-// Blocks a thread keeps
+// The block a thread keeps
 
 // A map of count keys in one block of its own size, as a saved record's.
 PropertyTree RecordOf(int count)
@@ -754,63 +754,26 @@ void OnNewThread(const std::function<void()>& body)
     std::thread(body).join();
 }
 
-TEST(PropertyTreeBlocks, AMapBuiltAgainTakesBackEveryBlockItsTwinFreed)
+bool Inside(const void* address, const PropertyTreeBlocks::Kept& kept)
 {
-    // Every block must be kept under its own size: one filed under another is missed by the
-    // next map of its size (and handed to a map it is too small for, which the sanitised build
-    // sees when that map is written).
-    struct Case
-    {
-        const char* name;
-        std::function<PropertyTree()> make;
-    };
-    const auto grown = [] {
-        PropertyTree tree;
-        for (int i = 0; i < 37; ++i)
-            tree["key" + std::to_string(i)] = PropertyTree(PropertyTreeScalar(i));
-        return tree;
-    };
-    const Case cases[] = {
-        {"record_in_one_block", [] { return RecordOf(18); }},
-        {"grown_block_by_block", grown},
-        {"copied_into_one_block", [&grown] { return PropertyTree(grown()); }},
-        {"records_in_a_list",
-         [] {
-             PropertyTree tree;
-             for (int i = 1; i <= 12; ++i)
-                 tree.append(RecordOf(i));
-             return tree;
-         }},
-        {"erased_and_written_again",
-         [&grown] {
-             PropertyTree tree = grown();
-             for (int i = 0; i < 37; i += 3)
-                 tree.getMap().erase("key" + std::to_string(i));
-             tree["more"] = RecordOf(5);
-             return tree;
-         }},
-    };
-    for (const Case& c : cases) {
-        OnNewThread([&c] {
-            const PropertyTree expected = c.make();
-            const PropertyTreeBlocks::Kept start = PropertyTreeBlocks::KeptByThisThread();
-            static_cast<void>(c.make());
-            const PropertyTreeBlocks::Kept freed = PropertyTreeBlocks::KeptByThisThread();
-            EXPECT_GT(freed.blocks, start.blocks) << c.name << ": its blocks are kept";
-
-            PropertyTree again = c.make();
-            const PropertyTreeBlocks::Kept taken = PropertyTreeBlocks::KeptByThisThread();
-            EXPECT_EQ(taken.blocks, start.blocks) << c.name << ": every kept block is taken back";
-            EXPECT_EQ(taken.bytes, start.bytes) << c.name;
-            EXPECT_EQ(again, expected) << c.name;
-        });
-    }
+    const auto* begin = static_cast<const char*>(kept.block);
+    return !std::less<>()(address, begin) && std::less<>()(address, begin + kept.bytes);
 }
 
-TEST(PropertyTreeBlocks, MapsFreedInAnyOrderGetBlocksOfTheirOwn)
+void ExpectNoLeaks(const char* what)
 {
-    // Kept blocks are handed out in address order whatever order they came back in; a block
-    // lost or handed out twice on the way would leave one kept or give two maps one block.
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << what;
+#else
+    static_cast<void>(what);
+#endif
+}
+
+TEST(PropertyTreeBlocks, AThreadKeepsTheHighestBlockOfWhatItFreed)
+{
+    // Whatever order the maps go in, the one kept is the highest; every other block, and every
+    // block kept before a higher one came, goes back to the allocator (the sanitised build
+    // sees one that does not as a leak).
     struct Case
     {
         const char* name;
@@ -824,95 +787,91 @@ TEST(PropertyTreeBlocks, MapsFreedInAnyOrderGetBlocksOfTheirOwn)
     for (const Case& c : cases) {
         OnNewThread([&c] {
             constexpr std::size_t kMaps = 300;
-            std::vector<PropertyTree> maps(kMaps);
-            for (PropertyTree& map : maps)
-                map = RecordOf(5);
+            std::vector<PropertyTree> maps;
+            const void* highest = nullptr;
+            for (std::size_t i = 0; i < kMaps; ++i) {
+                maps.push_back(RecordOf(static_cast<int>(1 + i % 12)));
+                const void* entry = &*maps.back().getMap().begin();
+                if (highest == nullptr || std::less<>()(highest, entry))
+                    highest = entry;
+            }
             std::vector<std::size_t> order(kMaps);
             for (std::size_t i = 0; i < kMaps; ++i)
                 order[i] = i;
             c.order(order);
-            for (const std::size_t i : order)
+            for (const std::size_t i : order) {
                 maps[i] = PropertyTree();
-            const PropertyTreeBlocks::Kept freed = PropertyTreeBlocks::KeptByThisThread();
-            EXPECT_EQ(freed.blocks, kMaps) << c.name;
-
-            for (std::size_t i = 0; i < kMaps; ++i) {
-                maps[i] = RecordOf(5);
-                maps[i]["which"] = PropertyTree(PropertyTreeScalar(static_cast<std::int64_t>(i)));
+                ASSERT_NE(PropertyTreeBlocks::KeptByThisThread().block, nullptr) << c.name;
             }
-            EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << c.name;
-            for (std::size_t i = 0; i < kMaps; ++i)
-                ASSERT_EQ(maps[i]["which"].getScalar().toInt(), static_cast<std::int64_t>(i)) << c.name;
+            EXPECT_TRUE(Inside(highest, PropertyTreeBlocks::KeptByThisThread())) << c.name;
         });
+        ExpectNoLeaks(c.name);
     }
 }
 
-TEST(PropertyTreeBlocks, WhatAThreadKeepsIsBounded)
+TEST(PropertyTreeBlocks, ALowerBlockDoesNotReplaceTheKeptOne)
 {
     OnNewThread([] {
-        // The largest block kept, of a map of forty keys: enough of them to pass the bound.
-        const std::size_t count = PropertyTreeBlocks::kKeptBytesLimit / 3000 + 100;
-        {
-            std::vector<PropertyTree> maps;
-            maps.reserve(count);
-            for (std::size_t i = 0; i < count; ++i)
-                maps.push_back(RecordOf(40));
-        }
-        const PropertyTreeBlocks::Kept full = PropertyTreeBlocks::KeptByThisThread();
-        EXPECT_LE(full.bytes, PropertyTreeBlocks::kKeptBytesLimit);
-        EXPECT_GT(full.bytes, PropertyTreeBlocks::kKeptBytesLimit - PropertyTreeBlocks::kLargestKept)
-            << "kept up to the bound";
-
-        static_cast<void>(RecordOf(200));
-        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().bytes, full.bytes) << "a block too large is not kept";
+        std::vector<PropertyTree> maps;
+        for (int i = 0; i < 50; ++i)
+            maps.push_back(RecordOf(8));
+        std::sort(maps.begin(), maps.end(), [](const PropertyTree& a, const PropertyTree& b) {
+            return std::less<>()(&*a.getMap().begin(), &*b.getMap().begin());
+        });
+        maps.back() = PropertyTree();
+        const PropertyTreeBlocks::Kept kept = PropertyTreeBlocks::KeptByThisThread();
+        ASSERT_NE(kept.block, nullptr);
+        maps.front() = PropertyTree();
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().block, kept.block);
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().bytes, kept.bytes);
     });
+    ExpectNoLeaks("the lower block was freed");
 }
 
 TEST(PropertyTreeBlocks, ATreeFreedOnAnotherThreadIsKeptThere)
 {
     PropertyTree made;
-    OnNewThread([&made] { made = RecordOf(18); });
     OnNewThread([&made] {
-        const PropertyTree expected = made;
-        made = PropertyTree();
-        EXPECT_GT(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << "the freeing thread keeps its blocks";
-        PropertyTree again = RecordOf(18);
-        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().blocks, 0U) << "and uses them";
-        EXPECT_EQ(again, expected);
+        made = RecordOf(18);
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().block, nullptr);
     });
+    const void* entry = &*made.getMap().begin();
+    OnNewThread([&made, entry] {
+        made = PropertyTree();
+        EXPECT_TRUE(Inside(entry, PropertyTreeBlocks::KeptByThisThread())) << "the freeing thread keeps it";
+    });
+    ExpectNoLeaks("each thread's kept block was freed when it ended");
 }
 
 TEST(PropertyTreeBlocks, WhatAThreadKeptIsFreedWhenItEnds)
 {
     OnNewThread([] {
         // Made before the thread kept anything, this tree is freed after what it kept: its
-        // blocks go back to the allocator rather than being kept by a thread that is ending.
+        // block goes back to the allocator rather than being kept by a thread that is ending.
         thread_local PropertyTree freedLast = RecordOf(6);
         static_cast<void>(RecordOf(18));
-        EXPECT_GT(PropertyTreeBlocks::KeptByThisThread().blocks, 0U);
+        EXPECT_NE(PropertyTreeBlocks::KeptByThisThread().block, nullptr);
         EXPECT_EQ(freedLast.getMap().size(), 6U);
     });
-#ifdef __SANITIZE_ADDRESS__
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the ended thread's blocks were freed";
-#endif
+    ExpectNoLeaks("the ended thread's blocks were freed");
 }
 
 #ifdef __SANITIZE_ADDRESS__
-TEST(PropertyTreeBlocksDeathTest, AKeptBlockIsStillSeenAsFreedMemory)
+TEST(PropertyTreeBlocksDeathTest, TheKeptBlockIsStillSeenAsFreedMemory)
 {
-    // Kept blocks are poisoned, so the sanitised build reports reading a freed map's entry as
-    // it does without the blocks being kept.
-    const auto readFreedEntry = [] {
+    // The kept block is poisoned, so the sanitised build reports reading a freed map's entry
+    // there as it does elsewhere.
+    const auto readKeptEntry = [] {
         const PropertyTree* value = nullptr;
         {
             PropertyTree tree = RecordOf(8);
             value = &tree.getMap().at("key3");
         }
-        if (PropertyTreeBlocks::KeptByThisThread().blocks == 0)
+        if (!Inside(value, PropertyTreeBlocks::KeptByThisThread()))
             std::abort(); // not kept: this test would prove nothing
         std::fprintf(stderr, "%d\n", value->isNull() ? 1 : 0);
     };
-    EXPECT_DEATH(readFreedEntry(), "AddressSanitizer: use-after-poison");
+    EXPECT_DEATH(readKeptEntry(), "AddressSanitizer: use-after-poison");
 }
 #endif
 
