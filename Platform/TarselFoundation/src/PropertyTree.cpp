@@ -454,4 +454,3 @@ std::ostream& operator<<(std::ostream& os, const PropertyTree& tree)
     }
     return os << '}';
 }
-
