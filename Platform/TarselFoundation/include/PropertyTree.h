@@ -59,6 +59,9 @@ public:
     // code uses. Entries live in blocks that never move and are reached through a sorted array
     // of small slots, so adding a key moves only the slots after it and allocates no node of
     // its own; an erased entry's place is used again. Iteration runs in key order (KeyLess).
+    // A thread keeps the highest-addressed block its freed maps held, so that the allocator
+    // keeps the memory below it for the next trees (PropertyTreeBlocks_p.h); it is freed when a
+    // higher one comes or the thread ends.
     class TARSEL_FOUNDATION_EXPORT Map
     {
         template <bool Const>
@@ -146,6 +149,10 @@ public:
             Entry* entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
             Slot* slotArray() noexcept { return reinterpret_cast<Slot*>(entries() + capacity); }
             static Block* Make(std::uint32_t capacity, std::uint32_t slots, Block* older);
+            static std::size_t BytesOf(std::uint32_t capacity, std::uint32_t slots) noexcept
+            {
+                return sizeof(Block) + std::size_t{capacity} * sizeof(Entry) + std::size_t{slots} * sizeof(Slot);
+            }
         };
 
         static std::uint32_t PrefixOf(std::string_view key) noexcept;

@@ -1,5 +1,9 @@
 #include "PropertyTree.h"
+#include "PropertyTreeBlocks_p.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -15,7 +19,71 @@ constexpr std::size_t kCacheLine = 64;
     throw std::out_of_range("invalid map<K, T> key");
 }
 
+// glibc gives the top of its heap back to the system once more than 128 KiB lies free there. A
+// saved tree is thousands of small blocks freed together after the save: freed, they merge into
+// that top, go back to the system, and the next save faults every page in again (at 10,000
+// shapes 2,500 faults a save and several times the time per shape of 1,000; see
+// ShapeSaveMemoryBench). A thread therefore keeps the highest block its trees freed: the
+// memory below it cannot merge into the top, stays with the allocator as free memory, and the
+// next save (or anything else) is carved from it in order, as from fresh memory. One block a
+// thread is all that is kept; it is freed when a higher one comes or the thread ends. Other
+// allocators lose nothing by it. Keeping the freed blocks themselves for the next maps keeps
+// the memory too, but the next trees then lie where the last ones' blocks were, among other
+// memory and out of order: saving or loading 10,000 shapes ran 15-25 % slower than from the
+// allocator's free memory, and memory the loaded shapes needed was given back instead.
+//
+// Under AddressSanitizer the kept block is poisoned, so reading it is reported as before
+// (as "use-after-poison").
+namespace HighestBlock {
+
+thread_local void* t_kept __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local std::size_t t_keptBytes __attribute__((tls_model("initial-exec"))) = 0;
+thread_local bool t_closed __attribute__((tls_model("initial-exec"))) = false;
+
+// Frees the kept block when the thread ends; blocks freed after that are not kept.
+struct Closer
+{
+    bool armed = false;
+    ~Closer();
+};
+
+thread_local Closer t_closer;
+
+void Free(void* block, std::size_t bytes) noexcept
+{
+    void* kept = t_kept;
+    if (t_closed || (kept != nullptr && !std::less<>()(kept, block))) {
+        ::operator delete(block);
+        return;
+    }
+    if (kept == nullptr) {
+        t_closer.armed = true; // the first use registers its destructor with the thread
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(kept, t_keptBytes);
+        ::operator delete(kept);
+    }
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+    t_kept = block;
+    t_keptBytes = bytes;
+}
+
+Closer::~Closer()
+{
+    t_closed = true;
+    if (void* kept = std::exchange(t_kept, nullptr)) {
+        ASAN_UNPOISON_MEMORY_REGION(kept, t_keptBytes);
+        ::operator delete(kept);
+    }
+}
+
+} // namespace HighestBlock
+
 } // namespace
+
+PropertyTreeBlocks::Kept PropertyTreeBlocks::KeptByThisThread() noexcept
+{
+    return HighestBlock::t_kept == nullptr ? Kept{} : Kept{HighestBlock::t_kept, HighestBlock::t_keptBytes};
+}
 
 // ---------------------------------------------------------------------------------------
 // Map
@@ -23,7 +91,7 @@ constexpr std::size_t kCacheLine = 64;
 PropertyTree::Map::Block* PropertyTree::Map::Block::Make(std::uint32_t capacity, std::uint32_t slots, Block* older)
 {
     static_assert(sizeof(Block) % alignof(Entry) == 0 && sizeof(Entry) % alignof(Slot) == 0);
-    const std::size_t bytes = sizeof(Block) + capacity * sizeof(Entry) + slots * sizeof(Slot);
+    const std::size_t bytes = BytesOf(capacity, slots);
     void* raw = ::operator new(bytes);
     // Memory handed back by the allocator is mostly out of cache once a saved tree outgrows
     // it; asking for all of it now lets its lines arrive together instead of key by key.
@@ -87,9 +155,14 @@ void PropertyTree::Map::release() noexcept
 {
     for (std::uint32_t rank = 0; rank < m_size; ++rank)
         m_slots[rank].entry->~Entry();
+    // Each block holds the slots of the map as it was when the block came: of every place up
+    // to its own.
+    std::uint32_t slots = m_capacity;
     for (Block* block = m_newest; block != nullptr;) {
         Block* older = block->older;
-        ::operator delete(block);
+        const std::uint32_t capacity = block->capacity;
+        HighestBlock::Free(block, Block::BytesOf(capacity, slots));
+        slots -= capacity;
         block = older;
     }
     m_slots = nullptr;

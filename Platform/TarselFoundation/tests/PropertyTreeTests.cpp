@@ -1,13 +1,20 @@
 #include "PropertyTree.h"
+#include "PropertyTreeBlocks_p.h"
 #include "Tarsel/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/exception/get_error_info.hpp>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -726,6 +733,147 @@ TEST(PropertyTreeScalar, NumberTextIsMadeOnceForConcurrentReaders)
     EXPECT_EQ(moved.toString(), "0.1");
     EXPECT_STREQ(PropertyTreeScalar(false).toCString(), "false");
 }
+
+// ---------------------------------------------------------------------------------------
+// The block a thread keeps
+
+// A map of count keys in one block of its own size, as a saved record's.
+PropertyTree RecordOf(int count)
+{
+    PropertyTree tree;
+    PropertyTree::Map& map = tree.convertToMap();
+    map.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        map.emplace("key" + std::to_string(i), PropertyTree(PropertyTreeScalar(i)));
+    return tree;
+}
+
+// Runs body on a thread of its own, which starts keeping nothing.
+void OnNewThread(const std::function<void()>& body)
+{
+    std::thread(body).join();
+}
+
+bool Inside(const void* address, const PropertyTreeBlocks::Kept& kept)
+{
+    const auto* begin = static_cast<const char*>(kept.block);
+    return !std::less<>()(address, begin) && std::less<>()(address, begin + kept.bytes);
+}
+
+void ExpectNoLeaks(const char* what)
+{
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << what;
+#else
+    static_cast<void>(what);
+#endif
+}
+
+TEST(PropertyTreeBlocks, AThreadKeepsTheHighestBlockOfWhatItFreed)
+{
+    // Whatever order the maps go in, the one kept is the highest; every other block, and every
+    // block kept before a higher one came, goes back to the allocator (the sanitised build
+    // sees one that does not as a leak).
+    struct Case
+    {
+        const char* name;
+        std::function<void(std::vector<std::size_t>&)> order;
+    };
+    const Case cases[] = {
+        {"in_order", [](std::vector<std::size_t>&) {}},
+        {"reversed", [](std::vector<std::size_t>& order) { std::reverse(order.begin(), order.end()); }},
+        {"shuffled", [](std::vector<std::size_t>& order) { std::shuffle(order.begin(), order.end(), std::mt19937(7)); }},
+    };
+    for (const Case& c : cases) {
+        OnNewThread([&c] {
+            constexpr std::size_t kMaps = 300;
+            std::vector<PropertyTree> maps;
+            const void* highest = nullptr;
+            for (std::size_t i = 0; i < kMaps; ++i) {
+                maps.push_back(RecordOf(static_cast<int>(1 + i % 12)));
+                const void* entry = &*maps.back().getMap().begin();
+                if (highest == nullptr || std::less<>()(highest, entry))
+                    highest = entry;
+            }
+            std::vector<std::size_t> order(kMaps);
+            for (std::size_t i = 0; i < kMaps; ++i)
+                order[i] = i;
+            c.order(order);
+            for (const std::size_t i : order) {
+                maps[i] = PropertyTree();
+                ASSERT_NE(PropertyTreeBlocks::KeptByThisThread().block, nullptr) << c.name;
+            }
+            EXPECT_TRUE(Inside(highest, PropertyTreeBlocks::KeptByThisThread())) << c.name;
+        });
+        ExpectNoLeaks(c.name);
+    }
+}
+
+TEST(PropertyTreeBlocks, ALowerBlockDoesNotReplaceTheKeptOne)
+{
+    OnNewThread([] {
+        std::vector<PropertyTree> maps;
+        for (int i = 0; i < 50; ++i)
+            maps.push_back(RecordOf(8));
+        std::sort(maps.begin(), maps.end(), [](const PropertyTree& a, const PropertyTree& b) {
+            return std::less<>()(&*a.getMap().begin(), &*b.getMap().begin());
+        });
+        maps.back() = PropertyTree();
+        const PropertyTreeBlocks::Kept kept = PropertyTreeBlocks::KeptByThisThread();
+        ASSERT_NE(kept.block, nullptr);
+        maps.front() = PropertyTree();
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().block, kept.block);
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().bytes, kept.bytes);
+    });
+    ExpectNoLeaks("the lower block was freed");
+}
+
+TEST(PropertyTreeBlocks, ATreeFreedOnAnotherThreadIsKeptThere)
+{
+    PropertyTree made;
+    OnNewThread([&made] {
+        made = RecordOf(18);
+        EXPECT_EQ(PropertyTreeBlocks::KeptByThisThread().block, nullptr);
+    });
+    const void* entry = &*made.getMap().begin();
+    OnNewThread([&made, entry] {
+        made = PropertyTree();
+        EXPECT_TRUE(Inside(entry, PropertyTreeBlocks::KeptByThisThread())) << "the freeing thread keeps it";
+    });
+    ExpectNoLeaks("each thread's kept block was freed when it ended");
+}
+
+TEST(PropertyTreeBlocks, WhatAThreadKeptIsFreedWhenItEnds)
+{
+    OnNewThread([] {
+        // Made before the thread kept anything, this tree is freed after what it kept: its
+        // block goes back to the allocator rather than being kept by a thread that is ending.
+        thread_local PropertyTree freedLast = RecordOf(6);
+        static_cast<void>(RecordOf(18));
+        EXPECT_NE(PropertyTreeBlocks::KeptByThisThread().block, nullptr);
+        EXPECT_EQ(freedLast.getMap().size(), 6U);
+    });
+    ExpectNoLeaks("the ended thread's blocks were freed");
+}
+
+#ifdef __SANITIZE_ADDRESS__
+TEST(PropertyTreeBlocksDeathTest, TheKeptBlockIsStillSeenAsFreedMemory)
+{
+    // The kept block is poisoned, so the sanitised build reports reading a freed map's entry
+    // there as it does elsewhere.
+    const auto readKeptEntry = [] {
+        const PropertyTree* value = nullptr;
+        {
+            PropertyTree tree = RecordOf(8);
+            value = &tree.getMap().at("key3");
+        }
+        if (!Inside(value, PropertyTreeBlocks::KeptByThisThread()))
+            std::abort(); // not kept: this test would prove nothing
+        std::fprintf(stderr, "%d\n", value->isNull() ? 1 : 0);
+    };
+    EXPECT_DEATH(readKeptEntry(), "AddressSanitizer: use-after-poison");
+}
+#endif
 
 TEST(TarselException, CarriesDescriptionAndCallStack)
 {
