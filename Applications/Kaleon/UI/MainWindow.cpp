@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <boost/exception/get_error_info.hpp>
 
@@ -137,6 +138,8 @@ struct MainWindow::Impl
     // The screen and window frame the window's size was last fitted to.
     QPointer<const QScreen> fittedScreen;
     QSize fittedFrame;
+    // Whether the window has been placed with its whole frame on the screen since it showed.
+    bool placed = false;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -171,6 +174,8 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     workspace->AddWorkspaceUser(d->afterErrorOpenController);
 
     CompleteMenus();
+    // The minimum first, so that a restored geometry smaller than the usual one is kept.
+    FitToScreen();
     LoadSettings();
     FitToScreen();
 
@@ -367,6 +372,13 @@ bool MainWindow::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose)
+        FitToScreen();
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void MainWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
@@ -413,6 +425,10 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
+    d->placed = false;
+    // A window manager that keeps the window where it asked to be frames it without moving it:
+    // the frame is known once the window is exposed.
+    windowHandle()->installEventFilter(this);
     FitToScreen();
 
     const auto customization = Customization();
@@ -488,8 +504,12 @@ void MainWindow::FitToScreen()
     const QScreen* screen = this->screen();
     if (screen == nullptr)
         return;
+    const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = screen->availableGeometry().size() - frame;
+    // Qt rounds each side of the frame to whole logical pixels: above scale 1 the frame may take
+    // up to a device pixel more on each side than it says.
+    const QSize rounding = screen->devicePixelRatio() > 1 ? QSize(1, 1) : QSize(0, 0);
+    const QSize room = area.size() - frame - rounding;
     // What the window adds to its central widget: the menu bar.
     const QSize chrome = (layout()->totalMinimumSize() - ui->centralwidget->minimumSize()).expandedTo(QSize(0, 0));
     const QSize minimum = ROOMY_MINIMUM.boundedTo(room - chrome).expandedTo(QSize(0, 0));
@@ -503,8 +523,22 @@ void MainWindow::FitToScreen()
         return;
     d->fittedScreen = screen;
     d->fittedFrame = frame;
-    if (!isMaximized() && !isFullScreen() && !size().boundedTo(room).isEmpty() && size() != size().boundedTo(room))
-        resize(size().boundedTo(room));
+    if (isMaximized() || isFullScreen()) {
+        // The window manager places it; made normal again, it returns where it was.
+        d->placed = true;
+        return;
+    }
+    const QSize fitted = size().boundedTo(room).isEmpty() ? size() : size().boundedTo(room);
+    // As it shows, and again once the window manager has framed it, the whole frame goes inside
+    // the available area, title bar first; after that where it goes is the person's choice.
+    QPoint place = geometry().topLeft();
+    if (!d->placed) {
+        d->placed = !frame.isEmpty();
+        const QPoint corner = frameGeometry().topLeft();
+        place += Inside(QRect(corner, fitted + frame + rounding), area).topLeft() - corner;
+    }
+    if (fitted != size() || place != geometry().topLeft())
+        setGeometry(QRect(place, fitted));
 }
 
 void MainWindow::LoadSettings()

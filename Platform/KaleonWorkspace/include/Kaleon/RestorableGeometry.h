@@ -3,6 +3,7 @@
 #include "KaleonWorkspaceExport.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -31,8 +32,14 @@ public:
 };
 
 // Keeps a widget's position and size in the running application's settings manager, under
-// keys that start with the widget's object name. Without a settings manager nothing is read
-// or written. GUI thread only.
+// keys that start with the widget's object name, as Qt's saveGeometry bytes. Without a settings
+// manager nothing is read or written. GUI thread only.
+//
+// A restored window lands with its whole frame inside the available area of the screen it lands
+// on: moved, and made smaller where it is larger than that area. A window saved maximised or full
+// screen keeps the last geometry it had in the normal state, to return to when it is made normal
+// again; the widget's own record of it is not used, since under X11 it may already hold the
+// maximised geometry when the window manager reports the maximised state late.
 class KALEON_WORKSPACE_EXPORT RestorableGeometry : public Restorable
 {
 public:
@@ -43,6 +50,10 @@ public:
     void SaveSettings() override;
 
 protected:
+    // frame moved into area; a frame larger than area keeps its top-left corner, and so its
+    // title bar, inside it.
+    static QRect Inside(const QRect& frame, const QRect& area);
+
     // The key of part for this widget.
     std::string Key(const char* part) const;
     bool ReadBool(const char* part, bool defaultValue) const;
@@ -51,9 +62,12 @@ protected:
     void WriteBytes(const char* part, const std::vector<unsigned char>& bytes);
 
 private:
+    class NormalGeometry;
+
     std::shared_ptr<App::ISettingsManager> Store() const;
 
     QPointer<QWidget> m_widget;
+    std::unique_ptr<NormalGeometry> m_normal;
 };
 
 } // namespace Kaleon
