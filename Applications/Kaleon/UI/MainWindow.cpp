@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <boost/exception/get_error_info.hpp>
@@ -58,6 +59,9 @@ const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
 
 // The central widget's minimum, and so the start size, where the screen has room for it.
 constexpr QSize ROOMY_MINIMUM(1280, 686);
+
+// How long the window's geometry must rest before it is fitted to the screen.
+constexpr int FIT_SETTLE_MS = 150;
 
 App::Application& TheApplication()
 {
@@ -140,6 +144,9 @@ struct MainWindow::Impl
     QSize fittedFrame;
     // Whether the window has been placed with its whole frame on the screen since it showed.
     bool placed = false;
+    // Running while the window manager returns the window from maximised or full screen, in
+    // separate moves and resizes: the window is fitted once they are over, never half-way.
+    QTimer fitLater;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -147,6 +154,9 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
       d(std::make_unique<Impl>(this))
 {
     InitEditorResources();
+    d->fitLater.setSingleShot(true);
+    d->fitLater.setInterval(FIT_SETTLE_MS);
+    connect(&d->fitLater, &QTimer::timeout, this, &MainWindow::FitToScreen);
     ui->setupUi(this, factories);
     UpdateHideActionText();
 
@@ -351,7 +361,7 @@ bool MainWindow::event(QEvent* e)
     case QEvent::Move:
         TrackCurrentScreen();
         // The window manager reports the frame around the window, or a new screen, with a move.
-        FitToScreen();
+        FitNowOrLater();
         emit hideTooltips();
         break;
     case QEvent::ShowToParent:
@@ -375,12 +385,16 @@ bool MainWindow::event(QEvent* e)
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == windowHandle() && e->type() == QEvent::Expose)
-        FitToScreen();
+        FitNowOrLater();
     return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::changeEvent(QEvent* e)
 {
+    constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (e->type() == QEvent::WindowStateChange && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Large) &&
+        !(windowState() & Large))
+        d->fitLater.start();
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && !isActiveWindow())
         emit hideTooltips();
@@ -402,6 +416,8 @@ void MainWindow::hideEvent(QHideEvent* e)
 
 void MainWindow::resizeEvent(QResizeEvent* e)
 {
+    if (d->fitLater.isActive())
+        d->fitLater.start();
     HideFloatingWindows();
     QWidget::resizeEvent(e);
 }
@@ -499,6 +515,14 @@ void MainWindow::TrackCurrentScreen()
     }
 }
 
+void MainWindow::FitNowOrLater()
+{
+    if (d->fitLater.isActive())
+        d->fitLater.start();
+    else
+        FitToScreen();
+}
+
 void MainWindow::FitToScreen()
 {
     const QScreen* screen = this->screen();
@@ -521,13 +545,15 @@ void MainWindow::FitToScreen()
     // for later is left alone.
     if (!isVisible() || (screen == d->fittedScreen && frame == d->fittedFrame))
         return;
-    d->fittedScreen = screen;
-    d->fittedFrame = frame;
     if (isMaximized() || isFullScreen()) {
-        // The window manager places it; made normal again, it returns where it was.
+        // The window manager places it; made normal again, it returns where it was, and is
+        // fitted to its frame then.
         d->placed = true;
+        d->fittedScreen.clear();
         return;
     }
+    d->fittedScreen = screen;
+    d->fittedFrame = frame;
     const QSize fitted = size().boundedTo(room).isEmpty() ? size() : size().boundedTo(room);
     // As it shows, and again once the window manager has framed it, the whole frame goes inside
     // the available area, title bar first; after that where it goes is the person's choice.

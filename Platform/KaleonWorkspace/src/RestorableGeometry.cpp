@@ -69,7 +69,7 @@ struct SavedGeometry
 
 } // namespace
 
-// The geometry the widget last kept for a moment in the normal state, shown.
+// The geometry, and frame, the widget last kept for a moment in the normal state, shown.
 class RestorableGeometry::NormalGeometry : public QObject
 {
 public:
@@ -78,14 +78,21 @@ public:
         m_settle.setSingleShot(true);
         m_settle.setInterval(SETTLE_MS);
         connect(&m_settle, &QTimer::timeout, this, [this] {
-            if (m_widget && m_widget->isVisible() && !(m_widget->windowState() & NOT_NORMAL))
+            if (m_widget && m_widget->isVisible() && !(m_widget->windowState() & NOT_NORMAL)) {
                 m_geometry = m_widget->geometry();
+                m_frame = m_widget->frameGeometry();
+            }
         });
         widget->installEventFilter(this);
     }
 
-    QRect Get() const { return m_geometry; }
-    void Set(const QRect& geometry) { m_geometry = geometry; }
+    QRect Geometry() const { return m_geometry; }
+    QRect Frame() const { return m_frame; }
+    void Set(const QRect& geometry, const QRect& frame)
+    {
+        m_geometry = geometry;
+        m_frame = frame;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -112,6 +119,7 @@ private:
     QPointer<QWidget> m_widget;
     QTimer m_settle;
     QRect m_geometry;
+    QRect m_frame;
 };
 
 IRestorable::~IRestorable() = default;
@@ -129,30 +137,37 @@ void RestorableGeometry::LoadSettings()
     if (!m_widget)
         return;
     const QByteArray bytes = Util::VectorByteToQByteArray(ReadBytes(PhotoCore::Settings::GEOMETRY));
-    const std::optional<SavedGeometry> saved = SavedGeometry::Read(bytes);
-    if (!saved)
+    if (bytes.isEmpty())
         return;
-    if (saved->maximised == 0 && saved->fullScreen == 0) {
+    const std::optional<SavedGeometry> saved = SavedGeometry::Read(bytes);
+    if (!saved || (saved->maximised == 0 && saved->fullScreen == 0)) {
         m_widget->restoreGeometry(bytes);
         return;
     }
     // The window manager returns the window to the geometry it had when it was mapped
-    // maximised: that geometry goes inside the available area of its screen now, and Qt's own
-    // restore would push it down by a guess at the title bar.
-    QRect normal = saved->normal;
-    const QScreen* screen = QGuiApplication::screenAt(normal.center());
+    // maximised: that geometry goes inside the available area of its screen now, frame included
+    // where it was saved. Qt's own restore would push it down by a guess at the title bar.
+    const QMargins margins = saved->frame.contains(saved->normal)
+                                 ? QMargins(saved->normal.left() - saved->frame.left(),
+                                            saved->normal.top() - saved->frame.top(),
+                                            saved->frame.right() - saved->normal.right(),
+                                            saved->frame.bottom() - saved->normal.bottom())
+                                 : QMargins();
+    QRect frame = saved->normal.marginsAdded(margins);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QRect area = screen->availableGeometry();
-        normal.setSize(normal.size().boundedTo(area.size()));
-        normal = Inside(normal, area);
+        frame.setSize(frame.size().boundedTo(area.size()));
+        frame = Inside(frame, area);
     }
+    const QRect normal = frame.marginsRemoved(margins);
     Qt::WindowStates state = m_widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
     state |= saved->maximised != 0 ? Qt::WindowMaximized : Qt::WindowFullScreen;
     m_widget->setGeometry(normal);
     m_widget->setWindowState(state);
-    m_normal->Set(normal);
+    m_normal->Set(normal, frame);
 }
 
 void RestorableGeometry::SaveSettings()
@@ -161,8 +176,11 @@ void RestorableGeometry::SaveSettings()
         return;
     QByteArray bytes = m_widget->saveGeometry();
     std::optional<SavedGeometry> saved = SavedGeometry::Read(bytes);
-    if (saved && (saved->maximised != 0 || saved->fullScreen != 0) && m_normal->Get().isValid()) {
-        saved->normal = m_normal->Get();
+    // Note: a maximised window's bytes keep the frame of its normal geometry, not of the
+    // maximised one, which says nothing on the next run.
+    if (saved && (saved->maximised != 0 || saved->fullScreen != 0) && m_normal->Geometry().isValid()) {
+        saved->normal = m_normal->Geometry();
+        saved->frame = m_normal->Frame();
         bytes = saved->Write();
     }
     WriteBytes(PhotoCore::Settings::GEOMETRY, Util::QByteArrayToVectorByte(bytes));

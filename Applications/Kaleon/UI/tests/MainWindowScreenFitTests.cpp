@@ -29,37 +29,6 @@
 
 namespace {
 
-// A window manager for the test's display, stopped with the test.
-class WindowManager
-{
-public:
-    WindowManager()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (program.isEmpty())
-            return;
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program, {QStringLiteral("--sm-disable")});
-        m_process.waitForStarted(5000);
-    }
-    ~WindowManager()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-
-    bool Running() const { return m_process.state() == QProcess::Running; }
-
-private:
-    QProcess m_process;
-};
-
 QString Describe(const QRect& rect)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
@@ -93,6 +62,14 @@ public:
             return {};
         const int border = geometry->border_width;
         return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+    }
+
+    // Whether a window manager manages the screen.
+    bool HasWindowManager() const
+    {
+        const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, Atom("WM_S0")), nullptr));
+        return owner && owner->owner != XCB_WINDOW_NONE;
     }
 
     // Asks the window manager to maximise window or to make it normal again, as its title bar's
@@ -131,6 +108,40 @@ private:
     }
 
     xcb_connection_t* m_connection;
+};
+
+// A window manager for the test's display, stopped with the test.
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (program.isEmpty())
+            return;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, {QStringLiteral("--sm-disable")});
+        // A window shown before the window manager has taken the screen may never be mapped.
+        const XServer server;
+        m_process.waitForStarted(5000);
+        TestSupport::WaitUntil([&] { return !Running() || server.HasWindowManager(); });
+    }
+    ~WindowManager()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Running() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
 };
 
 // The available area in the screen's device pixels.

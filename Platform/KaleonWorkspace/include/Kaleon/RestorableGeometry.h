@@ -35,11 +35,13 @@ public:
 // keys that start with the widget's object name, as Qt's saveGeometry bytes. Without a settings
 // manager nothing is read or written. GUI thread only.
 //
-// A restored window lands with its whole frame inside the available area of the screen it lands
-// on: moved, and made smaller where it is larger than that area. A window saved maximised or full
-// screen keeps the last geometry it had in the normal state, to return to when it is made normal
-// again; the widget's own record of it is not used, since under X11 it may already hold the
-// maximised geometry when the window manager reports the maximised state late.
+// A window saved maximised or full screen keeps the last geometry it had for a moment in the
+// normal state, and comes back with it moved (and made smaller where it must) so that its frame
+// lies inside the available area of the screen it lands on: that is where the window manager
+// returns it when it is made normal again. The widget's own record of its normal geometry is not
+// used: under X11 it may already hold the maximised geometry when the window manager reports the
+// maximised state after resizing the window. A window saved in the normal state comes back as
+// Qt restores it; keeping it in sight as it shows is the widget's part.
 class KALEON_WORKSPACE_EXPORT RestorableGeometry : public Restorable
 {
 public:
