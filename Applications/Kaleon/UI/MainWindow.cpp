@@ -60,8 +60,10 @@ const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
 // The central widget's minimum, and so the start size, where the screen has room for it.
 constexpr QSize ROOMY_MINIMUM(1280, 686);
 
-// How long the window's geometry must rest before it is fitted to the screen.
+// How long the window's geometry must rest before it is fitted to the screen, and how many such
+// rests a window without a known frame waits for one as it shows.
 constexpr int FIT_SETTLE_MS = 150;
+constexpr int PLACE_TRIES = 20;
 
 App::Application& TheApplication()
 {
@@ -144,9 +146,11 @@ struct MainWindow::Impl
     QSize fittedFrame;
     // Whether the window has been placed with its whole frame on the screen since it showed.
     bool placed = false;
-    // Running while the window manager returns the window from maximised or full screen, in
-    // separate moves and resizes: the window is fitted once they are over, never half-way.
+    // Running while the window manager frames the window as it shows, or returns it from
+    // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
+    // once they are over the window is fitted, and placed, to where they ended.
     QTimer fitLater;
+    int placeTries = 0;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -156,7 +160,17 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     InitEditorResources();
     d->fitLater.setSingleShot(true);
     d->fitLater.setInterval(FIT_SETTLE_MS);
-    connect(&d->fitLater, &QTimer::timeout, this, &MainWindow::FitToScreen);
+    connect(&d->fitLater, &QTimer::timeout, this, [this] {
+        d->fittedScreen.clear();
+        FitToScreen();
+        // Qt learns the frame some time after the window is exposed, and says so by no event.
+        const QSize frame = frameGeometry().size() - size();
+        const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
+                            frame.height() > 0;
+        d->placed = framed || ++d->placeTries >= PLACE_TRIES;
+        if (!d->placed)
+            d->fitLater.start();
+    });
     ui->setupUi(this, factories);
     UpdateHideActionText();
 
@@ -441,9 +455,13 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
-    d->placed = false;
+    // A window shown maximised or full screen is placed by the window manager.
+    d->placed = isMaximized() || isFullScreen();
+    d->placeTries = 0;
+    if (!d->placed)
+        d->fitLater.start();
     // A window manager that keeps the window where it asked to be frames it without moving it:
-    // the frame is known once the window is exposed.
+    // the window's exposure says when to look at the frame.
     windowHandle()->installEventFilter(this);
     FitToScreen();
 
@@ -517,10 +535,16 @@ void MainWindow::TrackCurrentScreen()
 
 void MainWindow::FitNowOrLater()
 {
-    if (d->fitLater.isActive())
-        d->fitLater.start();
-    else
+    // As it shows, the window fits each frame on the way, not to wait with a window too large,
+    // and the last one again.
+    if (!d->placed) {
         FitToScreen();
+        d->fitLater.start();
+    } else if (d->fitLater.isActive()) {
+        d->fitLater.start();
+    } else {
+        FitToScreen();
+    }
 }
 
 void MainWindow::FitToScreen()
@@ -529,7 +553,8 @@ void MainWindow::FitToScreen()
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    // Half-way through the window manager's framing, Qt may report no frame or a negative one.
+    const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
     // Qt rounds each side of the frame to whole logical pixels: above scale 1 the frame may take
     // up to a device pixel more on each side than it says.
     const QSize rounding = screen->devicePixelRatio() > 1 ? QSize(1, 1) : QSize(0, 0);
@@ -548,18 +573,16 @@ void MainWindow::FitToScreen()
     if (isMaximized() || isFullScreen()) {
         // The window manager places it; made normal again, it returns where it was, and is
         // fitted to its frame then.
-        d->placed = true;
         d->fittedScreen.clear();
         return;
     }
     d->fittedScreen = screen;
     d->fittedFrame = frame;
     const QSize fitted = size().boundedTo(room).isEmpty() ? size() : size().boundedTo(room);
-    // As it shows, and again once the window manager has framed it, the whole frame goes inside
+    // Until the window manager has framed the window as it shows, the whole frame goes inside
     // the available area, title bar first; after that where it goes is the person's choice.
     QPoint place = geometry().topLeft();
     if (!d->placed) {
-        d->placed = !frame.isEmpty();
         const QPoint corner = frameGeometry().topLeft();
         place += Inside(QRect(corner, fitted + frame + rounding), area).topLeft() - corner;
     }

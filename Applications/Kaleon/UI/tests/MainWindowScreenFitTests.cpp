@@ -110,7 +110,7 @@ private:
     xcb_connection_t* m_connection;
 };
 
-// A window manager for the test's display, stopped with the test.
+// A window manager for the test's display.
 class WindowManager
 {
 public:
@@ -144,6 +144,26 @@ private:
     QProcess m_process;
 };
 
+// One window manager for the whole run, started by the first test that asks for it: windows that
+// Qt shows after a first window manager has gone and a second one has come are never mapped.
+class WindowManagerRun : public testing::Environment
+{
+public:
+    static const WindowManager& Get()
+    {
+        if (!s_manager)
+            s_manager = std::make_unique<WindowManager>();
+        return *s_manager;
+    }
+    void TearDown() override { s_manager.reset(); }
+
+private:
+    static std::unique_ptr<WindowManager> s_manager;
+};
+std::unique_ptr<WindowManager> WindowManagerRun::s_manager;
+[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
+    testing::AddGlobalTestEnvironment(new WindowManagerRun);
+
 // The available area in the screen's device pixels.
 QRect NativeArea(const QScreen& screen)
 {
@@ -171,8 +191,8 @@ bool Filled(const XServer& server, const QWidget& window)
     return server.Frame(window.winId()) == NativeArea(*window.screen());
 }
 
-// Lets a moved or resized window settle, as a person pauses before the next click: a geometry
-// counts as the normal one once it has lasted a moment.
+// Lets a shown, moved or resized window settle, as a person pauses before the next click: the
+// window fits its frame, and a geometry counts as the normal one, once it has lasted a moment.
 void Settle()
 {
     QElapsedTimer timer;
@@ -181,22 +201,29 @@ void Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Waits until the window manager has framed the shown window; false without a window manager.
+// Waits until the window manager has framed the shown window, and the window has had its moment
+// to fit the frame; false without a window manager.
 bool Framed(const WindowManager& manager, const QWidget& window)
 {
-    return manager.Running() && TestSupport::WaitUntil([&window] { return window.frameGeometry() != window.geometry(); });
+    const bool framed = manager.Running() && TestSupport::WaitUntil([&window] {
+        // Half-way through, Qt may see a frame smaller than the window.
+        const QSize frame = window.frameGeometry().size() - window.size();
+        return frame.width() >= 0 && frame.height() > 0;
+    });
+    if (framed)
+        Settle();
+    return framed;
 }
 
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager manager;
+    const WindowManager& manager = WindowManagerRun::Get();
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    const bool managed =
-        manager.Running() && TestSupport::WaitUntil([&window] { return window.frameGeometry() != window.geometry(); });
+    const bool managed = Framed(manager, window);
 
     const QRect available = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
@@ -220,7 +247,7 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     // Nor by a device pixel that rounding to whole logical pixels hides.
     const XServer server;
     const QRect native = NativeArea(*window.screen());
-    EXPECT_TRUE(native.contains(server.Frame(window.winId())))
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
         << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
         << Describe(native).toStdString();
 
@@ -263,7 +290,7 @@ const SavedCase SAVED_ON_1600x1000[] = {
 TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvailableArea)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager manager;
+    const WindowManager& manager = WindowManagerRun::Get();
     const XServer server;
     for (const SavedCase& saved : SAVED_ON_1600x1000) {
         SCOPED_TRACE(saved.name);
@@ -282,7 +309,7 @@ TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvai
         EXPECT_TRUE(TestSupport::WaitUntil([&] { return available.contains(window.frameGeometry()); }))
             << Describe(window.frameGeometry()).toStdString() << " in " << Describe(available).toStdString();
         const QRect native = NativeArea(*window.screen());
-    EXPECT_TRUE(native.contains(server.Frame(window.winId())))
+        EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
             << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
             << Describe(native).toStdString();
     }
@@ -291,7 +318,7 @@ TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvai
 TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalGeometry)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager manager;
+    const WindowManager& manager = WindowManagerRun::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     QRect normal;
@@ -330,7 +357,7 @@ TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalG
         << Describe(window.geometry()).toStdString();
     // Not a screen-sized client in a frame that runs past the screen's edges.
     const QRect native = NativeArea(*window.screen());
-    EXPECT_TRUE(native.contains(server.Frame(window.winId())))
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
         << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
         << Describe(native).toStdString();
 }
