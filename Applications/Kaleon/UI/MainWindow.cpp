@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <boost/exception/get_error_info.hpp>
 
@@ -57,6 +59,11 @@ const char* const TEMPORARILY_DISABLED = "TemporarilyDisabled";
 
 // The central widget's minimum, and so the start size, where the screen has room for it.
 constexpr QSize ROOMY_MINIMUM(1280, 686);
+
+// How long the window's geometry must rest before it is fitted to the screen, and how many such
+// rests a window without a known frame waits for one as it shows.
+constexpr int FIT_SETTLE_MS = 150;
+constexpr int PLACE_TRIES = 20;
 
 App::Application& TheApplication()
 {
@@ -137,6 +144,13 @@ struct MainWindow::Impl
     // The screen and window frame the window's size was last fitted to.
     QPointer<const QScreen> fittedScreen;
     QSize fittedFrame;
+    // Whether the window has been placed with its whole frame on the screen since it showed.
+    bool placed = false;
+    // Running while the window manager frames the window as it shows, or returns it from
+    // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
+    // once they are over the window is fitted, and placed, to where they ended.
+    QTimer fitLater;
+    int placeTries = 0;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -144,6 +158,19 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
       d(std::make_unique<Impl>(this))
 {
     InitEditorResources();
+    d->fitLater.setSingleShot(true);
+    d->fitLater.setInterval(FIT_SETTLE_MS);
+    connect(&d->fitLater, &QTimer::timeout, this, [this] {
+        d->fittedScreen.clear();
+        FitToScreen();
+        // Qt learns the frame some time after the window is exposed, and says so by no event.
+        const QSize frame = frameGeometry().size() - size();
+        const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
+                            frame.height() > 0;
+        d->placed = framed || ++d->placeTries >= PLACE_TRIES;
+        if (!d->placed)
+            d->fitLater.start();
+    });
     ui->setupUi(this, factories);
     UpdateHideActionText();
 
@@ -171,6 +198,8 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     workspace->AddWorkspaceUser(d->afterErrorOpenController);
 
     CompleteMenus();
+    // The minimum first, so that a restored geometry smaller than the usual one is kept.
+    FitToScreen();
     LoadSettings();
     FitToScreen();
 
@@ -346,7 +375,7 @@ bool MainWindow::event(QEvent* e)
     case QEvent::Move:
         TrackCurrentScreen();
         // The window manager reports the frame around the window, or a new screen, with a move.
-        FitToScreen();
+        FitNowOrLater();
         emit hideTooltips();
         break;
     case QEvent::ShowToParent:
@@ -367,8 +396,19 @@ bool MainWindow::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose)
+        FitNowOrLater();
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void MainWindow::changeEvent(QEvent* e)
 {
+    constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (e->type() == QEvent::WindowStateChange && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Large) &&
+        !(windowState() & Large))
+        d->fitLater.start();
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && !isActiveWindow())
         emit hideTooltips();
@@ -390,6 +430,8 @@ void MainWindow::hideEvent(QHideEvent* e)
 
 void MainWindow::resizeEvent(QResizeEvent* e)
 {
+    if (d->fitLater.isActive())
+        d->fitLater.start();
     HideFloatingWindows();
     QWidget::resizeEvent(e);
 }
@@ -413,6 +455,14 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
+    // A window shown maximised or full screen is placed by the window manager.
+    d->placed = isMaximized() || isFullScreen();
+    d->placeTries = 0;
+    if (!d->placed)
+        d->fitLater.start();
+    // A window manager that keeps the window where it asked to be frames it without moving it:
+    // the window's exposure says when to look at the frame.
+    windowHandle()->installEventFilter(this);
     FitToScreen();
 
     const auto customization = Customization();
@@ -483,13 +533,32 @@ void MainWindow::TrackCurrentScreen()
     }
 }
 
+void MainWindow::FitNowOrLater()
+{
+    // As it shows, the window fits each frame on the way, not to wait with a window too large,
+    // and the last one again.
+    if (!d->placed) {
+        FitToScreen();
+        d->fitLater.start();
+    } else if (d->fitLater.isActive()) {
+        d->fitLater.start();
+    } else {
+        FitToScreen();
+    }
+}
+
 void MainWindow::FitToScreen()
 {
     const QScreen* screen = this->screen();
     if (screen == nullptr)
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = screen->availableGeometry().size() - frame;
+    const QRect area = screen->availableGeometry();
+    // Half-way through the window manager's framing, Qt may report no frame or a negative one.
+    const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
+    // Qt rounds each side of the frame to whole logical pixels: above scale 1 the frame may take
+    // up to a device pixel more on each side than it says.
+    const QSize rounding = screen->devicePixelRatio() > 1 ? QSize(1, 1) : QSize(0, 0);
+    const QSize room = area.size() - frame - rounding;
     // What the window adds to its central widget: the menu bar.
     const QSize chrome = (layout()->totalMinimumSize() - ui->centralwidget->minimumSize()).expandedTo(QSize(0, 0));
     const QSize minimum = ROOMY_MINIMUM.boundedTo(room - chrome).expandedTo(QSize(0, 0));
@@ -501,10 +570,24 @@ void MainWindow::FitToScreen()
     // for later is left alone.
     if (!isVisible() || (screen == d->fittedScreen && frame == d->fittedFrame))
         return;
+    if (isMaximized() || isFullScreen()) {
+        // The window manager places it; made normal again, it returns where it was, and is
+        // fitted to its frame then.
+        d->fittedScreen.clear();
+        return;
+    }
     d->fittedScreen = screen;
     d->fittedFrame = frame;
-    if (!isMaximized() && !isFullScreen() && !size().boundedTo(room).isEmpty() && size() != size().boundedTo(room))
-        resize(size().boundedTo(room));
+    const QSize fitted = size().boundedTo(room).isEmpty() ? size() : size().boundedTo(room);
+    // Until the window manager has framed the window as it shows, the whole frame goes inside
+    // the available area, title bar first; after that where it goes is the person's choice.
+    QPoint place = geometry().topLeft();
+    if (!d->placed) {
+        const QPoint corner = frameGeometry().topLeft();
+        place += Inside(QRect(corner, fitted + frame + rounding), area).topLeft() - corner;
+    }
+    if (fitted != size() || place != geometry().topLeft())
+        setGeometry(QRect(place, fitted));
 }
 
 void MainWindow::LoadSettings()

@@ -1,13 +1,22 @@
 // The main window on a real X display of a given size and scale (the test's screen and
 // QT_SCALE_FACTOR): it fits the screen's available area at its smallest and maximised, with its
-// status line on the screen. A window manager ("openbox") is started when one is installed; the
-// checks that need one to decorate and maximise the window are skipped without it.
+// status line on the screen; a geometry saved on a larger screen comes back inside the available
+// area; un-maximising after a maximised quit returns the last normal geometry. A window manager
+// ("openbox") is started when one is installed; the checks that need one to decorate and maximise
+// the window are skipped without it.
 
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include "PhotoCore/SettingsKeys.h"
+#include "PhotoUtil/SettingsName.h"
+
+#include <xcb/xcb.h>
+
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QProcess>
@@ -15,9 +24,93 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
-// A window manager for the test's display, stopped with the test.
+QString Describe(const QRect& rect)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+// The X server as another client sees it, in device pixels: a pager, or the person at the
+// window manager's buttons.
+class XServer
+{
+public:
+    XServer() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    ~XServer() { xcb_disconnect(m_connection); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The outer edge of the window manager's frame around window: its ancestor just below the
+    // root window, border included.
+    QRect Frame(WId window) const
+    {
+        xcb_window_t outer = xcb_window_t(window);
+        for (;;) {
+            const Reply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, outer), nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+                break;
+            outer = tree->parent;
+        }
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, outer), nullptr));
+        if (!geometry)
+            return {};
+        const int border = geometry->border_width;
+        return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+    }
+
+    // Whether a window manager manages the screen.
+    bool HasWindowManager() const
+    {
+        const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, Atom("WM_S0")), nullptr));
+        return owner && owner->owner != XCB_WINDOW_NONE;
+    }
+
+    // Asks the window manager to maximise window or to make it normal again, as its title bar's
+    // button does.
+    void Maximise(WId window, bool maximise) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window);
+        event.type = Atom("_NET_WM_STATE");
+        event.data.data32[0] = maximise ? 1 : 0;
+        event.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        event.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        event.data.data32[3] = 2; // from a pager or the person
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_send_event(m_connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection);
+    }
+
+private:
+    struct Free
+    {
+        void operator()(void* p) const { std::free(p); }
+    };
+    template <class T>
+    using Reply = std::unique_ptr<T, Free>;
+
+    xcb_atom_t Atom(const char* name) const
+    {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    xcb_connection_t* m_connection;
+};
+
+// A window manager for the test's display.
 class WindowManager
 {
 public:
@@ -28,7 +121,10 @@ public:
             return;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, {QStringLiteral("--sm-disable")});
+        // A window shown before the window manager has taken the screen may never be mapped.
+        const XServer server;
         m_process.waitForStarted(5000);
+        TestSupport::WaitUntil([&] { return !Running() || server.HasWindowManager(); });
     }
     ~WindowManager()
     {
@@ -48,21 +144,86 @@ private:
     QProcess m_process;
 };
 
-QString Describe(const QRect& rect)
+// One window manager for the whole run, started by the first test that asks for it: windows that
+// Qt shows after a first window manager has gone and a second one has come are never mapped.
+class WindowManagerRun : public testing::Environment
 {
-    return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+public:
+    static const WindowManager& Get()
+    {
+        if (!s_manager)
+            s_manager = std::make_unique<WindowManager>();
+        return *s_manager;
+    }
+    void TearDown() override { s_manager.reset(); }
+
+private:
+    static std::unique_ptr<WindowManager> s_manager;
+};
+std::unique_ptr<WindowManager> WindowManagerRun::s_manager;
+[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
+    testing::AddGlobalTestEnvironment(new WindowManagerRun);
+
+// The available area in the screen's device pixels.
+QRect NativeArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    return QRect(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
+                 qRound(area.height() * scale));
+}
+
+// The window's geometry as Qt's saveGeometry writes it, for a window of the given client
+// geometry and frame margins, not maximised, on a screen of the given width.
+QByteArray SavedGeometry(const QRect& client, const QMargins& frame, int screenWidth)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << client.marginsAdded(frame) << client << qint32(0)
+           << quint8(0) << quint8(0) << qint32(screenWidth) << client;
+    return bytes;
+}
+
+// Whether the window's frame fills the available area to the device pixel.
+bool Filled(const XServer& server, const QWidget& window)
+{
+    return server.Frame(window.winId()) == NativeArea(*window.screen());
+}
+
+// Lets a shown, moved or resized window settle, as a person pauses before the next click: the
+// window fits its frame, and a geometry counts as the normal one, once it has lasted a moment.
+void Settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Waits until the window manager has framed the shown window, and the window has had its moment
+// to fit the frame; false without a window manager.
+bool Framed(const WindowManager& manager, const QWidget& window)
+{
+    const bool framed = manager.Running() && TestSupport::WaitUntil([&window] {
+        // Half-way through, Qt may see a frame smaller than the window.
+        const QSize frame = window.frameGeometry().size() - window.size();
+        return frame.width() >= 0 && frame.height() > 0;
+    });
+    if (framed)
+        Settle();
+    return framed;
 }
 
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager manager;
+    const WindowManager& manager = WindowManagerRun::Get();
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    const bool managed =
-        manager.Running() && TestSupport::WaitUntil([&window] { return window.frameGeometry() != window.geometry(); });
+    const bool managed = Framed(manager, window);
 
     const QRect available = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
@@ -83,14 +244,20 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
         EXPECT_EQ(window.centralWidget()->minimumSize(), QSize(1280, 686));
     }
     EXPECT_TRUE(available.contains(window.frameGeometry())) << Describe(window.frameGeometry()).toStdString();
+    // Nor by a device pixel that rounding to whole logical pixels hides.
+    const XServer server;
+    const QRect native = NativeArea(*window.screen());
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
+        << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
+        << Describe(native).toStdString();
 
     if (!managed) {
         std::fprintf(stderr, "No window manager: the maximised window is not checked\n");
         return;
     }
     window.showMaximized();
-    ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && window.frameGeometry() == available; }))
-        << "maximised: " << Describe(window.frameGeometry()).toStdString();
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
+        << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
     const auto* status = window.findChild<QLabel*>(QStringLiteral("imageSizeLabel"));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
@@ -100,6 +267,99 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
         line = QRect(status->mapToGlobal(QPoint()), status->size());
         return available.adjusted(0, 0, 1, 1).contains(line) && line.bottom() >= available.bottom() - line.height();
     })) << "status line " << Describe(line).toStdString();
+}
+
+// Where a geometry saved on a 1600 x 1000 screen at scale 1 puts the window's client area there;
+// the window manager's frame around it was one pixel wide with a title bar of 22.
+struct SavedCase
+{
+    const char* name;
+    QRect client;
+};
+const QMargins SAVED_FRAME(1, 22, 1, 1);
+const SavedCase SAVED_ON_1600x1000[] = {
+    // Larger than a laptop's screen: its right buttons and status bar would lie off the screen.
+    {"largerThanTheScreen", QRect(60, 50, 1480, 900)},
+    // The usual size, but towards the bottom right: Qt moves only a window that is wholly off
+    // the screen.
+    {"pastTheBottomRightCorner", QRect(300, 260, 1282, 708)},
+    // The title bar above the screen's top edge.
+    {"titleBarAboveTheScreen", QRect(40, 8, 1282, 708)},
+};
+
+TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvailableArea)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const WindowManager& manager = WindowManagerRun::Get();
+    const XServer server;
+    for (const SavedCase& saved : SAVED_ON_1600x1000) {
+        SCOPED_TRACE(saved.name);
+        TestSupport::WindowEnvironment environment;
+        environment.settings->SetString(
+            PhotoUtil::Settings::Name("MainWindow", PhotoCore::Settings::GEOMETRY, std::string()),
+            SavedGeometry(saved.client, SAVED_FRAME, 1600).toBase64().toStdString());
+        Kaleon::MainWindow window(nullptr);
+        window.show();
+        ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+        if (!Framed(manager, window)) {
+            std::fprintf(stderr, "No window manager: the restored frame is not checked\n");
+            return;
+        }
+        const QRect available = window.screen()->availableGeometry();
+        EXPECT_TRUE(TestSupport::WaitUntil([&] { return available.contains(window.frameGeometry()); }))
+            << Describe(window.frameGeometry()).toStdString() << " in " << Describe(available).toStdString();
+        const QRect native = NativeArea(*window.screen());
+        EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
+            << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
+            << Describe(native).toStdString();
+    }
+}
+
+TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalGeometry)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const WindowManager& manager = WindowManagerRun::Get();
+    const XServer server;
+    TestSupport::WindowEnvironment environment;
+    QRect normal;
+    {
+        Kaleon::MainWindow window(nullptr);
+        window.show();
+        ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+        if (!Framed(manager, window)) {
+            std::fprintf(stderr, "No window manager: maximising is not checked\n");
+            return;
+        }
+        const QRect available = window.screen()->availableGeometry();
+        // A place of its own, away from the screen's corner as far as the screen has room, the
+        // way the person left it (a device pixel spare for rounding).
+        const QSize spare = available.size() - window.frameGeometry().size() - QSize(1, 1);
+        const QPoint place = available.topLeft() + QPoint(qBound(0, spare.width(), 12), qBound(0, spare.height(), 8));
+        window.move(place);
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.frameGeometry().topLeft() == place; }))
+            << Describe(window.frameGeometry()).toStdString();
+        Settle();
+        normal = window.geometry();
+        // Maximised with the window manager's button, then the program quits.
+        server.Maximise(window.winId(), true);
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
+            << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
+        window.close();
+    }
+    Kaleon::MainWindow window(nullptr);
+    window.show();
+    ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
+        << "shown: " << Describe(server.Frame(window.winId())).toStdString();
+    server.Maximise(window.winId(), false);
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return !window.isMaximized() && window.geometry() == normal; }))
+        << "normal " << Describe(normal).toStdString() << ", un-maximised "
+        << Describe(window.geometry()).toStdString();
+    // Not a screen-sized client in a frame that runs past the screen's edges.
+    const QRect native = NativeArea(*window.screen());
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
+        << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
+        << Describe(native).toStdString();
 }
 
 } // namespace
