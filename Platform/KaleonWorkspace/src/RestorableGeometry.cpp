@@ -238,4 +238,3 @@ std::shared_ptr<App::ISettingsManager> RestorableGeometry::Store() const
 }
 
 } // namespace Kaleon
-
