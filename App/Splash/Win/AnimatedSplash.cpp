@@ -3,19 +3,19 @@
 #include "SplashWindow_p.h"
 #include "XcbBlitter_p.h"
 
+#include "Util/ExposureWait.h"
+
 #include <glog/logging.h>
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
+#include <QIcon>
 #include <QThread>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -234,29 +234,6 @@ struct AnimatedSplash::Impl
         // The window keeps what it needs of it; the drawing thread decodes its own.
         m_movie.firstFrame = QImage();
     }
-
-    // Returns once the window is on screen, or after a short while at most. It sleeps between
-    // events rather than polling, so that the display server and the drawing thread get the
-    // processor meanwhile.
-    void PumpUntilExposed()
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QTimer wake; // ends the wait below when no event comes
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        while (!IsExposed() && elapsed.elapsed() < kStartPumpMs) {
-            wake.start(static_cast<int>(std::max<qint64>(1, kStartPumpMs - elapsed.elapsed())));
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        }
-    }
-
-    bool IsExposed() const
-    {
-        const QWindow* handle = m_window->windowHandle();
-        return handle && handle->isExposed();
-    }
 };
 
 AnimatedSplash::AnimatedSplash(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
@@ -277,7 +254,7 @@ AnimatedSplash::AnimatedSplash(std::int32_t left, std::int32_t top, std::int32_t
             d.m_window->show();
     }
     if (d.m_window)
-        d.PumpUntilExposed();
+        Util::WaitUntilExposed(*d.m_window, kStartPumpMs);
 }
 
 AnimatedSplash::~AnimatedSplash()

@@ -15,6 +15,7 @@
 #include "PhotoCore/SettingsKeys.h"
 #include "Tarsel/Exception.h"
 #include "Tracking/CrashHandlerInitializer.h"
+#include "Util/ExposureWait.h"
 #include "Util/StyledPalette.h"
 
 #include <QApplication>
@@ -32,6 +33,10 @@
 namespace Kaleon {
 
 namespace {
+
+// How long the first show waits for the window to be on the screen: a window manager maps it in
+// a few milliseconds; one that is slow only delays the probe.
+constexpr int kFirstPaintBoundMs = 300;
 
 // De-initialises the OpenGL manager when main is left, by return or by exception.
 class OglGuard
@@ -89,6 +94,9 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
     VLOG(30) << "Mediator initialized";
     mainWindow->show();
     VLOG(30) << "Main window is shown";
+    // The photo is on the screen before the OpenGL probe, which loads the driver for a tenth of a
+    // second or more; the window would wait for it unpainted.
+    Util::WaitUntilExposed(*mainWindow, kFirstPaintBoundMs);
 
     Ogl::OglManager::GetInstance().Initialize();
     Ogl::OglManager::GetInstance().GetOglVersion();
