@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include <signal.h>
 
@@ -75,6 +76,21 @@ struct EditorRun
     QString log;
 };
 
+// Waits for the editor's end (killing it after the time-out) and completes run with how it ended
+// and the rest of its standard error.
+EditorRun Finished(QProcess& editor, const QElapsedTimer& clock, EditorRun run)
+{
+    run.finished = editor.waitForFinished(kTimeoutMs);
+    run.elapsedMs = clock.elapsed();
+    if (!run.finished) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    return run;
+}
+
 // program: the editor, or a shell that starts it.
 EditorRun RunEditor(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments)
 {
@@ -84,16 +100,7 @@ EditorRun RunEditor(const QProcessEnvironment& environment, const QString& progr
     QElapsedTimer clock;
     clock.start();
     editor.start(program, arguments);
-    EditorRun run;
-    run.finished = editor.waitForFinished(kTimeoutMs);
-    run.elapsedMs = clock.elapsed();
-    if (!run.finished) {
-        editor.kill();
-        editor.waitForFinished();
-    }
-    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
-    run.log = QString::fromLocal8Bit(editor.readAllStandardError());
-    return run;
+    return Finished(editor, clock, {});
 }
 
 EditorRun RunEditor(const EditorProfile& profile, const QStringList& arguments)
@@ -120,15 +127,7 @@ EditorRun SignalledRun(const EditorProfile& profile, const QStringList& argument
     }
     if (run.log.contains(ready) && editor.state() == QProcess::Running)
         ::kill(static_cast<pid_t>(editor.processId()), signal);
-    run.finished = editor.waitForFinished(kTimeoutMs);
-    run.elapsedMs = clock.elapsed();
-    if (!run.finished) {
-        editor.kill();
-        editor.waitForFinished();
-    }
-    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
-    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
-    return run;
+    return Finished(editor, clock, std::move(run));
 }
 
 TEST(EditorProcess, OpensThePhotoNamedOnItsCommandLineAndEnds)
