@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the editor against the least Qt program showing the same photo, measured in one run
-# under a virtual X display with a profile of its own. Prints the ratios of wall time and of peak
+# under a virtual X display, each start in a fresh profile. Prints the ratios of wall time and of peak
 # memory (targets: at most 1.2 each). Builds Release into build/bench first.
 #   tools/startup-bench.sh [pairs]
 set -euo pipefail
@@ -13,13 +13,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALEON_BUILD_
     -DKALEON_BUILD_BENCHMARKS=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" --target KaleonEditor KaleonStartupBaseline KaleonStartupBench KaleonSamplePhoto
 
-profile="$(mktemp -d)"
-trap 'rm -rf "$profile"' EXIT
-mkdir -p "$profile/config" "$profile/data" "$profile/cache" "$profile/run"
-chmod 700 "$profile/run"
-"$build/bin/KaleonSamplePhoto" "$profile/sample.png"
-HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
-XDG_CACHE_HOME="$profile/cache" XDG_RUNTIME_DIR="$profile/run" \
-    xvfb-run -a -s "-screen 0 1600x1000x24" \
+# Each start gets a fresh profile of its own from the benchmark; this folder holds the photo.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$build/bin/KaleonSamplePhoto" "$work/sample.png"
+xvfb-run -a -s "-screen 0 1600x1000x24" \
     "$build/bin/KaleonStartupBench" "$build/bin/KaleonEditor" "$build/bin/KaleonStartupBaseline" \
-    "$profile/sample.png" ${1:+"$1"}
+    "$work/sample.png" ${1:+"$1"}

@@ -14,6 +14,14 @@
 
 namespace ShellTestSupport {
 
+// A photo of one colour, for ShowingColour to find in the middle of the workspace.
+inline QImage FlatPhoto(const QColor& colour)
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(colour);
+    return photo;
+}
+
 // Runs the editor's own program in-process, offline, on photo saved into the profile (which the
 // caller has entered). Main's result, or 2 when the run could not be set up.
 inline int RunEditorOffline(const TemporaryProfile& profile, const QImage& photo, char* program)

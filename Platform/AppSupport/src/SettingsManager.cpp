@@ -44,7 +44,6 @@ bool SetModified(const QByteArray& name, std::int64_t second)
 
 SettingsManager::SettingsManager(const QString& iniFile)
     : m_file(iniFile)
-    , m_lockFile(QFileInfo(iniFile).absoluteFilePath() + QLatin1String(".lock"))
     , m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
 }
@@ -139,8 +138,9 @@ void SettingsManager::ReadAgainIfChanged()
         return;
     // What QSettings holds unwritten is written first: it takes the lock held below to write.
     m_settings->sync();
-    // Without the lock (a folder where it cannot be made) QSettings writes nothing either.
-    QLockFile lock(m_lockFile);
+    // QSettings' own lock file, which any QSettings takes to write the file. Without the lock (a
+    // folder where it cannot be made) QSettings writes nothing either.
+    QLockFile lock(QFileInfo(m_file).absoluteFilePath() + QLatin1String(".lock"));
     lock.lock();
     const Tarsel::FileStamp now = StampOf(file);
     if (now.regular) {

@@ -144,9 +144,7 @@ int FirstRun(char* program)
         s_launch = Launch{restarted, arguments, settings && !settings->GetString(sessionKey, "").empty()};
         return true;
     });
-    QImage fixture(64, 48, QImage::Format_RGB32);
-    fixture.fill(kFixtureColour);
-    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, program);
+    const int result = ShellTestSupport::RunEditorOffline(profile, ShellTestSupport::FlatPhoto(kFixtureColour), program);
     App::SetDetachedLauncher({});
     if (result != 0)
         return result;

@@ -69,9 +69,7 @@ int main(int, char** argv)
     // A profile of its own, an offline network and a fixture photo of a known colour.
     const ShellTestSupport::TemporaryProfile profile;
     profile.Enter();
-    QImage fixture(64, 48, QImage::Format_RGB32);
-    fixture.fill(kFixtureColour);
-    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
+    const int result = ShellTestSupport::RunEditorOffline(profile, ShellTestSupport::FlatPhoto(kFixtureColour), argv[0]);
     if (result != 0)
         return result;
     if (!s_checked)

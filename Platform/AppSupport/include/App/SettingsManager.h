@@ -52,8 +52,6 @@ private:
     void ReadAgainIfChanged();
 
     const QString m_file;
-    // QSettings' own lock file, held by any QSettings that writes the file.
-    const QString m_lockFile;
     // The file as it was when QSettings last read it here; empty before the first read.
     std::optional<Tarsel::FileStamp> m_read;
     std::unique_ptr<QSettings> m_settings;
