@@ -1,7 +1,10 @@
 #include "App/Logging.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <glog/logging.h>
@@ -12,6 +15,40 @@
 #include <mutex>
 
 namespace App {
+
+namespace {
+
+// How long a log file stays after its last line: a week of runs for a report of a problem.
+constexpr int kLogDays = 7;
+
+// Removes what glog wrote for the program name in folder and nobody has written to for
+// kLogDays ("<name>.<host>.<user>.log.<severity>.<yyyymmdd-hhmmss>.<pid>"), then glog's links
+// "<name>.<severity>" that no longer lead to a file. glog 0.6's own cleaner would see only the
+// files of this host and user and of the severities written in this run.
+void RemoveOldLogs(const QString& folder, const std::string& name)
+{
+    const QString program = QRegularExpression::escape(QFile::decodeName(name.c_str()));
+    const QString severity = QStringLiteral("\\.(INFO|WARNING|ERROR|FATAL)");
+    const QRegularExpression logFile(QRegularExpression::anchoredPattern(
+        program + QStringLiteral("\\..+\\..+\\.log") + severity + QStringLiteral("\\.\\d{8}-\\d{6}\\.\\d+")));
+    const QRegularExpression link(QRegularExpression::anchoredPattern(program + severity));
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addDays(-kLogDays);
+    const QDir dir(folder);
+    // Links that lead nowhere are "system" entries to QDir.
+    const QDir::Filters entries = QDir::Files | QDir::System | QDir::Hidden;
+    for (const QFileInfo& entry : dir.entryInfoList(entries)) {
+        if (entry.isSymLink() || entry.lastModified() >= limit || !logFile.match(entry.fileName()).hasMatch())
+            continue;
+        if (!QFile::remove(entry.filePath()))
+            LOG(WARNING) << "Cannot remove the old log " << entry.filePath().toStdString();
+    }
+    for (const QFileInfo& entry : dir.entryInfoList(entries)) {
+        if (entry.isSymLink() && !entry.exists() && link.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace
 
 void InitGlog(const std::string& productSettingsId)
 {
@@ -25,9 +62,12 @@ void InitGlog(const std::string& productSettingsId)
             name += (c == '/' || c == '\\' || c == '.') ? '_' : c;
         const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
                                    .filePath(QStringLiteral("logs"));
-        if (QDir().mkpath(folder))
+        const bool ownFolder = QDir().mkpath(folder);
+        if (ownFolder)
             FLAGS_log_dir = QFile::encodeName(folder).toStdString();
         google::InitGoogleLogging(name.c_str());
+        if (ownFolder)
+            RemoveOldLogs(folder, name);
     });
 }
 

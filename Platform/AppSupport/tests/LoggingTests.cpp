@@ -1,15 +1,89 @@
 #include "App/Logging.h"
+#include "TestSupport/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <glog/logging.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Starts the program's logging over a log folder that holds earlier runs' files and others, then
+// ends the process: its status is the number of entries not as they should be (each told on
+// stderr). glog starts once per process, hence a process of its own.
+[[noreturn]] void StartOverEarlierLogs()
+{
+    const TestSupport::TemporaryHome home;
+    home.Enter();
+    const QDir logs(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("logs"));
+    logs.mkpath(QStringLiteral("."));
+    struct Entry
+    {
+        const char* name;
+        // Days since it was last written; for a link, what it leads to.
+        int age;
+        const char* target;
+        bool kept;
+    };
+    const Entry entries[] = {
+        {"Kaleon.host.user.log.INFO.20201101-101010.11", 8, nullptr, false},
+        {"Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", 30, nullptr, false},
+        {"Kaleon.ERROR", 0, "Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", false},
+        {"Kaleon.host.user.log.WARNING.20201101-101010.13", 6, nullptr, true},
+        {"Kaleon.WARNING", 0, "Kaleon.host.user.log.WARNING.20201101-101010.13", true},
+        {"Kaleon_Beta.host.user.log.INFO.20201101-101010.14", 30, nullptr, true},
+        {"Kaleon.host.user.log.INFO.20201101-101010.15.gz", 30, nullptr, true},
+        {"Kaleon.notes.txt", 30, nullptr, true},
+        {"Other.ERROR", 0, "Other.host.user.log.ERROR.20201101-101010.16", true},
+    };
+    for (const Entry& e : entries) {
+        const QString path = logs.filePath(QString::fromLatin1(e.name));
+        if (e.target != nullptr) {
+            QFile::link(QString::fromLatin1(e.target), path);
+            continue;
+        }
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("a line\n");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addDays(-e.age), QFileDevice::FileModificationTime);
+    }
+
+    App::InitGlog("Kaleon");
+    LOG(INFO) << "a line of this run";
+    google::FlushLogFiles(google::INFO);
+
+    int wrong = 0;
+    for (const Entry& e : entries) {
+        const QFileInfo entry(logs.filePath(QString::fromLatin1(e.name)));
+        if ((entry.exists() || entry.isSymLink()) != e.kept) {
+            std::fprintf(stderr, "%s %s\n", e.name, e.kept ? "was removed" : "stayed");
+            ++wrong;
+        }
+    }
+    if (!QFileInfo(logs.filePath(QStringLiteral("Kaleon.INFO"))).exists()) {
+        std::fprintf(stderr, "this run's log is missing\n");
+        ++wrong;
+    }
+    // Leaks of glog's start are no concern of this process.
+    std::_Exit(wrong);
+}
+
+TEST(LoggingTest, AStartRemovesOnlyTheProgramsOldLogs)
+{
+    // A fresh process, not a copy of this one, which may have started glog already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartOverEarlierLogs(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(LoggingTest, SecondInitialisationDoesNotAbort)
 {

@@ -1,3 +1,4 @@
+#include "DialogKeys_p.h"
 #include "Kaleon/HotkeyManager.h"
 #include "Kaleon/HotkeysHelper.h"
 
@@ -51,8 +52,17 @@ HotkeysHelper::HotkeysHelper(App::AbstractParser* parser, QStringList groups, QO
     QSettings saved(settingsFilePath(), QSettings::IniFormat);
     saved.beginGroup(kGroup);
     // A saved key wins over a shipped default that has it: the file may be older than the default.
-    for (const QString& tag : saved.childKeys())
-        setHotkey(tag, QKeySequence(saved.value(tag).toString(), QKeySequence::PortableText));
+    for (const QString& tag : saved.childKeys()) {
+        const QKeySequence sequence(saved.value(tag).toString(), QKeySequence::PortableText);
+        // Only an older shortcut dialog saved these, when Enter was pressed to confirm it: the
+        // command keeps the key it ships with.
+        if (HasDialogKey(sequence)) {
+            LOG(WARNING) << "Ignoring the saved hot key " << sequence.toString(QKeySequence::PortableText).toStdString()
+                         << " of " << tag.toStdString();
+            continue;
+        }
+        setHotkey(tag, sequence);
+    }
     if (!saved.childKeys().isEmpty())
         updateHotkeys();
 }

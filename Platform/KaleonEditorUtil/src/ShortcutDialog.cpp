@@ -1,5 +1,6 @@
 #include "Kaleon/ShortcutDialog.h"
 
+#include "DialogKeys_p.h"
 #include "Kaleon/HotkeysHelper.h"
 
 #include <QCollator>
@@ -27,8 +28,9 @@ const char* const kOriginal = "originalSequence";
 const char* const kSettled = "settledSequence";
 
 // The key field of a row. Backspace or Delete alone clears the key, as desktop shortcut editors
-// do; with a modifier they are keys like any other. The field is wide enough for Qt's text of an
-// unset key, which is long in some languages ("Geben Sie ein Tastenkürzel ein").
+// do, and Enter or Escape alone go on to the dialog; with a modifier they are keys like any
+// other. The field is wide enough for Qt's text of an unset key, which is long in some
+// languages ("Geben Sie ein Tastenkürzel ein").
 class KeyField : public QKeySequenceEdit
 {
 public:
@@ -64,6 +66,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (ClosesDialogs(event->key() | static_cast<int>(event->modifiers()))) {
+            event->ignore();
+            return;
+        }
         const bool alone = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (alone && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
             clear();

@@ -191,7 +191,8 @@ TEST_F(HotkeysHelperTest, AfterTheSavedKeysAreReadOneKeyRunsOneCommand)
     struct Case
     {
         const char* fault;
-        // What "Hotkeys.ini" holds, written before the other command shipped with the key.
+        // What "Hotkeys.ini" holds: written before the other command shipped with the key, or
+        // Enter or Escape, which the shortcut dialog once took when pressed to close it.
         const char* tag;
         const char* saved;
         // The keys the commands end with.
@@ -201,6 +202,11 @@ TEST_F(HotkeysHelperTest, AfterTheSavedKeysAreReadOneKeyRunsOneCommand)
     const Case cases[] = {
         {"a_later_commands_default_kept_the_saved_key", "open", "C", "C", ""},
         {"an_earlier_commands_default_kept_the_saved_key", "crop", "Ctrl+O", "", "Ctrl+O"},
+        {"saved_return_ran_the_command", "open", "Return", "Ctrl+O", "C"},
+        {"saved_enter_ran_the_command", "open", "Enter", "Ctrl+O", "C"},
+        {"saved_escape_ran_the_command", "open", "Esc", "Ctrl+O", "C"},
+        {"saved_return_after_a_key_ran_the_command", "open", "Ctrl+K, Return", "Ctrl+O", "C"},
+        {"saved_ctrl_return_was_dropped", "open", "Ctrl+Return", "Ctrl+Return", "C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -225,11 +231,9 @@ TEST_F(HotkeysHelperTest, AfterTheSavedKeysAreReadOneKeyRunsOneCommand)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QSignalSpy opened(&m_open, &QAction::triggered);
         QSignalSpy cropped(crop, &QAction::triggered);
-        const int pressed = Keys(c.saved)[0];
-        QTest::keyClick(&window, static_cast<Qt::Key>(pressed & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(pressed & Qt::KeyboardModifierMask));
-        EXPECT_EQ(opened.count(), *c.open != '\0' ? 1 : 0) << "two commands with one key run neither";
-        EXPECT_EQ(cropped.count(), *c.crop != '\0' ? 1 : 0);
+        QTest::keySequence(&window, Keys(c.saved));
+        EXPECT_EQ(opened.count(), Keys(c.saved) == Keys(c.open) ? 1 : 0) << "two commands with one key run neither";
+        EXPECT_EQ(cropped.count(), Keys(c.saved) == Keys(c.crop) ? 1 : 0);
 
         const Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
         EXPECT_EQ(dialog.editorFor("open")->keySequence(), Keys(c.open));
@@ -273,6 +277,54 @@ TEST_F(HotkeysHelperTest, BackspaceOrDeleteAloneClearsAKeyForGood)
         Reset();
         const Kaleon::HotkeysHelper next(m_parser, {}, nullptr);
         EXPECT_EQ(m_open.shortcut(), Keys(c.open)) << "kept for the next run";
+    }
+}
+
+TEST_F(HotkeysHelperTest, EnterAndEscapeAloneCloseTheDialogAndAreNeverAKey)
+{
+    struct Case
+    {
+        const char* fault;
+        // Typed into the field of "open" before the key under test; empty for nothing.
+        const char* typed;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        // How the dialog ends, -1 when it stays open; the key the field shows; the key "open"
+        // has once the dialog is done (accepted when it stayed open).
+        int result;
+        const char* field;
+        const char* open;
+    };
+    const Case cases[] = {
+        {"return_became_the_key", "", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, "Ctrl+O", "Ctrl+O"},
+        {"keypad_enter_became_the_key", "", Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted, "Ctrl+O", "Ctrl+O"},
+        {"escape_became_the_key", "", Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected, "Ctrl+O", "Ctrl+O"},
+        {"return_joined_the_key_just_typed", "Ctrl+P", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, "Ctrl+P",
+         "Ctrl+P"},
+        {"escape_kept_the_key_just_typed", "Ctrl+P", Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected, "Ctrl+P",
+         "Ctrl+O"},
+        {"ctrl_return_could_not_be_a_key", "", Qt::Key_Return, Qt::ControlModifier, -1, "Ctrl+Return", "Ctrl+Return"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Reset();
+        Kaleon::HotkeysHelper helper(m_parser, {}, nullptr);
+        Kaleon::ShortcutDialog dialog(&helper, kEnglish, nullptr);
+        QKeySequenceEdit* open = dialog.editorFor("open");
+        ASSERT_NE(open, nullptr);
+        dialog.show();
+        if (*c.typed != '\0')
+            QTest::keySequence(open, Keys(c.typed));
+        QTest::keyClick(open, static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_EQ(open->keySequence(), Keys(c.field));
+        EXPECT_EQ(dialog.isVisible(), c.result < 0);
+        if (c.result < 0)
+            dialog.accept();
+        else
+            EXPECT_EQ(dialog.result(), c.result);
+        const auto entries = helper.entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[1].sequence, Keys(c.open));
     }
 }
 

@@ -21,7 +21,8 @@ namespace Kaleon {
 // the parser and those listed with HotkeyManager), with the user's own choices read from and
 // saved to "Hotkeys.ini" in the user's configuration folder. Built with the user's choices
 // already given to the handlers; a saved key is taken from any other command that has it, so
-// that one key runs one command. GUI thread.
+// that one key runs one command. A saved key with Enter or Escape alone is ignored, as these
+// confirm and cancel dialogs. GUI thread.
 class KALEON_EDITOR_UTIL_EXPORT HotkeysHelper : public QObject
 {
     Q_OBJECT

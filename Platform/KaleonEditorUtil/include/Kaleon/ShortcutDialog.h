@@ -17,8 +17,9 @@ class HotkeysHelper;
 
 // Lets the user change the hot keys: one row per command, in the order of the interface
 // language. A key that another command has moves only after a question; Backspace or Delete
-// alone clears a key. The changes go to the helper only when the dialog is accepted; saving and
-// applying them is the caller's.
+// alone clears a key; Enter and Escape alone confirm and cancel the dialog and are never a key.
+// The changes go to the helper only when the dialog is accepted; saving and applying them is
+// the caller's.
 class KALEON_EDITOR_UTIL_EXPORT ShortcutDialog : public QDialog
 {
     Q_OBJECT
