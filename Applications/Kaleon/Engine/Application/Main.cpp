@@ -126,18 +126,17 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
     debugInfo.reset();
     if (start->IsRequested()) {
         LOG(INFO) << "Asked to end while starting: the editor ends";
-        // From the event loop, where QCoreApplication::quit takes effect; a box the start put off
-        // till then (the command-line help) is closed unanswered as well.
+        // From the event loop, where QCoreApplication::quit takes effect. The call holds the
+        // interruption until it has run: a box the start put off till then (the command-line
+        // help) is closed unanswered as well.
         QMetaObject::invokeMethod(
             mainWindow.get(),
-            [&start, &mainWindow] {
-                EndAsExitDoes(mainWindow.get());
-                start.reset();
+            [window = mainWindow.get(), boxesClosed = std::shared_ptr<StartInterruption>(std::move(start))] {
+                EndAsExitDoes(window);
             },
             Qt::QueuedConnection);
-    } else {
-        start.reset();
     }
+    start.reset();
     return QApplication::exec();
 }
 
