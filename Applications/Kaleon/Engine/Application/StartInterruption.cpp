@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QPointer>
 
 #include <glog/logging.h>
 
@@ -62,7 +61,12 @@ bool StartInterruption::eventFilter(QObject* watched, QEvent* event)
             // the dialog ends it.
             if (m_requested)
                 QMetaObject::invokeMethod(
-                    dialog, [dialog] { Dismiss(*dialog); }, Qt::QueuedConnection);
+                    dialog,
+                    [dialog] {
+                        if (dialog->isVisible())
+                            Dismiss(*dialog);
+                    },
+                    Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);

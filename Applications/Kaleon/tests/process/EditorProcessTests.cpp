@@ -194,6 +194,15 @@ TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)
     EXPECT_FALSE(run.log.contains(QStringLiteral("Application created"))) << run.log.toStdString();
 }
 
+// The editor ended as File > Exit ends it: by itself, with status 0 and no crash report.
+void ExpectEndedAsExitDoes(const EditorRun& run)
+{
+    ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at")))
+        << "reported as a crash:\n" << run.log.toStdString();
+}
+
 struct EndSignalCase
 {
     const char* name;
@@ -218,16 +227,10 @@ TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
     const EditorProfile profile;
     const QString offline = QStringLiteral("--offline-emulation-file=") + profile.Path("offline");
     const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
-    const auto endedCleanly = [](const EditorRun& run) {
-        ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
-        EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
-        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << "reported as a crash:\n"
-                                                                        << run.log.toStdString();
-    };
 
     const EditorRun shown = SignalledRun(profile, {offline, profile.Path("fixture.png")},
                                          QString::fromLatin1(GetParam().ready), GetParam().signal);
-    endedCleanly(shown);
+    ExpectEndedAsExitDoes(shown);
     ASSERT_TRUE(shown.log.contains(opened)) << shown.log.toStdString();
     {
         const QSettings saved(profile.Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
@@ -240,7 +243,7 @@ TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
 
     // The next start names no photo: the last session brings it back.
     const EditorRun restored = SignalledRun(profile, {offline}, opened, GetParam().signal);
-    endedCleanly(restored);
+    ExpectEndedAsExitDoes(restored);
     EXPECT_TRUE(restored.log.contains(opened)) << "the photo did not come back:\n" << restored.log.toStdString();
 }
 
@@ -292,9 +295,9 @@ TEST_P(EditorStartBoxSignal, ClosesTheBoxAsCancelAndEndsAsExitDoes)
 
     const EditorRun run = SignalledRun(profile, arguments, QStringLiteral("A box opens in the start"), row.signal);
     ASSERT_TRUE(run.log.contains(QStringLiteral("A box opens in the start"))) << run.log.toStdString();
-    ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
-    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
-    EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << "reported as a crash:\n" << run.log.toStdString();
+    ExpectEndedAsExitDoes(run);
+    if (HasFatalFailure())
+        return;
     const QSettings settings(profile.Path(KALEON_SETTINGS_FILE), QSettings::IniFormat);
     EXPECT_EQ(!row.statisticsDue, settings.value(QStringLiteral("sendStatistics")).toBool())
         << "the statistics question was not answered as Disagree";
@@ -311,6 +314,8 @@ const StartBoxCase kStartBoxes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, EditorStartBoxSignal, testing::ValuesIn(kStartBoxes),
-                         [](const testing::TestParamInfo<StartBoxCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StartBoxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
