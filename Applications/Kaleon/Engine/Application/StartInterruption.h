@@ -9,8 +9,9 @@ namespace Kaleon {
 // loops of their own that would keep it waiting for an answer. A request closes every modal
 // dialog open then, and each one that opens later in the start, as its Cancel or No would
 // (a message box answers its escape button, any other dialog is rejected); the start reads
-// IsRequested at its end and ends the editor there. GUI thread only; the object must go before
-// the application object does.
+// IsRequested at its end and then ends the editor from its event loop. Modal boxes that show
+// while the object lives are logged at verbose level 30. GUI thread only; the object must go
+// before the application object does.
 class StartInterruption final : public QObject
 {
 public:
