@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -151,6 +152,8 @@ struct MainWindow::Impl
     // once they are over the window is fitted, and placed, to where they ended.
     QTimer fitLater;
     int placeTries = 0;
+    // Set while the workspace asks whether to drop unsaved changes.
+    bool askingToQuit = false;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -511,8 +514,17 @@ bool MainWindow::OnQuit()
 {
     if (s_quitConfirmed)
         return true;
-    if (!ui->workspaceWindow->DiscardUnsavedChanges())
+    // A request to end that comes while the question is open (a logout's signal under File >
+    // Exit's question) is dropped: the question already open answers it.
+    if (d->askingToQuit) {
+        LOG(INFO) << "A request to end while the workspace asks about unsaved changes: dropped";
         return false;
+    }
+    {
+        const QScopedValueRollback<bool> asking(d->askingToQuit, true);
+        if (!ui->workspaceWindow->DiscardUnsavedChanges())
+            return false;
+    }
     s_quitConfirmed = true;
     QCoreApplication::processEvents();
     QApplication::closeAllWindows();

@@ -72,7 +72,8 @@ public slots:
     void ChangeTempDir(const QString& last, const QString& current, Kaleon::MainWindow::TempDirCallback callback);
 
     void OnAbout();
-    // Whether the program may close: the workspace has agreed to drop unsaved changes.
+    // Whether the program may close: the workspace has agreed to drop unsaved changes. False
+    // without asking again while the workspace's question is open.
     bool OnQuit();
     void OnSaveClicked();
     void OnFileSaveRequested();

@@ -4,6 +4,7 @@
 #include "Mediator.h"
 #include "OpenFileEventFilter.h"
 #include "QuitSignals.h"
+#include "StartInterruption.h"
 
 #include "App/IProductSettingsManager.h"
 #include "Core/EntryWrapper.h"
@@ -19,7 +20,6 @@
 #include "Util/StyledPalette.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QStringList>
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -48,12 +48,22 @@ public:
     OglGuard& operator=(const OglGuard&) = delete;
 };
 
+// File > Exit's path: the workspace may ask about unsaved changes and keep the editor open.
+void EndAsExitDoes(MainWindow* window)
+{
+    if (window != nullptr && !window->OnQuit()) {
+        LOG(INFO) << "The workspace keeps the editor open";
+        return;
+    }
+    QCoreApplication::quit();
+}
+
 int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::unique_ptr<Application>& application,
         std::unique_ptr<Mediator>& mediator, std::unique_ptr<MainWindow>& mainWindow)
 {
     const Tracking::CrashHandlerInitializer crashReporting(0);
-    // From here on a logout ends the editor as File > Exit does, at the event loop's start
-    // when it comes before.
+    // From here on a logout ends the editor as File > Exit does; one that comes while the editor
+    // starts waits for the application object, and then for the start's end.
     quitSignals.emplace();
     const CrashHandler::SentryBreadCrumbsLogSink breadCrumbs({0, 1, 2});
     if (App::Application::CheckRunnedInstaller())
@@ -69,6 +79,15 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
 
     application = std::make_unique<Application>(argc, argv);
+    // Live before the first box of the start: a signal closes the start's boxes unanswered, and
+    // the start then ends as File > Exit does; after the start File > Exit's path runs at once.
+    auto start = std::make_unique<StartInterruption>();
+    const std::unique_ptr<QObject> quitOnSignal = quitSignals->Watch([&start, &mainWindow](int) {
+        if (start)
+            start->Request();
+        else
+            EndAsExitDoes(mainWindow.get());
+    });
     VLOG(30) << "Application created, args:";
     for (const QString& argument : QCoreApplication::arguments())
         VLOG(30) << argument.toStdString();
@@ -105,15 +124,19 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
 
     palette.reset();
     debugInfo.reset();
-    // File > Exit's path: the workspace may ask about unsaved changes and keep the editor open.
-    const QPointer<MainWindow> window(mainWindow.get());
-    const std::unique_ptr<QObject> quitOnSignal = quitSignals->Watch([window](int) {
-        if (window && !window->OnQuit()) {
-            LOG(INFO) << "The workspace keeps the editor open";
-            return;
-        }
-        QCoreApplication::quit();
-    });
+    if (start->IsRequested()) {
+        LOG(INFO) << "Asked to end while starting: the editor ends";
+        // From the event loop, where QCoreApplication::quit takes effect. The call holds the
+        // interruption until it has run: a box the start put off till then (the command-line
+        // help) is closed unanswered as well.
+        QMetaObject::invokeMethod(
+            mainWindow.get(),
+            [window = mainWindow.get(), boxesClosed = std::shared_ptr<StartInterruption>(std::move(start))] {
+                EndAsExitDoes(window);
+            },
+            Qt::QueuedConnection);
+    }
+    start.reset();
     return QApplication::exec();
 }
 

@@ -6,8 +6,9 @@ namespace Kaleon {
 // event loop and takes them down again in order. Returns the event loop's result, or 0 at once
 // when the installer is running (no application is created then). SIGTERM, SIGINT and SIGHUP
 // end the program as File > Exit does: the workspace is asked, and the result is 0 when it
-// lets the program end. An exception is logged at error level and thrown on, after everything
-// built so far is gone.
+// lets the program end. One that comes while the program starts closes the start's modal boxes
+// unanswered, as their Cancel or No would, and ends the program as soon as its event loop runs.
+// An exception is logged at error level and thrown on, after everything built so far is gone.
 int Main(int argc, char** argv);
 
 } // namespace Kaleon

@@ -6,6 +6,7 @@
 #include "GlobalConstants.h"
 #include "Util/AppMutexLocker.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,18 +31,20 @@ constexpr int kTimeoutMs = 60000;
 
 const QColor kFixtureColour(42, 127, 191);
 
+// The editor's settings of a user who has answered the statistics question.
+constexpr const char* kStatisticsAnswered = "[General]\nsendStatistics=true\n";
+
 // A profile with the editor's settings seeded, an offline network and a fixture photo.
 class EditorProfile : public ShellTestSupport::TemporaryProfile
 {
 public:
-    EditorProfile()
+    explicit EditorProfile(const QByteArray& settingsText = kStatisticsAnswered)
     {
-        // The statistics question is not due: the user has answered it.
         const QString settings = Path(KALEON_SETTINGS_FILE);
         QDir().mkpath(QFileInfo(settings).path());
         QFile seeded(settings);
         if (seeded.open(QIODevice::WriteOnly))
-            seeded.write("[General]\nsendStatistics=true\n");
+            seeded.write(settingsText);
         QFile offline(Path("offline"));
         if (offline.open(QIODevice::WriteOnly))
             offline.write("offline\n");
@@ -191,6 +194,15 @@ TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)
     EXPECT_FALSE(run.log.contains(QStringLiteral("Application created"))) << run.log.toStdString();
 }
 
+// The editor ended as File > Exit ends it: by itself, with status 0 and no crash report.
+void ExpectEndedAsExitDoes(const EditorRun& run)
+{
+    ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+    EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at")))
+        << "reported as a crash:\n" << run.log.toStdString();
+}
+
 struct EndSignalCase
 {
     const char* name;
@@ -215,16 +227,10 @@ TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
     const EditorProfile profile;
     const QString offline = QStringLiteral("--offline-emulation-file=") + profile.Path("offline");
     const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
-    const auto endedCleanly = [](const EditorRun& run) {
-        ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
-        EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
-        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << "reported as a crash:\n"
-                                                                        << run.log.toStdString();
-    };
 
     const EditorRun shown = SignalledRun(profile, {offline, profile.Path("fixture.png")},
                                          QString::fromLatin1(GetParam().ready), GetParam().signal);
-    endedCleanly(shown);
+    ExpectEndedAsExitDoes(shown);
     ASSERT_TRUE(shown.log.contains(opened)) << shown.log.toStdString();
     {
         const QSettings saved(profile.Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
@@ -237,7 +243,7 @@ TEST_P(EditorEndSignal, EndsAsExitDoesAndTheNextStartShowsThePhotoAgain)
 
     // The next start names no photo: the last session brings it back.
     const EditorRun restored = SignalledRun(profile, {offline}, opened, GetParam().signal);
-    endedCleanly(restored);
+    ExpectEndedAsExitDoes(restored);
     EXPECT_TRUE(restored.log.contains(opened)) << "the photo did not come back:\n" << restored.log.toStdString();
 }
 
@@ -250,5 +256,66 @@ const EndSignalCase kEndSignals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EditorEndSignal, testing::ValuesIn(kEndSignals),
                          [](const testing::TestParamInfo<EndSignalCase>& info) { return std::string(info.param.name); });
+
+// Settings under which the start asks whether statistics may be sent: they are off, and the
+// first start was 60 days ago.
+QByteArray StatisticsQuestionDue()
+{
+    const qint64 firstStart = QDateTime::currentDateTime().addDays(-60).toSecsSinceEpoch();
+    return "[General]\nsendStatistics=false\nDateOfFirstStart=" + QByteArray::number(firstStart) + "\n";
+}
+
+struct StartBoxCase
+{
+    const char* name;
+    int signal;
+    bool statisticsDue;
+    const char* option;
+};
+
+void PrintTo(const StartBoxCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EditorStartBoxSignal : public testing::TestWithParam<StartBoxCase>
+{
+};
+
+// A logout or Ctrl+C while a box of the start waits for an answer: the box closes unanswered
+// and the editor ends as File > Exit ends it, without waiting for the person.
+TEST_P(EditorStartBoxSignal, ClosesTheBoxAsCancelAndEndsAsExitDoes)
+{
+    const StartBoxCase& row = GetParam();
+    const EditorProfile profile(row.statisticsDue ? StatisticsQuestionDue() : QByteArray(kStatisticsAnswered));
+    QStringList arguments{QStringLiteral("--offline-emulation-file=") + profile.Path("offline")};
+    if (row.option != nullptr)
+        arguments << QString::fromLatin1(row.option);
+    arguments << profile.Path("fixture.png");
+
+    const EditorRun run = SignalledRun(profile, arguments, QStringLiteral("A box opens in the start"), row.signal);
+    ASSERT_TRUE(run.log.contains(QStringLiteral("A box opens in the start"))) << run.log.toStdString();
+    ExpectEndedAsExitDoes(run);
+    if (HasFatalFailure())
+        return;
+    const QSettings settings(profile.Path(KALEON_SETTINGS_FILE), QSettings::IniFormat);
+    EXPECT_EQ(!row.statisticsDue, settings.value(QStringLiteral("sendStatistics")).toBool())
+        << "the statistics question was not answered as Disagree";
+    const QSettings saved(profile.Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
+    EXPECT_FALSE(saved.value(QStringLiteral("MainWindow/Geometry")).toByteArray().isEmpty())
+        << "the window's geometry was not saved";
+}
+
+const StartBoxCase kStartBoxes[] = {
+    {"sigterm_under_the_statistics_question", SIGTERM, true, nullptr},
+    {"sighup_under_the_statistics_question", SIGHUP, true, nullptr},
+    {"sigint_under_the_command_line_help", SIGINT, false, "--help"},
+    {"sigterm_under_the_command_line_help", SIGTERM, false, "--help"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, EditorStartBoxSignal, testing::ValuesIn(kStartBoxes),
+                         [](const testing::TestParamInfo<StartBoxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
