@@ -163,6 +163,9 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     connect(&d->fitLater, &QTimer::timeout, this, [this] {
         d->fittedScreen.clear();
         FitToScreen();
+        // A window shown maximised or full screen is placed once it is first made normal.
+        if (isMaximized() || isFullScreen())
+            return;
         // Qt learns the frame some time after the window is exposed, and says so by no event.
         const QSize frame = frameGeometry().size() - size();
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
@@ -455,11 +458,12 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
-    // A window shown maximised or full screen is placed by the window manager.
-    d->placed = isMaximized() || isFullScreen();
+    // Shown maximised or full screen, the window is placed when it is first made normal: the
+    // window manager returns it to a geometry that a frame of another size or scale, or the
+    // window's minimum, may push past the screen's edges.
+    d->placed = false;
     d->placeTries = 0;
-    if (!d->placed)
-        d->fitLater.start();
+    d->fitLater.start();
     // A window manager that keeps the window where it asked to be frames it without moving it:
     // the window's exposure says when to look at the frame.
     windowHandle()->installEventFilter(this);
@@ -572,7 +576,7 @@ void MainWindow::FitToScreen()
         return;
     if (isMaximized() || isFullScreen()) {
         // The window manager places it; made normal again, it returns where it was, and is
-        // fitted to its frame then.
+        // fitted to its frame then (and placed, the first time).
         d->fittedScreen.clear();
         return;
     }
