@@ -141,7 +141,7 @@ public:
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (program.isEmpty()) {
-            m_missing = "no window manager: openbox is not installed";
+            m_missing = "no window manager: openbox was not found";
             return;
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
