@@ -144,8 +144,10 @@ struct MainWindow::Impl
     // The screen and window frame the window's size was last fitted to.
     QPointer<const QScreen> fittedScreen;
     QSize fittedFrame;
-    // Whether the window has been placed with its whole frame on the screen since it showed.
+    // Whether the window has been placed with its whole frame on the screen since it showed,
+    // or is to be once it is normal.
     bool placed = false;
+    bool placeWhenNormal = false;
     // Running while the window manager frames the window as it shows, or returns it from
     // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
     // once they are over the window is fitted, and placed, to where they ended.
@@ -162,10 +164,21 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     d->fitLater.setInterval(FIT_SETTLE_MS);
     connect(&d->fitLater, &QTimer::timeout, this, [this] {
         d->fittedScreen.clear();
+        const bool large = isMaximized() || isFullScreen();
+        if (!large && d->placeWhenNormal) {
+            d->placeWhenNormal = false;
+            d->placed = false;
+            d->placeTries = 0;
+        }
         FitToScreen();
-        // A window shown maximised or full screen is placed once it is first made normal.
-        if (isMaximized() || isFullScreen())
+        if (large) {
+            // Shown so, the window is placed once the window manager has first returned it to
+            // normal: a frame of another size or scale, or the window's minimum, may push the
+            // geometry it returns to past the screen's edges.
+            d->placeWhenNormal = d->placeWhenNormal || !d->placed;
+            d->placed = true;
             return;
+        }
         // Qt learns the frame some time after the window is exposed, and says so by no event.
         const QSize frame = frameGeometry().size() - size();
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
@@ -458,12 +471,13 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
-    // Shown maximised or full screen, the window is placed when it is first made normal: the
-    // window manager returns it to a geometry that a frame of another size or scale, or the
-    // window's minimum, may push past the screen's edges.
-    d->placed = false;
+    // A window shown maximised or full screen is placed by the window manager, and by itself
+    // once it is normal.
+    d->placed = isMaximized() || isFullScreen();
+    d->placeWhenNormal = d->placed;
     d->placeTries = 0;
-    d->fitLater.start();
+    if (!d->placed)
+        d->fitLater.start();
     // A window manager that keeps the window where it asked to be frames it without moving it:
     // the window's exposure says when to look at the frame.
     windowHandle()->installEventFilter(this);
