@@ -145,8 +145,10 @@ struct MainWindow::Impl
     // The screen and window frame the window's size was last fitted to.
     QPointer<const QScreen> fittedScreen;
     QSize fittedFrame;
-    // Whether the window has been placed with its whole frame on the screen since it showed.
+    // Whether the window has been placed with its whole frame on the screen since it showed,
+    // or is to be once it is normal.
     bool placed = false;
+    bool placeWhenNormal = false;
     // Running while the window manager frames the window as it shows, or returns it from
     // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
     // once they are over the window is fitted, and placed, to where they ended.
@@ -165,7 +167,21 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     d->fitLater.setInterval(FIT_SETTLE_MS);
     connect(&d->fitLater, &QTimer::timeout, this, [this] {
         d->fittedScreen.clear();
+        const bool large = isMaximized() || isFullScreen();
+        if (!large && d->placeWhenNormal) {
+            d->placeWhenNormal = false;
+            d->placed = false;
+            d->placeTries = 0;
+        }
         FitToScreen();
+        if (large) {
+            // Shown so, the window is placed once the window manager has first returned it to
+            // normal: a frame of another size or scale, or the window's minimum, may push the
+            // geometry it returns to past the screen's edges.
+            d->placeWhenNormal = d->placeWhenNormal || !d->placed;
+            d->placed = true;
+            return;
+        }
         // Qt learns the frame some time after the window is exposed, and says so by no event.
         const QSize frame = frameGeometry().size() - size();
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
@@ -458,8 +474,10 @@ void MainWindow::showEvent(QShowEvent* e)
     }
     QWidget::showEvent(e);
     d->fittedScreen.clear();
-    // A window shown maximised or full screen is placed by the window manager.
+    // A window shown maximised or full screen is placed by the window manager, and by itself
+    // once it is normal.
     d->placed = isMaximized() || isFullScreen();
+    d->placeWhenNormal = d->placed;
     d->placeTries = 0;
     if (!d->placed)
         d->fitLater.start();
@@ -584,7 +602,7 @@ void MainWindow::FitToScreen()
         return;
     if (isMaximized() || isFullScreen()) {
         // The window manager places it; made normal again, it returns where it was, and is
-        // fitted to its frame then.
+        // fitted to its frame then (and placed, the first time).
         d->fittedScreen.clear();
         return;
     }

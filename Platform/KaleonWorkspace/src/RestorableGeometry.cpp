@@ -26,6 +26,27 @@ constexpr int SETTLE_MS = 300;
 
 constexpr Qt::WindowStates NOT_NORMAL = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
+// X keeps a window's position and size in 16 bits: a saved rectangle past that was never a
+// window's, and QRect's own arithmetic (its width, its centre) would overflow on it.
+constexpr qint64 COORDINATE_LIMIT = 32767;
+
+// Whether rect is a window's, read from its corners alone.
+bool Plausible(const QRect& rect)
+{
+    const auto inRange = [](int coordinate) { return qAbs(qint64(coordinate)) <= COORDINATE_LIMIT; };
+    return inRange(rect.left()) && inRange(rect.top()) && inRange(rect.right()) && inRange(rect.bottom()) &&
+           rect.isValid() && qint64(rect.right()) - rect.left() < COORDINATE_LIMIT &&
+           qint64(rect.bottom()) - rect.top() < COORDINATE_LIMIT;
+}
+
+// Whether margins are a window manager's frame for a window in area: a border and a title bar,
+// never half the screen.
+bool PlausibleFrame(const QMargins& margins, const QRect& area)
+{
+    return 2 * (margins.left() + margins.right()) <= area.width() &&
+           2 * (margins.top() + margins.bottom()) <= area.height();
+}
+
 // The fields of Qt's saveGeometry bytes (version 2 and later), read and written back as Qt does.
 struct SavedGeometry
 {
@@ -43,7 +64,8 @@ struct SavedGeometry
             saved.fullScreen >> saved.screenWidth;
         if (major > 2)
             stream >> saved.geometry;
-        if (magic != MAGIC || major < 2 || stream.status() != QDataStream::Ok || !saved.normal.isValid())
+        if (magic != MAGIC || major < 2 || major > 3 || stream.status() != QDataStream::Ok ||
+            !Plausible(saved.frame) || !Plausible(saved.normal) || (major > 2 && !Plausible(saved.geometry)))
             return std::nullopt;
         return saved;
     }
@@ -140,7 +162,10 @@ void RestorableGeometry::LoadSettings()
     if (bytes.isEmpty())
         return;
     const std::optional<SavedGeometry> saved = SavedGeometry::Read(bytes);
-    if (!saved || (saved->maximised == 0 && saved->fullScreen == 0)) {
+    // Bytes that are not a window's geometry leave the widget where it would be placed without.
+    if (!saved)
+        return;
+    if (saved->maximised == 0 && saved->fullScreen == 0) {
         m_widget->restoreGeometry(bytes);
         return;
     }
@@ -159,6 +184,8 @@ void RestorableGeometry::LoadSettings()
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QRect area = screen->availableGeometry();
+        if (!PlausibleFrame(margins, area))
+            return;
         frame.setSize(frame.size().boundedTo(area.size()));
         frame = Inside(frame, area);
     }

@@ -1,9 +1,10 @@
 // The main window on a real X display of a given size and scale (the test's screen and
 // QT_SCALE_FACTOR): it fits the screen's available area at its smallest and maximised, with its
 // status line on the screen; a geometry saved on a larger screen comes back inside the available
-// area; un-maximising after a maximised quit returns the last normal geometry. A window manager
-// ("openbox") is started when one is installed; the checks that need one to decorate and maximise
-// the window are skipped without it.
+// area; un-maximising after a maximised quit returns the last normal geometry; a saved geometry
+// that is no window's leaves the window on the screen. A window manager ("openbox") is started
+// when one is installed; the tests that need one to frame and maximise the window are skipped,
+// with the reason, without it or when it did not frame the window in time.
 
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
@@ -24,8 +25,11 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -64,6 +68,24 @@ public:
         return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
     }
 
+    // The available area as Qt reads it, in device pixels: the window manager's work area on
+    // the first desktop, or the whole root window.
+    QRect WorkArea() const
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, Root()), nullptr));
+        if (!geometry)
+            return {};
+        const QRect screen(0, 0, geometry->width, geometry->height);
+        const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, Root(), Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16)
+            return screen;
+        const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+        return screen & QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    }
+
     // Whether a window manager manages the screen.
     bool HasWindowManager() const
     {
@@ -85,8 +107,7 @@ public:
         event.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
         event.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
         event.data.data32[3] = 2; // from a pager or the person
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        xcb_send_event(m_connection, 0, root,
+        xcb_send_event(m_connection, 0, Root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
         xcb_flush(m_connection);
@@ -99,6 +120,8 @@ private:
     };
     template <class T>
     using Reply = std::unique_ptr<T, Free>;
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
 
     xcb_atom_t Atom(const char* name) const
     {
@@ -117,14 +140,17 @@ public:
     WindowManager()
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (program.isEmpty())
+        if (program.isEmpty()) {
+            m_missing = "no window manager: openbox was not found";
             return;
+        }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, {QStringLiteral("--sm-disable")});
         // A window shown before the window manager has taken the screen may never be mapped.
         const XServer server;
         m_process.waitForStarted(5000);
-        TestSupport::WaitUntil([&] { return !Running() || server.HasWindowManager(); });
+        if (!TestSupport::WaitUntil([&] { return !Running() || server.HasWindowManager(); }) || !Running())
+            m_missing = "no window manager: openbox did not take the screen";
     }
     ~WindowManager()
     {
@@ -139,9 +165,12 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     bool Running() const { return m_process.state() == QProcess::Running; }
+    // Why there is no window manager, or empty.
+    const std::string& Missing() const { return m_missing; }
 
 private:
     QProcess m_process;
+    std::string m_missing;
 };
 
 // One window manager for the whole run, started by the first test that asks for it: windows that
@@ -164,31 +193,41 @@ std::unique_ptr<WindowManager> WindowManagerRun::s_manager;
 [[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
     testing::AddGlobalTestEnvironment(new WindowManagerRun);
 
-// The available area in the screen's device pixels.
-QRect NativeArea(const QScreen& screen)
-{
-    const QRect area = screen.availableGeometry();
-    const qreal scale = screen.devicePixelRatio();
-    return QRect(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
-                 qRound(area.height() * scale));
-}
-
-// The window's geometry as Qt's saveGeometry writes it, for a window of the given client
-// geometry and frame margins, not maximised, on a screen of the given width.
-QByteArray SavedGeometry(const QRect& client, const QMargins& frame, int screenWidth)
+// The window's geometry as Qt's saveGeometry writes it: its frame, its normal geometry, the
+// states and the width of the screen it was on. The rectangles are written as given, corners
+// and all.
+QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool maximised, int screenWidth)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_0);
-    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << client.marginsAdded(frame) << client << qint32(0)
-           << quint8(0) << quint8(0) << qint32(screenWidth) << client;
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0) << quint8(maximised)
+           << quint8(0) << qint32(screenWidth) << normal;
     return bytes;
+}
+
+// Keeps bytes as the window's saved geometry, and whether it was maximised, for the next window.
+void Save(App::SettingsManager& settings, const QByteArray& bytes, bool maximised)
+{
+    const auto key = [](const char* part) { return PhotoUtil::Settings::Name("MainWindow", part, std::string()); };
+    settings.SetString(key(PhotoCore::Settings::GEOMETRY), bytes.toBase64().toStdString());
+    settings.SetBool(key(PhotoCore::Settings::MAXIMIZED), maximised);
 }
 
 // Whether the window's frame fills the available area to the device pixel.
 bool Filled(const XServer& server, const QWidget& window)
 {
-    return server.Frame(window.winId()) == NativeArea(*window.screen());
+    return server.Frame(window.winId()) == server.WorkArea();
+}
+
+// Whether the window's whole frame lies inside the available area, to the device pixel, waiting
+// a moment for it.
+testing::AssertionResult OnTheScreen(const XServer& server, const QWidget& window)
+{
+    if (TestSupport::WaitUntil([&] { return server.WorkArea().contains(server.Frame(window.winId())); }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "device pixels: " << Describe(server.Frame(window.winId())).toStdString()
+                                       << " in " << Describe(server.WorkArea()).toStdString();
 }
 
 // Lets a shown, moved or resized window settle, as a person pauses before the next click: the
@@ -202,28 +241,33 @@ void Settle()
 }
 
 // Waits until the window manager has framed the shown window, and the window has had its moment
-// to fit the frame; false without a window manager.
-bool Framed(const WindowManager& manager, const QWidget& window)
+// to fit the frame; otherwise says why not: there is no window manager, or it did not frame the
+// window in time on a loaded machine.
+std::string NotFramed(const WindowManager& manager, const QWidget& window)
 {
-    const bool framed = manager.Running() && TestSupport::WaitUntil([&window] {
+    if (!manager.Missing().empty())
+        return manager.Missing();
+    const bool framed = TestSupport::WaitUntil([&window] {
         // Half-way through, Qt may see a frame smaller than the window.
         const QSize frame = window.frameGeometry().size() - window.size();
         return frame.width() >= 0 && frame.height() > 0;
     });
-    if (framed)
-        Settle();
-    return framed;
+    if (!framed)
+        return "the window manager did not frame the window within 5 s";
+    Settle();
+    return {};
 }
 
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     const WindowManager& manager = WindowManagerRun::Get();
+    const XServer server;
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    const bool managed = Framed(manager, window);
+    const std::string notFramed = NotFramed(manager, window);
 
     const QRect available = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
@@ -231,7 +275,7 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
                      .arg(Describe(available), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
                      .arg(frame.width())
                      .arg(frame.height())
-                     .arg(managed ? QString() : QStringLiteral(", no window manager"))
+                     .arg(QString::fromStdString(notFramed.empty() ? notFramed : ", " + notFramed))
                      .toStdString());
 
     // The smallest the window can be made, frame included, lies inside the available area.
@@ -245,16 +289,10 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     }
     EXPECT_TRUE(available.contains(window.frameGeometry())) << Describe(window.frameGeometry()).toStdString();
     // Nor by a device pixel that rounding to whole logical pixels hides.
-    const XServer server;
-    const QRect native = NativeArea(*window.screen());
-    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
-        << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
-        << Describe(native).toStdString();
+    EXPECT_TRUE(OnTheScreen(server, window));
 
-    if (!managed) {
-        std::fprintf(stderr, "No window manager: the maximised window is not checked\n");
-        return;
-    }
+    if (!notFramed.empty())
+        GTEST_SKIP() << notFramed << ": the framed and the maximised window are not checked";
     window.showMaximized();
     ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
         << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
@@ -295,27 +333,38 @@ TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvai
     for (const SavedCase& saved : SAVED_ON_1600x1000) {
         SCOPED_TRACE(saved.name);
         TestSupport::WindowEnvironment environment;
-        environment.settings->SetString(
-            PhotoUtil::Settings::Name("MainWindow", PhotoCore::Settings::GEOMETRY, std::string()),
-            SavedGeometry(saved.client, SAVED_FRAME, 1600).toBase64().toStdString());
+        Save(*environment.settings, SavedGeometry(saved.client.marginsAdded(SAVED_FRAME), saved.client, false, 1600),
+             false);
         Kaleon::MainWindow window(nullptr);
         window.show();
         ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-        if (!Framed(manager, window)) {
-            std::fprintf(stderr, "No window manager: the restored frame is not checked\n");
-            return;
-        }
+        if (const std::string why = NotFramed(manager, window); !why.empty())
+            GTEST_SKIP() << why << ": the restored frame is not checked";
         const QRect available = window.screen()->availableGeometry();
         EXPECT_TRUE(TestSupport::WaitUntil([&] { return available.contains(window.frameGeometry()); }))
             << Describe(window.frameGeometry()).toStdString() << " in " << Describe(available).toStdString();
-        const QRect native = NativeArea(*window.screen());
-        EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
-            << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
-            << Describe(native).toStdString();
+        EXPECT_TRUE(OnTheScreen(server, window));
     }
 }
 
-TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalGeometry)
+// Ways the window is maximised before the program quits; the window manager may report the
+// maximised state before or after it resizes the window.
+struct MaximiseCase
+{
+    const char* name;
+    std::function<void(const XServer&, QWidget&)> maximise;
+};
+
+void PrintTo(const MaximiseCase& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class MainWindowOnTheScreenMaximised : public testing::TestWithParam<MaximiseCase>
+{
+};
+
+TEST_P(MainWindowOnTheScreenMaximised, UnmaximisingAfterTheQuitReturnsTheLastNormalGeometry)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     const WindowManager& manager = WindowManagerRun::Get();
@@ -326,10 +375,8 @@ TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalG
         Kaleon::MainWindow window(nullptr);
         window.show();
         ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-        if (!Framed(manager, window)) {
-            std::fprintf(stderr, "No window manager: maximising is not checked\n");
-            return;
-        }
+        if (const std::string why = NotFramed(manager, window); !why.empty())
+            GTEST_SKIP() << why << ": maximising is not checked";
         const QRect available = window.screen()->availableGeometry();
         // A place of its own, away from the screen's corner as far as the screen has room, the
         // way the person left it (a device pixel spare for rounding).
@@ -340,8 +387,7 @@ TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalG
             << Describe(window.frameGeometry()).toStdString();
         Settle();
         normal = window.geometry();
-        // Maximised with the window manager's button, then the program quits.
-        server.Maximise(window.winId(), true);
+        GetParam().maximise(server, window);
         ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
             << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
         window.close();
@@ -356,10 +402,94 @@ TEST(MainWindowOnTheScreen, UnmaximisingAfterAMaximisedQuitReturnsTheLastNormalG
         << "normal " << Describe(normal).toStdString() << ", un-maximised "
         << Describe(window.geometry()).toStdString();
     // Not a screen-sized client in a frame that runs past the screen's edges.
-    const QRect native = NativeArea(*window.screen());
-    EXPECT_TRUE(TestSupport::WaitUntil([&] { return native.contains(server.Frame(window.winId())); }))
-        << "device pixels: " << Describe(server.Frame(window.winId())).toStdString() << " in "
-        << Describe(native).toStdString();
+    EXPECT_TRUE(OnTheScreen(server, window));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MainWindowOnTheScreenMaximised,
+    testing::Values(
+        MaximiseCase{"withTheWindowManagersButton",
+                     [](const XServer& server, QWidget& window) { server.Maximise(window.winId(), true); }},
+        // Qt then takes the screen-sized geometry for the normal one.
+        MaximiseCase{"resizedToTheScreenBeforeTheStateIsReported",
+                     [](const XServer&, QWidget& window) {
+                         window.setGeometry(window.screen()->availableGeometry());
+                         window.setWindowState(window.windowState() | Qt::WindowMaximized);
+                     }}),
+    [](const testing::TestParamInfo<MaximiseCase>& info) { return std::string(info.param.name); });
+
+// A saved geometry that no window had, as damage, a hand or an attacker may leave it in the
+// settings file; the program quit maximised unless the row says otherwise.
+struct HostileCase
+{
+    const char* name;
+    QByteArray bytes;
+    bool maximised = true;
+};
+
+QByteArray Cut(const QByteArray& bytes)
+{
+    return bytes.left(bytes.size() / 2);
+}
+
+const QRect EVERYWHERE(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+const QRect WINDOW_FAR_AWAY(50000, 50000, 1000, 700);
+const QRect WINDOW(300, 200, 1000, 700);
+
+void PrintTo(const HostileCase& saved, std::ostream* out)
+{
+    *out << saved.name;
+}
+
+class MainWindowOnTheScreenAfterAHostileGeometry : public testing::TestWithParam<HostileCase>
+{
+};
+
+TEST_P(MainWindowOnTheScreenAfterAHostileGeometry, ShowsAndUnmaximisesWithTheFrameOnTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const WindowManager& manager = WindowManagerRun::Get();
+    const XServer server;
+    TestSupport::WindowEnvironment environment;
+    Save(*environment.settings, GetParam().bytes, GetParam().maximised);
+    Kaleon::MainWindow window(nullptr);
+    window.show();
+    ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+    if (GetParam().maximised) {
+        if (!manager.Missing().empty())
+            GTEST_SKIP() << manager.Missing() << ": un-maximising is not checked";
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
+            << "shown: " << Describe(server.Frame(window.winId())).toStdString();
+        server.Maximise(window.winId(), false);
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return !window.isMaximized(); }));
+    }
+    if (const std::string why = NotFramed(manager, window); !why.empty())
+        GTEST_SKIP() << why << ": the frame is not checked";
+    EXPECT_TRUE(OnTheScreen(server, window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MainWindowOnTheScreenAfterAHostileGeometry,
+    testing::Values(
+        // Its width and height overflow an int.
+        HostileCase{"normalGeometryOverflowing", SavedGeometry(EVERYWHERE, EVERYWHERE, true, 1600)},
+        HostileCase{"normalGeometryOverflowingNotMaximised", SavedGeometry(EVERYWHERE, EVERYWHERE, false, 1600),
+                    false},
+        // Margins of 50,000 pixels, and a window past any screen.
+        HostileCase{"frameFarLargerThanTheWindow",
+                    SavedGeometry(QRect(QPoint(0, 0), QPoint(99999, 99999)), WINDOW_FAR_AWAY, true, 1600)},
+        // Within a screen's coordinates, but a frame of a thousand pixels on each side.
+        HostileCase{"hugeMargins", SavedGeometry(WINDOW.marginsAdded(QMargins(1000, 1000, 1000, 1000)), WINDOW, true,
+                                                 1600)},
+        HostileCase{"negativeSize",
+                    SavedGeometry(QRect(QPoint(1300, 900), QPoint(0, 0)), QRect(QPoint(1299, 899), QPoint(1, 22)),
+                                  true, 1600)},
+        HostileCase{"farOffTheTopLeft",
+                    SavedGeometry(QRect(-30000, -30000, 1002, 723), QRect(-29999, -29978, 1000, 700), true, 1600)},
+        HostileCase{"truncatedBytes",
+                    Cut(SavedGeometry(WINDOW.marginsAdded(SAVED_FRAME), WINDOW, true, 1600))},
+        // Qt's mark, then text.
+        HostileCase{"garbage", QByteArray::fromHex("01d9d0cb") + QByteArray("not a geometry at all, 0123456789")}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

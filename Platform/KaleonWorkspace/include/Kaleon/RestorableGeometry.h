@@ -42,6 +42,11 @@ public:
 // used: under X11 it may already hold the maximised geometry when the window manager reports the
 // maximised state after resizing the window. A window saved in the normal state comes back as
 // Qt restores it; keeping it in sight as it shows is the widget's part.
+//
+// Saved bytes are a window's only while each rectangle in them lies within X's 16-bit
+// coordinates and a maximised window's frame is a border and a title bar, not half its screen:
+// anything else (damaged, cut short, written by hand) is not read, and the widget keeps the
+// placement it has without saved geometry.
 class KALEON_WORKSPACE_EXPORT RestorableGeometry : public Restorable
 {
 public:
