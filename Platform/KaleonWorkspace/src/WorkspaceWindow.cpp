@@ -45,9 +45,10 @@ QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
     return rect;
 }
 
-// The picture file the user picks, or an empty path when the dialog is cancelled. A name to save
-// under without a suffix gets that of the format whose filter is chosen, format's at first, before
-// the dialog asks whether to replace a file: it asks about the file that will be written.
+// The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
+// filter of format (the picture's own, "png" or "jpeg") is chosen at first; a name typed without a
+// suffix gets that of the filter chosen before the dialog asks whether to replace a file, so that
+// it asks about the file that will be written.
 QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QByteArray& format = {})
 {
     const bool save = mode == QFileDialog::AcceptSave;

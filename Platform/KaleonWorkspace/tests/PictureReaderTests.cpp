@@ -162,7 +162,7 @@ TEST_F(PictureReaderTest, APictureWrittenAnewKeepsItsProfileAndItsColours)
         const QString target = m_folder.filePath(QString::fromLatin1(c.target));
         ASSERT_EQ(window.SaveFile(target), QString());
         const QImage written(target);
-        EXPECT_EQ(written.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+        EXPECT_TRUE(written.colorSpace() == QColorSpace(QColorSpace::AdobeRgb)) << "the source's profile";
         EXPECT_TRUE(ShowsBandsAsSRgb(written.convertedToColorSpace(QColorSpace(QColorSpace::SRgb))));
         // The window shows what was written, converted as it was on opening.
         auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
