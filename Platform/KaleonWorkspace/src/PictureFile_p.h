@@ -8,8 +8,8 @@
 
 namespace Kaleon {
 
-// A picture file as the workspace window reads it: upright, with the orientation a camera
-// recorded in it applied.
+// A picture file as the workspace window reads it (PictureReader): upright, with the orientation
+// a camera recorded in it applied, its colours converted to sRGB.
 struct PictureFile
 {
     QImage image;

@@ -4,6 +4,8 @@
 #include "Kaleon/IWorkspaceUser.h"
 #include "LastSession_p.h"
 #include "PictureFile_p.h"
+#include "PictureReader_p.h"
+#include "PictureWriter_p.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
 
@@ -13,21 +15,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <sys/stat.h>
 
 #include <optional>
 #include <utility>
@@ -35,57 +32,6 @@
 namespace Kaleon {
 
 namespace {
-
-const QStringList& Formats()
-{
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("jpg")};
-    return formats;
-}
-
-// The format a file name's suffix (one of Formats()) stands for, as a reader names what it finds.
-QByteArray FormatOfSuffix(const QString& suffix)
-{
-    return suffix == QLatin1String("jpg") ? QByteArrayLiteral("jpeg") : suffix.toLatin1();
-}
-
-// The quality of every JPEG the window encodes. A picture is often saved again, and each encoding
-// loses a little more: Qt's default of 75 blurs fine detail at once, 95 stays below sight.
-constexpr int JPEG_QUALITY = 95;
-
-// Reads every picture of the window upright: the orientation a camera records in a JPEG is
-// applied (Qt 5 leaves it to the caller), so that the view, the size text, printing and saving
-// agree with every other program.
-class PictureReader : public QImageReader
-{
-public:
-    explicit PictureReader(QIODevice* device = nullptr) : QImageReader(device) { setAutoTransform(true); }
-
-    // The size of the picture once upright, from its header alone; invalid when unknown.
-    QSize UprightSize() const
-    {
-        QSize upright = size();
-        if (transformation().testFlag(QImageIOHandler::TransformationRotate90))
-            upright.transpose();
-        return upright;
-    }
-};
-
-// Whether the encoded bytes of a picture of size are kept in place of its pixels: an encoded
-// picture is many times smaller than its pixels, but a file may hold more than its picture.
-bool KeepsEncoded(qint64 bytes, const QSize& size)
-{
-    return bytes <= qint64(size.width()) * size.height() * 4;
-}
-
-// The picture as a JPEG holds it: what shows through transparent parts is white, as on paper.
-QImage OnWhite(const QImage& image)
-{
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
-}
 
 // The rectangle a picture of size takes, centred in area: scaled down to fit when fit is set,
 // never scaled up.
@@ -99,86 +45,32 @@ QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
     return rect;
 }
 
-// Why a picture cannot be decoded, in the interface language (Qt's own reasons are English).
-QString ReadFailure(QImageReader::ImageReaderError error)
-{
-    switch (error) {
-    case QImageReader::FileNotFoundError:
-        return WorkspaceWindow::tr("the file does not exist.");
-    case QImageReader::DeviceError:
-        return WorkspaceWindow::tr("the file cannot be read.");
-    case QImageReader::UnsupportedFormatError:
-        return WorkspaceWindow::tr("it is not a PNG or JPEG picture that can be read.");
-    case QImageReader::InvalidDataError:
-        return WorkspaceWindow::tr("the picture in it is damaged or incomplete.");
-    case QImageReader::UnknownError:
-        break;
-    }
-    return WorkspaceWindow::tr("the picture in it cannot be read.");
-}
-
-QString WriteFailure(QImageWriter::ImageWriterError error)
-{
-    switch (error) {
-    case QImageWriter::DeviceError:
-        return WorkspaceWindow::tr("the file cannot be written.");
-    case QImageWriter::UnsupportedFormatError:
-        return WorkspaceWindow::tr("choose a name ending in .png, .jpg or .jpeg.");
-    case QImageWriter::InvalidImageError:
-        return WorkspaceWindow::tr("the picture cannot be stored in this format.");
-    case QImageWriter::UnknownError:
-        break;
-    }
-    return WorkspaceWindow::tr("the picture cannot be written.");
-}
-
-// Why the file at path cannot be written, from the file's error and the folder it goes to.
-QString SaveFailure(const QFileDevice& file, const QString& path)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        if (!folder.isDir())
-            return WorkspaceWindow::tr("the folder does not exist.");
-        if (target.exists() && !target.isWritable())
-            return WorkspaceWindow::tr("the file is read-only.");
-        if (!folder.isWritable())
-            return WorkspaceWindow::tr("you may not write into this folder.");
-        return WorkspaceWindow::tr("the file cannot be created in this folder.");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-    case QFileDevice::PositionError:
-        return WorkspaceWindow::tr("writing it failed; the disk may be full.");
-    case QFileDevice::RenameError:
-    case QFileDevice::RemoveError:
-    case QFileDevice::CopyError:
-        return WorkspaceWindow::tr("the saved picture could not take the place of the old file.");
-    case QFileDevice::ResourceError:
-        return WorkspaceWindow::tr("the system has run out of resources.");
-    case QFileDevice::NoError:
-    case QFileDevice::ReadError:
-    case QFileDevice::FatalError:
-    case QFileDevice::AbortError:
-    case QFileDevice::TimeOutError:
-    case QFileDevice::UnspecifiedError:
-        break;
-    }
-    return WorkspaceWindow::tr("the file cannot be written.");
-}
-
-// The picture file the user picks, or an empty path when the dialog is cancelled.
-QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start)
+// The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
+// filter of format (the picture's own, "png" or "jpeg") is chosen at first; a name typed without a
+// suffix gets that of the filter chosen before the dialog asks whether to replace a file, so that
+// it asks about the file that will be written.
+QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QByteArray& format = {})
 {
     const bool save = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start,
-                       WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
+    QFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save)
-        dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (save) {
+        const QString png = WorkspaceWindow::tr("PNG pictures (*.png)");
+        const QString jpeg = WorkspaceWindow::tr("JPEG pictures (*.jpg *.jpeg)");
+        dialog.setNameFilters({png, jpeg});
+        const auto suffixOf = [jpeg](const QString& filter) {
+            return filter == jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+        };
+        const QString first = format == "jpeg" ? jpeg : png;
+        dialog.selectNameFilter(first);
+        dialog.setDefaultSuffix(suffixOf(first));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    } else {
+        dialog.setNameFilter(WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -395,71 +287,6 @@ private:
 
 } // namespace
 
-PictureFile ReadPictureFile(const QByteArray& path)
-{
-    const QString name = QFileInfo(QFile::decodeName(path)).fileName();
-    struct stat status{};
-    if (::stat(path.constData(), &status) != 0) {
-        // U+FFFD is what decoding leaves of bytes it cannot read: the name came here as text
-        // that could not hold it.
-        if (path.contains("\xEF\xBF\xBD"))
-            return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: its name holds bytes that cannot be "
-                                                "represented as text in this system's encoding.").arg(name)};
-        return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name)};
-    }
-    // Why a picture is refused, from its header alone; empty when it may be decoded. The size
-    // comes first: a picture too large for memory is refused before decoding.
-    const auto refusal = [&name](const PictureReader& header) -> QString {
-        if (!header.canRead() || !Formats().contains(QString::fromLatin1(header.format()).toLower()))
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.")
-                .arg(name);
-        const QSize size = header.UprightSize();
-        if (!size.isValid())
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
-        if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.")
-                .arg(name)
-                .arg(size.width())
-                .arg(size.height());
-        return {};
-    };
-    // Opened by its bytes: made a QString, a name that is not valid text in the locale's encoding
-    // is another name. One that cannot be opened leaves the file closed, and the reader refuses it.
-    QFile file;
-    Util::OpenForReading(file, path);
-    PictureReader fromFile(&file);
-    if (QString refused = refusal(fromFile); !refused.isEmpty())
-        return {{}, {}, std::move(refused)};
-    // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
-    // them, so that it is the same picture whatever becomes of the file. Their header is checked
-    // again, as the file may have changed since.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    PictureReader fromBytes;
-    PictureReader* reader = &fromFile;
-    if (KeepsEncoded(file.size(), fromFile.size()) && file.seek(0)) {
-        encoded = file.readAll();
-        file.close();
-        buffer.open(QIODevice::ReadOnly);
-        fromBytes.setDevice(&buffer);
-        if (QString refused = refusal(fromBytes); !refused.isEmpty())
-            return {{}, {}, std::move(refused)};
-        reader = &fromBytes;
-    }
-    PictureFile picture;
-    picture.format = reader->format().toLower();
-    picture.image = reader->read();
-    if (picture.image.isNull()) {
-        picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reader->error()));
-        return picture;
-    }
-    if (reader == &fromBytes) {
-        buffer.close();
-        picture.encoded = std::move(encoded);
-    }
-    return picture;
-}
-
 class WorkspaceWindow::DrawerHandler : public PhotoCore::IDrawerEventHandler
 {
 public:
@@ -663,43 +490,32 @@ QString WorkspaceWindow::SaveFile(const QString& path)
     if (!d->view->HasPicture())
         return tr("There is no picture to save.");
     const QString name = QFileInfo(path).fileName();
-    const QString format = QFileInfo(path).suffix().toLower();
-    if (!Formats().contains(format))
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!PictureSuffixes().contains(suffix))
         return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.").arg(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
-    const QByteArray written = FormatOfSuffix(format);
+    const QByteArray written = FormatOfSuffix(suffix);
     // An unchanged picture in its own format is the file as it was, its quality and metadata
     // kept; the orientation tag of a JPEG still says how to show it.
     const bool asItWas = !d->modified && written == d->view->Format() && !d->view->Encoded().isEmpty();
     QByteArray bytes = asItWas ? d->view->Encoded() : QByteArray();
     if (!asItWas) {
         QString error;
-        QImage image = d->view->Full(&error);
-        if (image.isNull())
+        // In the colours its file gives it, so that the new file keeps their profile; the view's
+        // pixels are converted for the screen.
+        const QImage image = d->view->Encoded().isEmpty()
+                                 ? d->view->Full(&error)
+                                 : DecodePicture(d->view->Encoded(), PictureColours::AsStored, &error);
+        if (!image.isNull())
+            bytes = EncodePicture(image, written, error);
+        if (bytes.isNull())
             return tr("\"%1\" cannot be saved: %2").arg(name, error);
-        if (written == "jpeg" && image.hasAlphaChannel())
-            image = OnWhite(image);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, written);
-        if (written == "jpeg")
-            writer.setQuality(JPEG_QUALITY);
-        if (!writer.write(image))
-            return tr("\"%1\" cannot be saved: %2").arg(name, WriteFailure(writer.error()));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("\"%1\" cannot be saved: %2").arg(name, SaveFailure(file, path));
+    if (const QString error = WritePictureFile(path, bytes); !error.isEmpty())
+        return tr("\"%1\" cannot be saved: %2").arg(name, error);
 
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
     if (!asItWas) {
-        QImage image;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            image = PictureReader(&buffer).read();
-        }
+        QImage image = DecodePicture(bytes);
         if (!image.isNull()) {
             const bool keep = KeepsEncoded(bytes.size(), image.size());
             d->view->SetPicture(std::move(image), keep ? std::move(bytes) : QByteArray(), written);
@@ -769,7 +585,7 @@ void WorkspaceWindow::OnSaveAs()
 {
     if (!d->view->HasPicture())
         return;
-    const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path);
+    const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path, d->view->Format());
     if (!path.isEmpty())
         ShowError(SaveFile(path));
 }

@@ -540,6 +540,7 @@ TEST_F(WorkspaceWindowTest, AConvertedOrChangedPictureIsWrittenAsJpegAtHighQuali
     const Case cases[] = {
         {"a PNG converted at Qt's default quality", Save("picture.png", picture), false},
         {"a changed JPEG written at Qt's default quality", Write("photo.jpg", Encoded(picture, "JPEG", 100)), true},
+        {"a changed JPEG written as the file's own bytes", Write("coarse.jpg", Encoded(picture, "JPEG", 50)), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -157,6 +157,14 @@
         <source>the system has run out of resources.</source>
         <translation>Dem System sind die Ressourcen ausgegangen.</translation>
     </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -157,6 +157,14 @@
         <source>the system has run out of resources.</source>
         <translation>the system has run out of resources.</translation>
     </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG pictures (*.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -46,14 +46,18 @@ public:
     // The picture viewer has no hot-key tables of its own.
     QStringList GetHotkeyGroups() const override;
 
-    // On failure returns the reason, which the window also shows while it shows no picture.
+    // On failure returns the reason, which the window also shows while it shows no picture. A
+    // picture that cannot be decoded whole (a file cut short) is refused as damaged. Colours are
+    // shown, printed and encoded anew as sRGB (the screen is taken to be so), converted from the
+    // profile the file embeds.
     QString OpenFile(const QString& path) override;
     // As OpenFile, for the name as the file system has it (bytes), which need not be valid text in
     // the locale's encoding; such a name is shown with the characters it cannot hold replaced.
     QString OpenNativeFile(const QByteArray& path);
     // Writes the picture, completely or not at all; on failure returns the reason. An unchanged
     // picture saved in the format of its content is written as the file's own bytes; any other is
-    // encoded anew, a JPEG at high quality and with transparent parts flattened onto white. The
+    // encoded anew in the colours its file gives it, with their profile, a JPEG at high quality
+    // and with transparent parts flattened onto white. The format is that of path's suffix. The
     // window then shows what was written.
     QString SaveFile(const QString& path);
 

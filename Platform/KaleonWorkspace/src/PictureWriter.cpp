@@ -1,0 +1,107 @@
+#include "PictureWriter_p.h"
+
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace Kaleon {
+
+namespace {
+
+// The quality of every JPEG the window encodes. A picture is often saved again, and each encoding
+// loses a little more: Qt's default of 75 blurs fine detail at once, 95 stays below sight.
+constexpr int JPEG_QUALITY = 95;
+
+// The picture as a JPEG holds it: what shows through transparent parts is white, as on paper.
+QImage OnWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    flat.setColorSpace(image.colorSpace());
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+QString WriteFailure(QImageWriter::ImageWriterError error)
+{
+    switch (error) {
+    case QImageWriter::DeviceError:
+        return WorkspaceWindow::tr("the file cannot be written.");
+    case QImageWriter::UnsupportedFormatError:
+        return WorkspaceWindow::tr("choose a name ending in .png, .jpg or .jpeg.");
+    case QImageWriter::InvalidImageError:
+        return WorkspaceWindow::tr("the picture cannot be stored in this format.");
+    case QImageWriter::UnknownError:
+        break;
+    }
+    return WorkspaceWindow::tr("the picture cannot be written.");
+}
+
+// Why the file at path cannot be written, from the file's error and the folder it goes to.
+QString SaveFailure(const QFileDevice& file, const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        if (!folder.isDir())
+            return WorkspaceWindow::tr("the folder does not exist.");
+        if (target.exists() && !target.isWritable())
+            return WorkspaceWindow::tr("the file is read-only.");
+        if (!folder.isWritable())
+            return WorkspaceWindow::tr("you may not write into this folder.");
+        return WorkspaceWindow::tr("the file cannot be created in this folder.");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError:
+    case QFileDevice::PositionError:
+        return WorkspaceWindow::tr("writing it failed; the disk may be full.");
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError:
+        return WorkspaceWindow::tr("the saved picture could not take the place of the old file.");
+    case QFileDevice::ResourceError:
+        return WorkspaceWindow::tr("the system has run out of resources.");
+    case QFileDevice::NoError:
+    case QFileDevice::ReadError:
+    case QFileDevice::FatalError:
+    case QFileDevice::AbortError:
+    case QFileDevice::TimeOutError:
+    case QFileDevice::UnspecifiedError:
+        break;
+    }
+    return WorkspaceWindow::tr("the file cannot be written.");
+}
+
+} // namespace
+
+QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error)
+{
+    const bool jpeg = format == "jpeg";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (jpeg)
+        writer.setQuality(JPEG_QUALITY);
+    if (!writer.write(jpeg && image.hasAlphaChannel() ? OnWhite(image) : image)) {
+        error = WriteFailure(writer.error());
+        return {};
+    }
+    return bytes;
+}
+
+QString WritePictureFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return SaveFailure(file, path);
+    return {};
+}
+
+} // namespace Kaleon
