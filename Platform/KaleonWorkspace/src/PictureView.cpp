@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -184,8 +186,37 @@ QImage AreaAveraged(const QImage& picture, const QSize& size)
     return scaled;
 }
 
-PictureView::PictureView(Decoder decoder, QWidget* parent) : QWidget(parent), m_decoder(std::move(decoder))
+namespace {
+
+// Pictures up to this many pixels are averaged on the GUI thread, which takes no longer than a
+// moment; larger ones on a worker, shown meanwhile as a painter samples them.
+constexpr qint64 AVERAGED_AT_ONCE = qint64(1) << 24;
+
+// The picture scaled to size as a painter samples it: quick, as it reads a few pixels of the
+// picture for each one it makes, but fine detail comes out as patterns.
+QImage Sampled(const QImage& full, const QSize& size)
 {
+    QImage sampled(size, full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    sampled.fill(Qt::transparent);
+    QPainter painter(&sampled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(sampled.rect(), full);
+    return sampled;
+}
+
+} // namespace
+
+// What a worker averaging the picture shares with the view: the view, until it goes.
+struct PictureView::Link
+{
+    std::mutex mutex;
+    PictureView* view;
+};
+
+PictureView::PictureView(Decoder decoder, QWidget* parent)
+    : QWidget(parent), m_decoder(std::move(decoder)), m_link(std::make_shared<Link>())
+{
+    m_link->view = this;
     setObjectName(QStringLiteral("imageView"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A window being resized asks for the full-size pixels at every step: they stay a moment
@@ -195,17 +226,95 @@ PictureView::PictureView(Decoder decoder, QWidget* parent) : QWidget(parent), m_
     connect(&m_release, &QTimer::timeout, this, [this] { m_full = QImage(); });
 }
 
+PictureView::~PictureView()
+{
+    // A worker still averaging finishes on its own and drops what it made.
+    const std::lock_guard<std::mutex> lock(m_link->mutex);
+    m_link->view = nullptr;
+}
+
 void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
 {
     m_release.stop();
     m_encoded = std::move(encoded);
     m_format = std::move(format);
     m_size = full.size();
+    ++m_picture;
+    m_wanted = QSize();
     m_shown = QImage();
-    const QSize size = Target(devicePixelRatioF()).size();
-    m_shown = size == m_size ? full : AreaAveraged(full, size);
-    m_full = m_encoded.isEmpty() ? std::move(full) : QImage();
+    m_full = std::move(full);
+    Show(Target(devicePixelRatioF()).size());
+    if (!m_encoded.isEmpty())
+        m_full = QImage();
     update();
+}
+
+void PictureView::Show(const QSize& size)
+{
+    if (size == m_size || qint64(m_size.width()) * m_size.height() <= AVERAGED_AT_ONCE) {
+        m_wanted = QSize();
+        QImage full = Full();
+        m_shown = size == m_size ? full : AreaAveraged(full, size);
+        m_final = true;
+        if (!m_encoded.isEmpty() && m_shown.size() != m_size) {
+            m_full = std::move(full);
+            m_release.start();
+        }
+        return;
+    }
+    if (size == m_wanted)
+        return;
+    m_wanted = size;
+    if (!m_full.isNull()) {
+        m_shown = Sampled(m_full, size);
+        m_final = false;
+        m_release.start();
+    }
+    if (!m_averaging)
+        Average();
+}
+
+void PictureView::Average()
+{
+    m_averaging = true;
+    // The worker decodes the picture itself when its pixels are not kept.
+    QImage full = m_full;
+    QByteArray encoded = full.isNull() ? m_encoded : QByteArray();
+    QThreadPool::globalInstance()->start([full = std::move(full), encoded = std::move(encoded), decoder = m_decoder,
+                                          link = m_link, picture = m_picture, size = m_wanted] {
+        const QImage source = full.isNull() ? decoder(encoded, nullptr) : full;
+        QImage averaged = AreaAveraged(source, size);
+        const std::lock_guard<std::mutex> lock(link->mutex);
+        if (link->view == nullptr)
+            return;
+        QMetaObject::invokeMethod(
+            link->view,
+            [view = link->view, picture, size, source, averaged = std::move(averaged)] {
+                view->Averaged(picture, size, source, averaged);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureView::Averaged(quint64 picture, const QSize& size, const QImage& full, const QImage& averaged)
+{
+    m_averaging = false;
+    if (picture == m_picture) {
+        if (m_full.isNull() && !full.isNull()) {
+            m_full = full;
+            m_release.start();
+        }
+        if (size == m_wanted) {
+            m_wanted = QSize();
+            // Pixels that could not be decoded again leave the picture as it was shown.
+            m_shown = averaged.isNull() ? m_shown.scaled(size) : averaged;
+            m_final = true;
+            update();
+            return;
+        }
+    }
+    if (m_wanted.isValid())
+        Average();
 }
 
 QImage PictureView::Full(QString* error) const
@@ -244,19 +353,19 @@ void PictureView::paintEvent(QPaintEvent*)
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRect target = Target(ratio);
-    if (m_shown.size() != target.size()) {
-        QImage full = Full();
-        m_shown = target.size() == m_size ? full : AreaAveraged(full, target.size());
-        if (!m_encoded.isEmpty() && m_shown.size() != m_size) {
-            m_full = std::move(full);
-            m_release.start();
-        }
-    }
+    if (m_shown.size() != target.size() || !m_final)
+        Show(target.size());
     // In pixels of the screen: the painter then places the picture's pixels one on one, where
     // drawing it in the widget's units would scale it by the ratio again, with rounding that
     // repeats a pixel now and then when the ratio is not whole.
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(target.topLeft(), m_shown);
+    if (m_shown.size() == target.size()) {
+        painter.drawImage(target.topLeft(), m_shown);
+    } else {
+        // What was shown before, until the picture is averaged to the new size.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_shown);
+    }
 }
 
 PictureArea::PictureArea(PictureView* view, QWidget* parent) : QScrollArea(parent), m_view(view)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Kaleon {
@@ -21,7 +22,9 @@ namespace Kaleon {
 QImage AreaAveraged(const QImage& picture, const QSize& size);
 
 // The picture in the pixels of the screen: scaled down to fit by averaging, or at its own size
-// with one picture pixel on one pixel of the screen, whatever the screen's scale. The pixels are
+// with one picture pixel on one pixel of the screen, whatever the screen's scale. A large picture
+// is averaged on a worker thread, once for each size it is shown at; until then the view shows it
+// as a painter samples it, or, when its full-size pixels are no longer kept, as it was. The pixels are
 // kept at the size they are shown; the full-size pixels are decoded again from the file's bytes,
 // kept as read or as last saved, when the picture is shown at another size or at its own,
 // printed or saved: an encoded picture is many times smaller than its pixels. A picture whose file
@@ -34,6 +37,7 @@ public:
     using Decoder = std::function<QImage(const QByteArray& encoded, QString* error)>;
 
     PictureView(Decoder decoder, QWidget* parent);
+    ~PictureView() override;
 
     // full: the decoded picture; encoded: the bytes it came from, or empty to keep full; format:
     // the format of those bytes, as a reader names it.
@@ -58,11 +62,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Link;
+
     // Where the picture goes, in pixels of the screen from the view's corner, at ratio pixels
     // of the screen per unit of the widget.
     QRect Target(qreal ratio) const;
+    // Makes the picture shown at size, or has it averaged to that size.
+    void Show(const QSize& size);
+    // Has a worker average the picture to m_wanted.
+    void Average();
+    // What the worker made for the picture-th picture: the full-size pixels it used and the
+    // picture averaged to size (null when the pixels could not be decoded again).
+    void Averaged(quint64 picture, const QSize& size, const QImage& full, const QImage& averaged);
 
     Decoder m_decoder;
+    std::shared_ptr<Link> m_link;
+    // Counts the pictures shown, so that what a worker made for an earlier one is dropped.
+    quint64 m_picture = 0;
+    // The size the picture is being averaged to; invalid when none is wanted.
+    QSize m_wanted;
+    bool m_averaging = false;
+    // Whether m_shown is as the picture is meant to be shown at its size, not sampled meanwhile.
+    bool m_final = true;
     QByteArray m_encoded;
     QByteArray m_format;
     QSize m_size;

@@ -2,6 +2,8 @@
 // program runs these at the screen's scale of 1 and again at other scales (QT_SCALE_FACTOR): what
 // they check holds at every scale.
 
+#include "TestSupport.h"
+
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -86,37 +88,44 @@ TEST_F(PictureViewTest, FittedDetailFinerThanAPixelShowsAsItsAverage)
     {
         const char* fault;
         QImage::Format format;
+        QSize size;
     };
+    const QSize size(2401, 1799);
     const Case cases[] = {
-        {"sampled, not averaged: the pattern shows as coarse stripes", QImage::Format_RGB32},
-        {"a grey picture not averaged", QImage::Format_Grayscale8},
-        {"a picture of two colours not averaged", QImage::Format_Mono},
-        {"a 16-bit picture not averaged", QImage::Format_RGBX64},
-        {"a picture with an alpha channel not averaged", QImage::Format_ARGB32},
+        {"sampled, not averaged: the pattern shows as coarse stripes", QImage::Format_RGB32, size},
+        {"a grey picture not averaged", QImage::Format_Grayscale8, size},
+        {"a picture of two colours not averaged", QImage::Format_Mono, size},
+        {"a 16-bit picture not averaged", QImage::Format_RGBX64, size},
+        {"a picture with an alpha channel not averaged", QImage::Format_ARGB32, size},
+        {"a large picture, averaged on a worker, not shown once it is done", QImage::Format_RGB32, {4801, 3601}},
     };
     // Small enough that every pixel of the screen averages many pixels of the picture, also at
     // a scale of 2.
     m_window.resize(200, 150);
-    const QImage board = Checkerboard({2401, 1799});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
+        const QImage board = Checkerboard(c.size);
         QWidget* view = Open(board.convertToFormat(c.format, Qt::ThresholdDither));
         ASSERT_NE(view, nullptr);
         SCOPED_TRACE("at a scale of " + std::to_string(view->devicePixelRatioF()));
-        QRect place;
-        const QImage shown = Shown(view, board.size(), &place);
-        ASSERT_LT(place.width(), board.width() / 2) << "scaled down";
-        int darkest = 255;
-        int lightest = 0;
-        // The edges of the place may be split with the background.
-        for (int y = place.top() + 1; y < place.bottom(); ++y) {
-            for (int x = place.left() + 1; x < place.right(); ++x) {
-                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
-                lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+        int darkest = 0;
+        int lightest = 255;
+        const auto evenGrey = [&] {
+            QRect place;
+            const QImage shown = Shown(view, board.size(), &place);
+            darkest = 255;
+            lightest = 0;
+            // The edges of the place may be split with the background.
+            for (int y = place.top() + 1; y < place.bottom(); ++y) {
+                for (int x = place.left() + 1; x < place.right(); ++x) {
+                    darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+                    lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+                }
             }
-        }
-        EXPECT_GE(darkest, 123) << "an even grey, half black and half white";
-        EXPECT_LE(lightest, 132) << "an even grey, half black and half white";
+            return darkest >= 123 && lightest <= 132;
+        };
+        EXPECT_TRUE(TestSupport::WaitUntil(evenGrey))
+            << "an even grey, half black and half white, not " << darkest << " to " << lightest;
     }
 }
 
