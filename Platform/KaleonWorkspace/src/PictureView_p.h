@@ -33,7 +33,7 @@ class PictureView : public QWidget
 {
 public:
     // Decodes a picture again from the bytes it was read from; null, with the reason in the
-    // interface language, when they cannot be decoded.
+    // interface language, when they cannot be decoded. Called on the GUI thread and on workers.
     using Decoder = std::function<QImage(const QByteArray& encoded, QString* error)>;
 
     PictureView(Decoder decoder, QWidget* parent);

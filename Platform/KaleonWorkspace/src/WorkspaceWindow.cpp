@@ -118,7 +118,7 @@ QString ReadFailure(QImageReader::ImageReaderError error)
     return WorkspaceWindow::tr("the picture in it cannot be read.");
 }
 
-// The picture decoded again from the bytes it was read from.
+// The picture decoded again from the bytes it was read from; safe on any thread.
 QImage DecodeAgain(const QByteArray& encoded, QString* error)
 {
     QBuffer buffer;
