@@ -5,25 +5,21 @@
 #include "LastSession_p.h"
 #include "PictureFile_p.h"
 #include "PictureReader_p.h"
+#include "PictureView_p.h"
 #include "PictureWriter_p.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -33,16 +29,18 @@ namespace Kaleon {
 
 namespace {
 
-// The rectangle a picture of size takes, centred in area: scaled down to fit when fit is set,
-// never scaled up.
-QRect PlaceImage(const QSize& size, const QRect& area, bool fit)
+// The rectangle a picture of size takes, centred in area.
+QRect PlaceImage(const QSize& size, const QRect& area)
 {
-    QSize shown = size;
-    if (fit && (size.width() > area.width() || size.height() > area.height()))
-        shown = size.scaled(area.size(), Qt::KeepAspectRatio);
-    QRect rect(QPoint(0, 0), shown);
+    QRect rect(QPoint(0, 0), size);
     rect.moveCenter(area.center());
     return rect;
+}
+
+// The picture decoded again, for the screen, from the bytes it was read from; safe on any thread.
+QImage DecodeAgain(const QByteArray& encoded, QString* error)
+{
+    return DecodePicture(encoded, PictureColours::ForScreen, error);
 }
 
 // The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
@@ -75,193 +73,6 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
         return {};
     return dialog.selectedFiles().constFirst();
 }
-
-// The picture at the size it is shown. The full-size pixels are decoded again from the file's
-// bytes, kept as read or as last saved, when the picture is shown at another size or at its own,
-// printed or saved; an encoded picture is many times smaller than its pixels. A picture whose
-// file is larger than its pixels keeps the pixels instead.
-class ImageView : public QWidget
-{
-public:
-    explicit ImageView(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("imageView"));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // A window being resized asks for the full-size pixels at every step: they stay a
-        // moment after their last use instead of being decoded each time.
-        m_release.setSingleShot(true);
-        m_release.setInterval(1000);
-        connect(&m_release, &QTimer::timeout, this, [this] { m_full = QImage(); });
-    }
-
-    // full: the decoded picture; encoded: the bytes it came from, or empty to keep full; format:
-    // the format of those bytes, as a reader names it.
-    void SetPicture(QImage full, QByteArray encoded, QByteArray format)
-    {
-        m_release.stop();
-        m_encoded = std::move(encoded);
-        m_format = std::move(format);
-        m_size = full.size();
-        m_shown = QImage();
-        m_shown = Render(full, Target().size());
-        m_full = m_encoded.isEmpty() ? std::move(full) : QImage();
-        update();
-    }
-
-    bool HasPicture() const { return m_size.isValid(); }
-    QSize PictureSize() const { return m_size; }
-    // The bytes the picture was decoded from, when they are kept, and their format.
-    const QByteArray& Encoded() const { return m_encoded; }
-    const QByteArray& Format() const { return m_format; }
-
-    // The picture at its own size; null (with the reason) when it cannot be decoded again.
-    QImage Full(QString* error = nullptr) const
-    {
-        if (!m_full.isNull())
-            return m_full;
-        if (m_shown.size() == m_size)
-            return m_shown;
-        if (m_encoded.isEmpty())
-            return {};
-        QBuffer buffer;
-        buffer.setData(m_encoded);
-        PictureReader reader(&buffer);
-        QImage image = reader.read();
-        if (image.isNull() && error != nullptr)
-            *error = ReadFailure(reader.error());
-        return image;
-    }
-
-    bool fit = true;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Dark));
-        if (!HasPicture())
-            return;
-        const QRect target = Target();
-        if (m_shown.size() != target.size()) {
-            QImage full = Full();
-            m_shown = Render(full, target.size());
-            if (!m_encoded.isEmpty() && m_shown.size() != m_size) {
-                m_full = std::move(full);
-                m_release.start();
-            }
-        }
-        painter.drawImage(target.topLeft(), m_shown);
-    }
-
-private:
-    QRect Target() const { return PlaceImage(m_size, rect(), fit); }
-
-    // The picture scaled to size as a painter draws it into the view, so that it shows the same.
-    static QImage Render(const QImage& full, const QSize& size)
-    {
-        if (full.isNull() || size.isEmpty() || size == full.size())
-            return full;
-        QImage shown(size, full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        shown.fill(Qt::transparent);
-        QPainter painter(&shown);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(shown.rect(), full);
-        return shown;
-    }
-
-    QByteArray m_encoded;
-    QByteArray m_format;
-    QSize m_size;
-    QImage m_shown;
-    QImage m_full;
-    QTimer m_release;
-};
-
-// Shows the picture scaled to fit, or at its own size with the area around it scrolled by the
-// scroll bars, the wheel, the arrow keys and by dragging the picture.
-class PictureArea : public QScrollArea
-{
-public:
-    PictureArea(ImageView* view, QWidget* parent) : QScrollArea(parent), m_view(view)
-    {
-        setObjectName(QStringLiteral("pictureArea"));
-        setFrameShape(QFrame::NoFrame);
-        setAlignment(Qt::AlignCenter);
-        setWidget(view);
-        setWidgetResizable(true);
-        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-            connect(bar, &QScrollBar::rangeChanged, this, &PictureArea::UpdateCursor);
-    }
-
-    // At its own size the view is as large as the picture, and the middle of the picture shows.
-    void SetFit(bool fit)
-    {
-        m_view->fit = fit;
-        const bool ownSize = !fit && m_view->HasPicture();
-        setWidgetResizable(!ownSize);
-        if (ownSize) {
-            m_view->resize(m_view->PictureSize());
-            // The bars show or hide in a queued call, which changes their ranges again.
-            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-            for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-                bar->setValue((bar->minimum() + bar->maximum()) / 2);
-        }
-        m_view->update();
-    }
-
-protected:
-    // The view passes on the mouse events it does not take.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton || !Scrolls()) {
-            QScrollArea::mousePressEvent(event);
-            return;
-        }
-        m_dragFrom = event->globalPos();
-        m_view->setCursor(Qt::ClosedHandCursor);
-        event->accept();
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!m_dragFrom) {
-            QScrollArea::mouseMoveEvent(event);
-            return;
-        }
-        const QPoint moved = event->globalPos() - *m_dragFrom;
-        m_dragFrom = event->globalPos();
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - moved.x());
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - moved.y());
-        event->accept();
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!m_dragFrom || event->button() != Qt::LeftButton) {
-            QScrollArea::mouseReleaseEvent(event);
-            return;
-        }
-        m_dragFrom.reset();
-        UpdateCursor();
-        event->accept();
-    }
-
-private:
-    bool Scrolls() const { return horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0; }
-
-    void UpdateCursor()
-    {
-        if (m_dragFrom)
-            return;
-        if (Scrolls())
-            m_view->setCursor(Qt::OpenHandCursor);
-        else
-            m_view->unsetCursor();
-    }
-
-    ImageView* m_view;
-    std::optional<QPoint> m_dragFrom;
-};
 
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
@@ -307,7 +118,7 @@ private:
 
 struct WorkspaceWindow::Impl
 {
-    ImageView* view = nullptr;
+    PictureView* view = nullptr;
     PictureArea* area = nullptr;
     QLabel* sizeLabel = nullptr;
     // Why the last picture asked for is not shown, while no picture is and no box said why.
@@ -335,7 +146,7 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     SetInnerHandler(m_drawer.get());
     d->ownController = std::make_shared<DocumentController>(*this);
 
-    d->view = new ImageView(this);
+    d->view = new PictureView(DecodeAgain, this);
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -613,7 +424,7 @@ void WorkspaceWindow::OnPrintClicked()
     }
     QPainter painter(&printer);
     const QRect page = painter.viewport();
-    painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page, false), image);
+    painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page), image);
 }
 
 void WorkspaceWindow::showEvent(QShowEvent* event)

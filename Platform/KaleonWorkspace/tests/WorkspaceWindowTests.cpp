@@ -617,7 +617,7 @@ TEST_F(WorkspaceWindowTest, TheEditActionsSwitchBetweenActualSizeAndFit)
 
 
 // What a view of size area shows of picture: centred on background, scaled down to fit when fit
-// is set, drawn as a painter draws a picture it scales.
+// is set, by averaging as Qt's box filter does.
 QImage Drawn(const QImage& picture, const QSize& area, bool fit, const QColor& background)
 {
     QImage drawn(area, QImage::Format_RGB32);
@@ -628,9 +628,25 @@ QImage Drawn(const QImage& picture, const QSize& area, bool fit, const QColor& b
         size = size.scaled(area, Qt::KeepAspectRatio);
     QRect place(QPoint(0, 0), size);
     place.moveCenter(drawn.rect().center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, picture);
+    painter.drawImage(place.topLeft(), picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return drawn;
+}
+
+// Whether shown is expected but for the rounding of the averages.
+::testing::AssertionResult SameBut1(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return ::testing::AssertionFailure() << "the size is " << Dimensions(shown.size());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1)
+                return ::testing::AssertionFailure() << QColor(a).name().toStdString() << " at " << x << "," << y
+                                                     << " where " << QColor(b).name().toStdString() << " belongs";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownAt)
@@ -670,14 +686,14 @@ TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownA
         // Whatever becomes of the file, the window keeps the picture it opened.
         ASSERT_TRUE(QFile::remove(c.path));
 
-        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background));
+        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background)));
         window.resize(220, 300);
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background)) << "after a resize";
+        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "after a resize";
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
         EXPECT_EQ(shown(), Drawn(picture, view->size(), false, background)) << "at actual size";
         window.ScaleImageToFitNoIncrease();
-        EXPECT_EQ(shown(), Drawn(picture, view->size(), true, background)) << "fit again";
+        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "fit again";
 
         const QString saved = Path("saved.png");
         ASSERT_EQ(window.SaveFile(saved), QString());

@@ -1,0 +1,199 @@
+// The picture as the workspace window draws it, read back in the pixels of the screen. The test
+// program runs these at the screen's scale of 1 and again at other scales (QT_SCALE_FACTOR): what
+// they check holds at every scale.
+
+#include "TestSupport.h"
+
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Black and white pixels in turn, across and down.
+QImage Checkerboard(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+    return image;
+}
+
+// A photo whose every pixel is chosen at random.
+QImage Noise(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = random.generate() | 0xFF000000u;
+    }
+    return image;
+}
+
+std::string Extent(const QSize& size)
+{
+    return std::to_string(size.width()) + " × " + std::to_string(size.height());
+}
+
+class PictureViewTest : public ::testing::Test
+{
+protected:
+    PictureViewTest()
+    {
+        m_window.resize(400, 300);
+        m_window.show();
+    }
+
+    // Opens picture, saved as a PNG file, in the window; the view, or null.
+    QWidget* Open(const QImage& picture)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("picture.png"));
+        EXPECT_TRUE(picture.save(path));
+        EXPECT_EQ(m_window.OpenFile(path), QString());
+        return m_window.findChild<QWidget*>(QStringLiteral("imageView"));
+    }
+
+    // The view as it shows, in pixels of the screen, and where in it the fitted picture is.
+    static QImage Shown(QWidget* view, const QSize& picture, QRect* place)
+    {
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        *place = QRect(QPoint(0, 0), picture.scaled(shown.size(), Qt::KeepAspectRatio));
+        place->moveCenter(shown.rect().center());
+        return shown;
+    }
+
+    QTemporaryDir m_folder;
+    Kaleon::WorkspaceWindow m_window{nullptr, nullptr};
+};
+
+TEST_F(PictureViewTest, FittedDetailFinerThanAPixelShowsAsItsAverage)
+{
+    struct Case
+    {
+        const char* fault;
+        QImage::Format format;
+        QSize size;
+    };
+    const QSize size(2401, 1799);
+    const Case cases[] = {
+        {"sampled, not averaged: the pattern shows as coarse stripes", QImage::Format_RGB32, size},
+        {"a grey picture not averaged", QImage::Format_Grayscale8, size},
+        {"a picture of two colours not averaged", QImage::Format_Mono, size},
+        {"a 16-bit picture not averaged", QImage::Format_RGBX64, size},
+        {"a picture with an alpha channel not averaged", QImage::Format_ARGB32, size},
+        {"a large picture, averaged on a worker, not shown once it is done", QImage::Format_RGB32, {4801, 3601}},
+    };
+    // Small enough that every pixel of the screen averages many pixels of the picture, also at
+    // a scale of 2.
+    m_window.resize(200, 150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QImage board = Checkerboard(c.size);
+        QWidget* view = Open(board.convertToFormat(c.format, Qt::ThresholdDither));
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE("at a scale of " + std::to_string(view->devicePixelRatioF()));
+        int darkest = 0;
+        int lightest = 255;
+        const auto evenGrey = [&] {
+            QRect place;
+            const QImage shown = Shown(view, board.size(), &place);
+            darkest = 255;
+            lightest = 0;
+            // The edges of the place may be split with the background.
+            for (int y = place.top() + 1; y < place.bottom(); ++y) {
+                for (int x = place.left() + 1; x < place.right(); ++x) {
+                    darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+                    lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+                }
+            }
+            return darkest >= 123 && lightest <= 132;
+        };
+        EXPECT_TRUE(TestSupport::WaitUntil(evenGrey))
+            << "an even grey, half black and half white, not " << darkest << " to " << lightest;
+    }
+}
+
+TEST_F(PictureViewTest, AFittedPhotoUsesEveryPixelOfTheScreen)
+{
+    const QImage photo = Noise({1600, 1200});
+    QWidget* view = Open(photo);
+    ASSERT_NE(view, nullptr);
+    SCOPED_TRACE("at a scale of " + std::to_string(view->devicePixelRatioF()));
+    QRect place;
+    const QImage shown = Shown(view, photo.size(), &place);
+    ASSERT_LT(place.width(), photo.width()) << "scaled down";
+    const QRect inside = place.adjusted(1, 1, -1, -1);
+    // Rows or columns drawn twice: the photo was scaled to the widget's units, then by the scale.
+    int sameRows = 0;
+    for (int y = inside.top(); y < inside.bottom(); ++y) {
+        bool same = true;
+        for (int x = inside.left(); same && x <= inside.right(); ++x)
+            same = shown.pixel(x, y) == shown.pixel(x, y + 1);
+        sameRows += same ? 1 : 0;
+    }
+    int sameColumns = 0;
+    for (int x = inside.left(); x < inside.right(); ++x) {
+        bool same = true;
+        for (int y = inside.top(); same && y <= inside.bottom(); ++y)
+            same = shown.pixel(x, y) == shown.pixel(x + 1, y);
+        sameColumns += same ? 1 : 0;
+    }
+    EXPECT_EQ(sameRows, 0) << "of " << inside.height() << " rows";
+    EXPECT_EQ(sameColumns, 0) << "of " << inside.width() << " columns";
+}
+
+TEST_F(PictureViewTest, ActualSizeShowsOnePicturePixelOnEachPixelOfTheScreen)
+{
+    const QImage board = Checkerboard({1201, 1001});
+    QWidget* view = Open(board);
+    ASSERT_NE(view, nullptr);
+    const qreal ratio = view->devicePixelRatioF();
+    SCOPED_TRACE("at a scale of " + std::to_string(ratio));
+    m_window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    QCoreApplication::processEvents();
+
+    auto* area = m_window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    // The picture takes as many of the widget's units as it needs pixels of the screen.
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(),
+              int(std::ceil(board.width() / ratio)) - area->viewport()->width());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(),
+              int(std::ceil(board.height() / ratio)) - area->viewport()->height());
+
+    for (const int scrolled : {0, 1, 77}) {
+        SCOPED_TRACE("scrolled by " + std::to_string(scrolled));
+        area->horizontalScrollBar()->setValue(scrolled);
+        area->verticalScrollBar()->setValue(scrolled);
+        const QImage shown = area->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_LT(shown.width(), board.width()) << "the picture covers the view";
+        // A pixel like its neighbour: a picture pixel repeated, or two blended.
+        int repeated = 0;
+        for (int y = 0; y + 1 < shown.height(); ++y) {
+            for (int x = 0; x + 1 < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if ((pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255)) || pixel == shown.pixel(x + 1, y) ||
+                    pixel == shown.pixel(x, y + 1))
+                    ++repeated;
+            }
+        }
+        EXPECT_EQ(repeated, 0) << "of " << Extent(shown.size()) << " pixels";
+    }
+}
+
+} // namespace
