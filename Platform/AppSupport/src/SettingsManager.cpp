@@ -108,14 +108,15 @@ std::optional<Values> Parse(const QByteArray& text)
 }
 
 // A QSettings elsewhere tells one state of the file from another by its size and its time in
-// milliseconds, and writes its own copy over a change it does not see: a new state gets a later
-// millisecond than the state it replaces, and so than any earlier one. Within the replaced one's
-// millisecond (or step of a coarser file clock) the copy is marked as written once that is over.
+// milliseconds, and writes its own copy over a change it does not see: a new state gets another
+// millisecond than the state it replaces (a later one, and so none an earlier state had). Within
+// that millisecond, or within a coarser file clock's step, the copy is marked as written once the
+// clock has moved on.
 void KeepTimeApart(const QString& copy, std::int64_t replacedNs)
 {
     constexpr std::int64_t kNsPerMs = 1000000;
     const auto ms = [](std::int64_t ns) { return ns / kNsPerMs - (ns % kNsPerMs < 0 ? 1 : 0); };
-    // Two seconds are the coarsest step of a file clock; a time further ahead is no step of it.
+    // The coarsest file clocks step every two seconds.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     const QByteArray name = QFile::encodeName(copy);
     while (ms(StampOf(copy).modifiedNs) == ms(replacedNs)) {
@@ -190,11 +191,12 @@ struct SettingsManager::State
         if (read && *read == now)
             return values;
         const std::optional<Snapshot> snapshot = Read(file);
-        std::optional<Values> fresh = snapshot ? Parse(snapshot->text) : std::nullopt;
+        // As to QSettings, a file that cannot be read holds nothing; it is not written either.
+        LOG_IF(WARNING, !snapshot) << "The settings file " << Name() << " cannot be read";
+        std::optional<Values> fresh = snapshot ? Parse(snapshot->text) : Values{};
         if (!fresh) {
-            // As to QSettings, a file that cannot be read holds nothing; it is not written either.
-            LOG(WARNING) << "The settings file " << Name() << " cannot be read";
-            fresh.emplace();
+            LOG(WARNING) << "No copy of the settings file " << Name() << " can be read; its values stay as they were";
+            return values;
         }
         read = snapshot ? snapshot->stamp : now;
         values = std::move(*fresh);
