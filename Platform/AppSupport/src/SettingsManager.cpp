@@ -1,13 +1,25 @@
 #include "App/SettingsManager.h"
 
+#include "Tarsel/FileStamp.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <QVariant>
 
 #include <glog/logging.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +28,22 @@ namespace App {
 
 namespace {
 
-QString Key(const std::string& key) { return QString::fromStdString(key); }
+using Values = QMap<QString, QVariant>;
+
+// The file's text as one read found it.
+struct Snapshot
+{
+    bool exists = false;
+    QByteArray text;
+    Tarsel::FileStamp stamp; // empty while there is no file
+    mode_t permissions = 0;
+};
+
+// The key as QSettings keeps it: no "/" at either end, none doubled.
+QString Normalized(const std::string& key)
+{
+    return QString::fromStdString(key).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
 
 // Whether stored, as the INI file holds it or as set since, would be written as value is. A
 // text, a boolean and an integer are written as their text; other kinds differently.
@@ -28,33 +55,256 @@ bool WrittenAlike(const QVariant& stored, const QVariant& value)
 }
 
 // The stamp of the file, or an empty one (which no file has) while there is none.
-Tarsel::FileStamp StampOf(const QByteArray& name)
+Tarsel::FileStamp StampOf(const QString& name)
 {
-    return Tarsel::FileStamp::Of(name.constData()).value_or(Tarsel::FileStamp{});
+    return Tarsel::FileStamp::Of(QFile::encodeName(name).constData()).value_or(Tarsel::FileStamp{});
 }
 
-// Sets the file's time of modification to a whole second, keeping its time of access.
-bool SetModified(const QByteArray& name, std::int64_t second)
+// What QSettings writes in place of name: the end of the links it names, as QSaveFile follows them.
+QString Target(const QString& name)
 {
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(second), 0}};
-    return ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
+    constexpr int kMostLinks = 40;
+    QFileInfo info(name);
+    for (int links = 0; info.isSymLink() && links < kMostLinks; ++links)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? QFileInfo(name).absoluteFilePath() : info.absoluteFilePath();
 }
+
+// The file as it is; nothing when it is there but cannot be read.
+std::optional<Snapshot> Read(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? std::nullopt : std::optional<Snapshot>(Snapshot{});
+    // The stamp of what is read, even when another file has since taken its name.
+    struct stat status{};
+    if (::fstat(file.handle(), &status) != 0)
+        return std::nullopt;
+    Snapshot snapshot{true, file.readAll(), Tarsel::FileStamp::Of(status), status.st_mode & 07777};
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return snapshot;
+}
+
+Values ValuesOf(const QSettings& settings)
+{
+    Values values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// QSettings keeps what it read of a file for every later QSettings of that name in the process,
+// and reads it again only when the file's size or time in milliseconds changed: so it reads the
+// text from a file of a name it never saw.
+std::optional<Values> Parse(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return Values{};
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text) != text.size() || !copy.flush())
+        return std::nullopt;
+    return ValuesOf(QSettings(copy.fileName(), QSettings::IniFormat));
+}
+
+// A QSettings elsewhere tells one state of the file from another by its size and its time in
+// milliseconds, and writes its own copy over a change it does not see: a new state gets another
+// millisecond than the state it replaces (a later one, and so none an earlier state had). Within
+// that millisecond, or within a coarser file clock's step, the copy is marked as written once the
+// clock has moved on.
+void KeepTimeApart(const QString& copy, std::int64_t replacedNs)
+{
+    constexpr std::int64_t kNsPerMs = 1000000;
+    const auto ms = [](std::int64_t ns) { return ns / kNsPerMs - (ns % kNsPerMs < 0 ? 1 : 0); };
+    // The coarsest file clocks step every two seconds.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const QByteArray name = QFile::encodeName(copy);
+    while (ms(StampOf(copy).modifiedNs) == ms(replacedNs)) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            LOG(WARNING) << "The settings file's time stays at the one it had; another program may miss the change";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::utimensat(AT_FDCWD, name.constData(), nullptr, 0);
+    }
+}
+
+// Removes a file when the scope ends, unless it has been renamed by then.
+class Leftover
+{
+public:
+    explicit Leftover(QString name) : m_name(std::move(name)) {}
+    ~Leftover() { QFile::remove(m_name); }
+    Leftover(const Leftover&) = delete;
+    Leftover& operator=(const Leftover&) = delete;
+
+private:
+    const QString m_name;
+};
 
 } // namespace
 
-SettingsManager::SettingsManager(const QString& iniFile)
-    : m_file(iniFile)
-    , m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+struct SettingsManager::State
 {
+    // A value set, or (without one) a key removed with every key under it.
+    struct Change
+    {
+        QString key;
+        std::optional<QVariant> value;
+    };
+
+    static void Apply(const Change& change, Values& values)
+    {
+        if (change.value) {
+            values.insert(change.key, *change.value);
+            return;
+        }
+        values.remove(change.key);
+        const QString group = change.key + QLatin1Char('/');
+        for (auto i = values.lowerBound(group); i != values.end() && i.key().startsWith(group);)
+            i = values.erase(i);
+    }
+
+    static void Apply(const Change& change, QSettings& settings)
+    {
+        if (!change.value)
+            settings.remove(change.key);
+        else if (!WrittenAlike(settings.value(change.key), *change.value))
+            settings.setValue(change.key, *change.value);
+    }
+
+    const QString file;
+    // The file as it was when last read or written here; empty before the first read.
+    std::optional<Tarsel::FileStamp> read;
+    // The file's values then, with the changes not yet written.
+    Values values;
+    std::vector<Change> pending;
+    // Receives the write posted to the event loop.
+    QObject writer;
+    bool writePosted = false;
+
+    explicit State(const QString& iniFile) : file(iniFile) {}
+
+    const Values& Current()
+    {
+        const Tarsel::FileStamp now = StampOf(file);
+        if (read && *read == now)
+            return values;
+        const std::optional<Snapshot> snapshot = Read(file);
+        // As to QSettings, a file that cannot be read holds nothing; it is not written either.
+        LOG_IF(WARNING, !snapshot) << "The settings file " << Name() << " cannot be read";
+        std::optional<Values> fresh = snapshot ? Parse(snapshot->text) : Values{};
+        if (!fresh) {
+            LOG(WARNING) << "No copy of the settings file " << Name() << " can be read; its values stay as they were";
+            return values;
+        }
+        read = snapshot ? snapshot->stamp : now;
+        values = std::move(*fresh);
+        for (const Change& change : pending)
+            Apply(change, values);
+        return values;
+    }
+
+    // Takes a change in, to be written in the event loop.
+    void Record(Change change)
+    {
+        Apply(change, values);
+        pending.push_back(std::move(change));
+        if (!std::exchange(writePosted, true))
+            QMetaObject::invokeMethod(&writer, [this] { writePosted = false; Write(); }, Qt::QueuedConnection);
+    }
+
+    // Puts the changes not yet written into the file as it is now, through a copy that QSettings
+    // edits and that then replaces the file; they stay pending when that fails.
+    void Write()
+    {
+        if (pending.empty())
+            return;
+        const QString target = Target(file);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QLockFile lock(QFileInfo(file).absoluteFilePath() + QLatin1String(".lock"));
+        if (!lock.lock()) {
+            LOG(WARNING) << "The settings file " << Name() << " cannot be locked; its changes wait";
+            return;
+        }
+        const std::optional<Snapshot> now = Read(target);
+        if (!now) {
+            LOG(WARNING) << "The settings file " << Name() << " cannot be read; its changes wait";
+            return;
+        }
+        QTemporaryFile reserved(target + QLatin1String(".XXXXXX"));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            LOG(WARNING) << "No copy of the settings file " << Name() << " can be made; its changes wait";
+            return;
+        }
+        const QString copyName = reserved.fileName();
+        const Leftover leftover(copyName);
+        const bool copied = !now->exists
+            || (reserved.write(now->text) == now->text.size() && reserved.flush()
+                && ::fchmod(reserved.handle(), now->permissions) == 0);
+        reserved.close();
+        if (!copied) {
+            LOG(WARNING) << "No copy of the settings file " << Name() << " can be made; its changes wait";
+            return;
+        }
+        // QSettings gives a file it makes the permissions of a new settings file.
+        if (!now->exists)
+            QFile::remove(copyName);
+        const Tarsel::FileStamp before = StampOf(copyName);
+
+        Values written;
+        {
+            QSettings copy(copyName, QSettings::IniFormat);
+            for (const Change& change : pending)
+                Apply(change, copy);
+            copy.sync();
+            const bool unchanged = StampOf(copyName) == before;
+            if (unchanged && copy.status() == QSettings::NoError) {
+                // QSettings found nothing to write: the file holds every change already.
+                values = ValuesOf(copy);
+                read = now->stamp;
+                pending.clear();
+                return;
+            }
+            // QSettings reports only the first error, which a malformed file it read may be.
+            if (unchanged || copy.status() == QSettings::AccessError) {
+                LOG(WARNING) << "The settings file " << Name() << " cannot be written; its changes wait";
+                return;
+            }
+            written = ValuesOf(copy);
+        }
+        if (now->exists)
+            KeepTimeApart(copyName, now->stamp.modifiedNs);
+        if (::rename(QFile::encodeName(copyName).constData(), QFile::encodeName(target).constData()) != 0) {
+            LOG(WARNING) << "The settings file " << Name() << " cannot be replaced; its changes wait";
+            return;
+        }
+        read = StampOf(file);
+        values = std::move(written);
+        pending.clear();
+    }
+
+    // The file's name, without the folders (the user's name among them).
+    std::string Name() const { return QFileInfo(file).fileName().toStdString(); }
+};
+
+SettingsManager::SettingsManager(const QString& iniFile) : m_state(std::make_unique<State>(iniFile)) {}
+
+SettingsManager::~SettingsManager()
+{
+    m_state->Write();
+    LOG_IF(ERROR, !m_state->pending.empty()) << "Settings changes are lost: " << m_state->Name() << " cannot be written";
 }
 
-SettingsManager::~SettingsManager() = default;
+QVariant SettingsManager::Value(const std::string& key) const { return m_state->Current().value(Normalized(key)); }
 
-bool SettingsManager::Contains(const std::string& key) const { return m_settings->contains(Key(key)); }
+bool SettingsManager::Contains(const std::string& key) const { return m_state->Current().contains(Normalized(key)); }
 
 bool SettingsManager::GetBool(const std::string& key, bool defaultValue) const
 {
-    const QVariant value = m_settings->value(Key(key));
+    const QVariant value = Value(key);
     if (value.type() == QVariant::Bool)
         return value.toBool();
     // An INI file gives text back, and Qt reads any text but "", "0" and "false" as true: only
@@ -72,20 +322,20 @@ bool SettingsManager::GetBool(const std::string& key, bool defaultValue) const
 int SettingsManager::GetInt(const std::string& key, int defaultValue) const
 {
     bool ok = false;
-    const int value = m_settings->value(Key(key)).toInt(&ok);
+    const int value = Value(key).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 std::int64_t SettingsManager::GetInt64(const std::string& key, std::int64_t defaultValue) const
 {
     bool ok = false;
-    const qlonglong value = m_settings->value(Key(key)).toLongLong(&ok);
+    const qlonglong value = Value(key).toLongLong(&ok);
     return ok ? static_cast<std::int64_t>(value) : defaultValue;
 }
 
 std::string SettingsManager::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    const QVariant value = m_settings->value(Key(key));
+    const QVariant value = Value(key);
     return value.canConvert<QString>() ? value.toString().toStdString() : defaultValue;
 }
 
@@ -100,63 +350,28 @@ void SettingsManager::SetString(const std::string& key, const std::string& value
 
 void SettingsManager::Set(const std::string& key, const QVariant& value)
 {
-    // Every value set makes QSettings write the whole file again, through a lock file and a
-    // synced save; the editor sets many values at every start to what they already are. The
-    // comparison is with the file as it is now: another process may have written it since it
-    // was read, and a value equal to the old one must then be written all the same.
-    ReadAgainIfChanged();
-    const QString name = Key(key);
-    if (WrittenAlike(m_settings->value(name), value))
+    // Each write replaces the whole file, through a lock file and a synced save; the editor sets
+    // many values at every start to what they already are. The comparison is with the file as it
+    // is now: another process may have written it since it was read, and a value equal to the
+    // old one must then be written all the same.
+    State::Change change{Normalized(key), value};
+    if (change.key.isEmpty() || WrittenAlike(m_state->Current().value(change.key), value))
         return;
-    m_settings->setValue(name, value);
+    m_state->Record(std::move(change));
 }
 
 void SettingsManager::Remove(const std::string& key)
 {
     // QSettings reads an empty key as "everything".
-    if (key.empty())
+    State::Change change{Normalized(key), std::nullopt};
+    if (change.key.isEmpty())
         return;
-    ReadAgainIfChanged();
-    m_settings->remove(Key(key));
-}
-
-// QSettings reads the file again only when its size or its time in milliseconds changed since
-// it last read or wrote it, and then writes its copy with this process's changes: after another
-// write that kept both (within the file clock's resolution, a second or two on some file
-// systems) it would put its old copy back. So whenever the file's full stamp shows a change
-// since QSettings last read it here (an own write included), the file's time is moved so that
-// QSettings must see it: to one time and then to another, as QSettings may hold either. The
-// time it is left at lies seconds before any later write (even seconds, below the file's own),
-// so a write by another process between here and QSettings' own write shows to QSettings too,
-// whatever the clock's resolution. QSettings and QSaveFile put a new file in place, which has
-// another inode; what no stamp can show is a rewrite in place keeping the size within the
-// clock's resolution (on a file system with one- or two-second times), by another program.
-void SettingsManager::ReadAgainIfChanged()
-{
-    const QByteArray file = QFile::encodeName(m_file);
-    if (m_read && StampOf(file) == *m_read)
+    const Values& now = m_state->Current();
+    const QString group = change.key + QLatin1Char('/');
+    const auto under = now.lowerBound(group);
+    if (!now.contains(change.key) && (under == now.end() || !under.key().startsWith(group)))
         return;
-    // What QSettings holds unwritten is written first: it takes the lock held below to write.
-    m_settings->sync();
-    // QSettings' own lock file, which any QSettings takes to write the file. Without the lock (a
-    // folder where it cannot be made) QSettings writes nothing either.
-    QLockFile lock(QFileInfo(m_file).absoluteFilePath() + QLatin1String(".lock"));
-    lock.lock();
-    const Tarsel::FileStamp now = StampOf(file);
-    if (now.regular) {
-        constexpr std::int64_t kNsPerSecond = 1000000000;
-        std::int64_t second = now.modifiedNs / kNsPerSecond - (now.modifiedNs % kNsPerSecond < 0 ? 1 : 0);
-        second -= second & 1;
-        bool moved = true;
-        for (const std::int64_t back : {4, 2}) {
-            moved = SetModified(file, second - back) && moved;
-            m_settings->sync();
-        }
-        LOG_IF(WARNING, !moved) << "The settings file's time cannot be set; another process's write may go unseen";
-    } else {
-        m_settings->sync();
-    }
-    m_read = StampOf(file);
+    m_state->Record(std::move(change));
 }
 
 } // namespace App

@@ -8,23 +8,21 @@
 
 #include <QString>
 
-#include "Tarsel/FileStamp.h"
-
 #include <memory>
-#include <optional>
 
-class QSettings;
 class QVariant;
 
 namespace App {
 
-// Settings kept in an INI file through QSettings; one object can serve as any of the five
-// settings managers of the context. A value set or removed is written (when QSettings writes,
-// in the event loop or when the object goes) into the file as it is then: what another process
-// wrote since this object read the file is kept, however close in time, and a value set to what
-// the file holds at that moment is not written at all. To that end the file's time of
-// modification may be moved a few seconds back. Values read may be older than the file. Not for
-// use from two threads at once.
+// Settings kept in an INI file in QSettings' format; one object can serve as any of the five
+// settings managers of the context. A value read is the file's as it is at that moment (read
+// again whenever its stamp changed), or one set through this object and not yet written. A value
+// set or removed is written (in the event loop, or when the object goes) into the file as it is
+// then, under the lock file that QSettings takes to write it: what another object or process
+// wrote, through this class or through QSettings, is kept, however close in time, and a value set
+// to what the file holds at that moment is not written at all. A write puts a new file in place
+// (at the end of a link) with the old one's permissions, at another millisecond than the old one,
+// so that QSettings elsewhere sees it. Not for use from two threads at once.
 class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
                                            public IProductSettingsManager,
                                            public IMailSettingsManager,
@@ -47,14 +45,12 @@ public:
     void Remove(const std::string& key) override;
 
 private:
-    void Set(const std::string& key, const QVariant& value);
-    // Has QSettings read the file again if it changed since QSettings last read it here.
-    void ReadAgainIfChanged();
+    struct State;
 
-    const QString m_file;
-    // The file as it was when QSettings last read it here; empty before the first read.
-    std::optional<Tarsel::FileStamp> m_read;
-    std::unique_ptr<QSettings> m_settings;
+    QVariant Value(const std::string& key) const;
+    void Set(const std::string& key, const QVariant& value);
+
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace App

@@ -27,6 +27,12 @@ struct FileStamp
         struct stat status{};
         if (::stat(path, &status) != 0)
             return std::nullopt;
+        return Of(status);
+    }
+
+    // The stamp that stat or fstat gave.
+    static FileStamp Of(const struct stat& status)
+    {
         constexpr std::int64_t kNs = 1000000000;
         return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                          static_cast<std::int64_t>(status.st_size),
