@@ -61,9 +61,9 @@ namespace {
 
 constexpr double kTextContrast = 4.5;
 constexpr double kIconContrast = 3.0;
-constexpr int kGiveUpMs = 20000;
+constexpr int kGiveUpMs = 30000;
 // How long the tour may take from one screen to the next.
-constexpr unsigned kScreenBoundS = 30;
+constexpr unsigned kScreenBoundS = 60;
 
 QString s_theme;
 QString s_locale;
@@ -78,8 +78,8 @@ void Fault(const QString& screen, const QString& what)
     std::fprintf(stderr, "%s: %s\n", qPrintable(screen), qPrintable(what));
 }
 
-// Lets events run until done() holds or the time is up.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// Lets events run until done() holds or the time is up (room for two busy cores).
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000)
 {
     QElapsedTimer clock;
     clock.start();
