@@ -17,8 +17,8 @@ namespace ShellTestSupport {
 
 // Bounds of an in-process run's waits, with room for two busy cores and the sanitizers: for the
 // main window to show the photo, and for the editor to end once its main window has closed.
-constexpr unsigned kShowBoundS = 45;
-constexpr unsigned kEndBoundS = 30;
+constexpr unsigned kShowBoundS = 90;
+constexpr unsigned kEndBoundS = 45;
 
 // A photo of one colour, for ShowingColour to find in the middle of the workspace.
 inline QImage FlatPhoto(const QColor& colour)

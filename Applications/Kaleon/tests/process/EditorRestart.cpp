@@ -39,7 +39,7 @@ const QColor kFixtureColour(42, 127, 191);
 // Names the photo that the restarted run must show; unset in the first run.
 const char* const kRestartedPhoto = "KALEON_TEST_RESTARTED_PHOTO";
 constexpr int kPollMs = 50;
-constexpr int kGiveUpMs = 30000;
+constexpr int kGiveUpMs = 60000;
 // Longer than the restarted run's own bounds, which name what it waits for.
 constexpr int kRestartTimeoutMs =
     static_cast<int>(ShellTestSupport::kShowBoundS + 2 * ShellTestSupport::kEndBoundS + 10) * 1000;

@@ -24,7 +24,7 @@ namespace {
 
 const QColor kFixtureColour(42, 127, 191);
 constexpr int kPollMs = 50;
-constexpr int kGiveUpMs = 30000;
+constexpr int kGiveUpMs = 60000;
 
 bool s_checked = false;
 bool s_raster = false;

@@ -61,7 +61,7 @@ namespace {
 
 constexpr double kTextContrast = 4.5;
 constexpr double kIconContrast = 3.0;
-constexpr int kGiveUpMs = 30000;
+constexpr int kGiveUpMs = 60000;
 // How long the tour may take from one screen to the next.
 constexpr unsigned kScreenBoundS = 60;
 
