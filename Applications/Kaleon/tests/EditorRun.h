@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "MainWindow.h"
 #include "TemporaryProfile.h"
+#include "TestSupport/WaitBound.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace ShellTestSupport {
+
+// Bounds of an in-process run's waits, with room for two busy cores and the sanitizers: for the
+// main window to show the photo, and for the editor to end once its main window has closed.
+constexpr unsigned kShowBoundS = 90;
+constexpr unsigned kEndBoundS = 45;
 
 // A photo of one colour, for ShowingColour to find in the middle of the workspace.
 inline QImage FlatPhoto(const QColor& colour)
@@ -37,6 +43,21 @@ inline int RunEditorOffline(const TemporaryProfile& profile, const QImage& photo
     std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
     std::vector<char*> arguments{program, offline.data(), const_cast<char*>(photoPath.c_str()), nullptr};
     return Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+}
+
+// Closes the main window as a person closes it; from then on the run waits for the editor's end.
+inline void CloseMainWindow(QWidget& window)
+{
+    TestSupport::Awaiting("the editor to end once its main window closed", kEndBoundS);
+    window.close();
+}
+
+// After the editor's end: what is left is the program's own end, its static objects and the
+// sanitizers' checks.
+inline int Ended(int result)
+{
+    TestSupport::Awaiting("the program to end after the editor ended", kEndBoundS);
+    return result;
 }
 
 // The editor's main window; null before it is built.

@@ -4,32 +4,19 @@
 // (120 unless set, 0 for none), after which the program says which test did not end and aborts,
 // long before CTest's timeout would end it unnamed.
 
+#include "AbortAlarm_p.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr unsigned kDefaultBound = 120;
-
-// Written before the bound is armed: the alarm's handler may only write and abort.
-char s_message[512];
-int s_messageLength = 0;
-
-void OnBoundPassed(int)
-{
-    if (::write(STDERR_FILENO, s_message, static_cast<size_t>(s_messageLength)) < 0) {
-        // Nothing left to tell: the abort below names the test through the launcher.
-    }
-    ::signal(SIGABRT, SIG_DFL);
-    std::abort();
-}
 
 class TestWatch : public testing::EmptyTestEventListener
 {
@@ -40,8 +27,6 @@ public:
             m_current = current;
         const char* bound = std::getenv("KALEON_TEST_BOUND");
         m_bound = bound && *bound ? static_cast<unsigned>(std::strtoul(bound, nullptr, 10)) : kDefaultBound;
-        if (m_bound > 0)
-            ::signal(SIGALRM, OnBoundPassed);
     }
 
 private:
@@ -55,7 +40,7 @@ private:
     void OnTestEnd(const testing::TestInfo&) override
     {
         if (m_bound > 0)
-            ::alarm(0);
+            TestSupport::AbortAlarm::Disarm();
         Record({});
     }
 
@@ -77,13 +62,9 @@ private:
 
     void Arm(const std::string& what) const
     {
-        if (m_bound == 0)
-            return;
-        s_messageLength = std::snprintf(s_message, sizeof(s_message), "\n%s %u s (KALEON_TEST_BOUND)\n",
-                                        what.c_str(), m_bound);
-        if (s_messageLength >= static_cast<int>(sizeof(s_message)))
-            s_messageLength = sizeof(s_message) - 1;
-        ::alarm(m_bound);
+        if (m_bound > 0)
+            TestSupport::AbortAlarm::Arm('\n' + what + ' ' + std::to_string(m_bound) + " s (KALEON_TEST_BOUND)\n",
+                                         m_bound);
     }
 
     std::string m_current;

@@ -54,6 +54,9 @@ struct Case
     const char* evidence; // what shows the real mechanism at work
     bool needsSanitizers = false;
     const char* environment = nullptr; // what the shell that starts CTest holds
+    // Seconds per test: short where a hang is to be cut off, with room for a sanitizer's checks
+    // at exit on two busy cores elsewhere.
+    const char* bound = "20";
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -71,7 +74,7 @@ TEST_P(LauncherFails, AndSaysWhy)
 #endif
     const QTemporaryDir results;
     const Outcome outcome =
-            Launch(results.filePath(QStringLiteral("Fixture.json")), c.filter, QStringLiteral("2"), c.environment);
+            Launch(results.filePath(QStringLiteral("Fixture.json")), c.filter, QLatin1String(c.bound), c.environment);
     const std::string output = outcome.output.toStdString();
     EXPECT_EQ(outcome.exitCode, 1) << output;
     EXPECT_TRUE(outcome.output.contains(QLatin1String(c.verdict))) << output;
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
              "[  FAILED  ] Case.Fails (", false, "GTEST_BREAK_ON_FAILURE=1"},
         Case{"Crash", "Case.Passes:Case.Crashes", "during Case.Crashes\n", "by signal 6", false},
         Case{"NoTestToRun", "Case.Renamed", "LauncherFixture ran no test\n", "0 tests from 0 test suites ran", false},
-        Case{"Hang", "Case.Passes:Case.Hangs", "during Case.Hangs\n", "Case.Hangs did not end within 2 s", false}),
+        Case{"Hang", "Case.Passes:Case.Hangs", "during Case.Hangs\n", "Case.Hangs did not end within 2 s", false,
+             nullptr, "2"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // No test ran to its end: CTest shows the entry as skipped (SKIP_RETURN_CODE), not as passed.

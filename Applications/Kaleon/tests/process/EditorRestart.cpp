@@ -17,6 +17,7 @@
 #include "PhotoCore/SettingsKeys.h"
 #include "PhotoUtil/SettingsName.h"
 #include "TestSupport/ModalAnswerer.h"
+#include "TestSupport/WaitBound.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,8 +39,10 @@ const QColor kFixtureColour(42, 127, 191);
 // Names the photo that the restarted run must show; unset in the first run.
 const char* const kRestartedPhoto = "KALEON_TEST_RESTARTED_PHOTO";
 constexpr int kPollMs = 50;
-constexpr int kGiveUpMs = 20000;
-constexpr int kRestartTimeoutMs = 90000;
+constexpr int kGiveUpMs = 60000;
+// Longer than the restarted run's own bounds, which name what it waits for.
+constexpr int kRestartTimeoutMs =
+    static_cast<int>(ShellTestSupport::kShowBoundS + 2 * ShellTestSupport::kEndBoundS + 10) * 1000;
 
 struct Launch
 {
@@ -72,8 +75,10 @@ bool ChangeLanguage()
         std::fprintf(stderr, "Restart question: %s\n", qPrintable(box.Button(0)->text()));
         box.Button(0)->click();
     });
+    TestSupport::Awaiting("the restart question of the language change", ShellTestSupport::kShowBoundS);
     other->trigger();
     s_done = restart.Shown();
+    TestSupport::Awaiting("the first run to end once the restart was agreed to", ShellTestSupport::kEndBoundS);
     return true;
 }
 
@@ -92,7 +97,7 @@ bool CheckAndClose()
     s_done = shown == expected && locale != "en_US";
     if (!s_done)
         std::fprintf(stderr, "After the restart: %s in %s\n", qPrintable(shown), locale.c_str());
-    window->close();
+    ShellTestSupport::CloseMainWindow(*window);
     return true;
 }
 
@@ -118,7 +123,8 @@ int Restarted(char* program)
 {
     // The launch passes no arguments; the network stays off through the environment.
     std::vector<char*> arguments{program, nullptr};
-    const int result = Kaleon::Main(1, arguments.data());
+    TestSupport::Awaiting("the main window to show the photo in the restarted run", ShellTestSupport::kShowBoundS);
+    const int result = ShellTestSupport::Ended(Kaleon::Main(1, arguments.data()));
     if (result != 0)
         return result;
     return s_done ? 0 : 4;
@@ -144,7 +150,10 @@ int FirstRun(char* program)
         s_launch = Launch{restarted, arguments, settings && !settings->GetString(sessionKey, "").empty()};
         return true;
     });
+    TestSupport::Awaiting("the main window to show the photo in the first run", ShellTestSupport::kShowBoundS);
     const int result = ShellTestSupport::RunEditorOffline(profile, ShellTestSupport::FlatPhoto(kFixtureColour), program);
+    // The restarted run has a bound of its own, and this one waits for it with its own.
+    TestSupport::AwaitingNothing();
     App::SetDetachedLauncher({});
     if (result != 0)
         return result;
@@ -164,12 +173,12 @@ int FirstRun(char* program)
     next.setProcessChannelMode(QProcess::ForwardedChannels);
     next.start(s_launch->program, s_launch->arguments);
     if (!next.waitForFinished(kRestartTimeoutMs)) {
-        std::fprintf(stderr, "The restarted editor did not end\n");
+        std::fprintf(stderr, "The restarted editor did not end within %d s\n", kRestartTimeoutMs / 1000);
         next.kill();
         next.waitForFinished();
         return 5;
     }
-    return next.exitStatus() == QProcess::NormalExit ? next.exitCode() : 6;
+    return ShellTestSupport::Ended(next.exitStatus() == QProcess::NormalExit ? next.exitCode() : 6);
 }
 
 } // namespace

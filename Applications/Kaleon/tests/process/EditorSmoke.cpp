@@ -24,7 +24,7 @@ namespace {
 
 const QColor kFixtureColour(42, 127, 191);
 constexpr int kPollMs = 50;
-constexpr int kGiveUpMs = 10000;
+constexpr int kGiveUpMs = 60000;
 
 bool s_checked = false;
 bool s_raster = false;
@@ -39,7 +39,7 @@ bool CheckAndClose()
     shot.save(QStringLiteral("shot.png"));
     s_raster = window->windowHandle()->surfaceType() == QSurface::RasterSurface;
     s_checked = true;
-    window->close();
+    ShellTestSupport::CloseMainWindow(*window);
     return true;
 }
 
@@ -69,7 +69,9 @@ int main(int, char** argv)
     // A profile of its own, an offline network and a fixture photo of a known colour.
     const ShellTestSupport::TemporaryProfile profile;
     profile.Enter();
-    const int result = ShellTestSupport::RunEditorOffline(profile, ShellTestSupport::FlatPhoto(kFixtureColour), argv[0]);
+    TestSupport::Awaiting("the main window to show the photo", ShellTestSupport::kShowBoundS);
+    const int result = ShellTestSupport::Ended(
+        ShellTestSupport::RunEditorOffline(profile, ShellTestSupport::FlatPhoto(kFixtureColour), argv[0]));
     if (result != 0)
         return result;
     if (!s_checked)

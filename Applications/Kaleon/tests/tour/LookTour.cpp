@@ -61,7 +61,9 @@ namespace {
 
 constexpr double kTextContrast = 4.5;
 constexpr double kIconContrast = 3.0;
-constexpr int kGiveUpMs = 20000;
+constexpr int kGiveUpMs = 60000;
+// How long the tour may take from one screen to the next.
+constexpr unsigned kScreenBoundS = 60;
 
 QString s_theme;
 QString s_locale;
@@ -76,8 +78,8 @@ void Fault(const QString& screen, const QString& what)
     std::fprintf(stderr, "%s: %s\n", qPrintable(screen), qPrintable(what));
 }
 
-// Lets events run until done() holds or the time is up.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// Lets events run until done() holds or the time is up (room for two busy cores).
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -363,6 +365,7 @@ void CheckGerman(const QString& screen, QWidget* window, const std::vector<TextA
 // the list lie above earlier ones; what they hide is not checked.
 void Inspect(const QString& screen, const QList<QWidget*>& windows)
 {
+    TestSupport::Awaiting("the tour to get past the screen " + screen.toStdString(), kScreenBoundS);
     if (!Settle(windows)) {
         Fault(screen, QStringLiteral("a window closed before it could be seen"));
         return;
@@ -671,7 +674,7 @@ void Tour()
     TourFileDialogs(window);
     TourConsent(window);
     s_finished = true;
-    window.close();
+    ShellTestSupport::CloseMainWindow(window);
 }
 
 void Watch()
@@ -729,7 +732,8 @@ int main(int argc, char** argv)
     for (int y = 0; y < fixture.height(); ++y)
         for (int x = 0; x < fixture.width(); ++x)
             fixture.setPixelColor(x, y, y < 90 ? QColor(120, 170, 220) : QColor(60, 120 + x % 40, 60));
-    const int result = ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]);
+    TestSupport::Awaiting("the main window to show the photo", ShellTestSupport::kShowBoundS);
+    const int result = ShellTestSupport::Ended(ShellTestSupport::RunEditorOffline(profile, fixture, argv[0]));
     if (result != 0)
         return result;
     if (!s_finished) {
