@@ -151,6 +151,14 @@ OglManager& OglManager::GetInstance()
     return manager;
 }
 
+OglManager::~OglManager()
+{
+    // Reached with a probe still running only when the process ends without Deinitialize (Qt ends
+    // it so when its X connection breaks): the probe ends with the process.
+    if (m_probe.joinable())
+        m_probe.detach();
+}
+
 void OglManager::Initialize()
 {
     const auto answer = [this](int version) {

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -108,6 +110,32 @@ TEST(OglManagerOnX, DeinitializeWaitsForTheProbeAndAnotherMayFollow)
     manager.Deinitialize();
 }
 
+constexpr char kExitWhileProbing[] = "--exit-while-probing";
+constexpr int kExitStatus = 3;
+
+TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
+{
+    // A second process of this program, which leaves by exit() as Qt does when its X connection
+    // breaks, while its probe still waits for the server.
+    QProcess probing;
+    probing.setProcessChannelMode(QProcess::ForwardedChannels);
+    probing.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kExitWhileProbing)});
+    ASSERT_TRUE(probing.waitForFinished(60000));
+    EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed on its way out";
+    EXPECT_EQ(probing.exitCode(), kExitStatus);
+}
+
 } // namespace
 
-int main(int argc, char** argv) { return TestSupport::RunQtTests<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0) {
+        const QGuiApplication application(argc, argv);
+        // Held to the end: exit() destroys no local object, and a static one would release it.
+        static const ServerGrab* const grab = new ServerGrab(20s);
+        (void)grab;
+        Ogl::OglManager::GetInstance().Initialize();
+        std::exit(kExitStatus);
+    }
+    return TestSupport::RunQtTests<QGuiApplication>(argc, argv);
+}

@@ -26,6 +26,7 @@ public:
 
 private:
     OglManager() = default;
+    ~OglManager();
 
     mutable std::mutex m_mutex;
     int m_version = 0;
