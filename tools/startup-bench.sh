@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the editor against the least Qt program showing the same photo, measured in one run
-# under a virtual X display, each start in a fresh profile. Prints the ratios of wall time and of peak
-# memory (targets: at most 1.2 each). Builds Release into build/bench first.
+# under a virtual X display, each start in a fresh profile, until the photo is shown and the window
+# answers. Prints the ratios of wall time, processor time and peak memory (targets: at most 1.2 for
+# time and memory). Builds Release into build/bench first.
 #   tools/startup-bench.sh [pairs]
 set -euo pipefail
 

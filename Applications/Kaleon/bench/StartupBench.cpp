@@ -1,6 +1,7 @@
 // Start-up of the editor against the least Qt program showing the same photo (StartupBaseline):
-// the wall time from the start of the process to its window showing the photo, and the peak
-// resident memory of the run. The two are started in pairs, one right after the other, the order
+// the wall time from the start of the process until its window shows the photo and answers (a
+// window laid over it and taken away again, the photo is painted anew), the processor time used
+// until then, and the peak resident memory of the run. The two are started in pairs, one right after the other, the order
 // alternating from pair to pair, after a warm-up pair that is not counted (it fills the page
 // cache). Each start gets a fresh, empty home and XDG folders of its own, so that every start of
 // either program is a first start and none reads what an earlier one left. The figure is the
@@ -37,7 +38,8 @@ constexpr int kDefaultPairs = 31;
 struct Sample
 {
     double windowSeconds = 0; // to the titled window on the screen
-    double seconds = 0; // to the photo's pixels in it
+    double shownSeconds = 0; // to the photo's pixels in it
+    double seconds = 0; // to the photo painted again after the window was covered and uncovered
     double cpuSeconds = -1; // the processor time used until then; negative when not counted
     double mebibytes = 0;
 };
@@ -55,7 +57,9 @@ std::vector<std::string> FreshProfile(const QTemporaryDir& home)
 }
 
 // The window counts as showing the photo once its pixels hold a patch of the photo's colour:
-// a window can be on the screen, titled with the photo's name, well before it is painted.
+// a window can be on the screen, titled with the photo's name, well before it is painted. It
+// answers once it paints the photo again after a window passed over it: a program whose GUI
+// thread is still busy starting leaves the uncovered window as the cover left it.
 bool Measure(const std::vector<std::string>& command, const QString& photo, QRgb photoColour, Sample& sample)
 {
     const QTemporaryDir home;
@@ -67,14 +71,18 @@ bool Measure(const std::vector<std::string>& command, const QString& photo, QRgb
     const bool painted =
         window != 0 && WindowProbe::WaitForColour(window, photoColour, started.pid, std::chrono::seconds(60));
     const auto shown = std::chrono::steady_clock::now();
+    const bool answered =
+        painted && WindowProbe::WaitForAnswer(window, photoColour, started.pid, std::chrono::seconds(60));
+    const auto answer = std::chrono::steady_clock::now();
     sample.cpuSeconds = WindowProbe::CpuSeconds(started);
     if (window != 0)
         WindowProbe::RequestClose(window);
     const WindowProbe::Ended ended = WindowProbe::Wait(started, std::chrono::seconds(30));
     sample.windowSeconds = std::chrono::duration<double>(mapped - started.at).count();
-    sample.seconds = std::chrono::duration<double>(shown - started.at).count();
+    sample.shownSeconds = std::chrono::duration<double>(shown - started.at).count();
+    sample.seconds = std::chrono::duration<double>(answer - started.at).count();
     sample.mebibytes = ended.peakKiB / 1024.0;
-    return painted && ended.exitCode == 0;
+    return answered && ended.exitCode == 0;
 }
 
 // The q-quantile with linear interpolation between the ranks (q = 0.5: the median).
@@ -133,7 +141,7 @@ int main(int argc, char** argv)
         const int first = pair < 0 ? 0 : pair % 2;
         for (const int program : {first, 1 - first}) {
             if (!Measure(commands[program], title, photoColour, sample[program])) {
-                std::fprintf(stderr, "%s did not show %s and end cleanly\n", commands[program][0].c_str(),
+                std::fprintf(stderr, "%s did not show %s, answer and end cleanly\n", commands[program][0].c_str(),
                              qPrintable(title));
                 return 1;
             }
@@ -146,32 +154,37 @@ int main(int argc, char** argv)
         if (sample[0].cpuSeconds > 0 && sample[1].cpuSeconds > 0)
             cpuRatios.push_back(sample[0].cpuSeconds / sample[1].cpuSeconds);
         memoryRatios.push_back(sample[0].mebibytes / sample[1].mebibytes);
-        std::fprintf(stderr, "pair %2d: editor %.3f s (%.3f s cpu), baseline %.3f s (%.3f s cpu), ratio %.3f\n",
-                     pair + 1, sample[0].seconds, sample[0].cpuSeconds, sample[1].seconds, sample[1].cpuSeconds,
+        std::fprintf(stderr,
+                     "pair %2d: editor shown %.3f s, answers %.3f s (%.3f s cpu, %.1f MiB), baseline shown %.3f s, "
+                     "answers %.3f s (%.3f s cpu, %.1f MiB), ratio %.3f\n",
+                     pair + 1, sample[0].shownSeconds, sample[0].seconds, sample[0].cpuSeconds, sample[0].mebibytes,
+                     sample[1].shownSeconds, sample[1].seconds, sample[1].cpuSeconds, sample[1].mebibytes,
                      timeRatios.back());
     }
 
-    std::printf("Start-up to the shown photo: %d pairs after a warm-up pair, on cores %s\n", pairs, Cores().c_str());
+    std::printf("Start-up until the photo is shown and the window answers: %d pairs after a warm-up pair, on cores %s\n", pairs, Cores().c_str());
     for (int program = 0; program < 2; ++program) {
-        std::vector<double> window, shown, painting, cpu, memory;
+        std::vector<double> window, painting, answering, answered, cpu, memory;
         for (const Sample& s : samples[program]) {
             window.push_back(s.windowSeconds);
+            painting.push_back(s.shownSeconds - s.windowSeconds);
+            answering.push_back(s.seconds - s.shownSeconds);
+            answered.push_back(s.seconds);
             cpu.push_back(s.cpuSeconds);
-            shown.push_back(s.seconds);
-            painting.push_back(s.seconds - s.windowSeconds);
             memory.push_back(s.mebibytes);
         }
-        std::printf("  %-8s median %.3f s to the shown photo (min %.3f, max %.3f): window up at %.3f s, photo "
-                    "painted %.3f s later; %.3f s of processor time; %.1f MiB peak\n",
-                    names[program], Median(shown), Quantile(shown, 0), Quantile(shown, 1), Median(window),
-                    Median(painting), Median(cpu), Median(memory));
+        std::printf("  %-8s median %.3f s until it answers (min %.3f, max %.3f): window up at %.3f s, photo "
+                    "painted %.3f s later, painted again %.3f s after that; %.3f s of processor time; %.1f MiB "
+                    "peak\n",
+                    names[program], Median(answered), Quantile(answered, 0), Quantile(answered, 1), Median(window),
+                    Median(painting), Median(answering), Median(cpu), Median(memory));
     }
     std::printf("wall-time ratio   %.3f  (per-pair median; IQR %.3f to %.3f, min %.3f, max %.3f; target at most 1.2)\n",
                 Median(timeRatios), Quantile(timeRatios, 0.25), Quantile(timeRatios, 0.75), Quantile(timeRatios, 0),
                 Quantile(timeRatios, 1));
     if (cpuRatios.size() == timeRatios.size()) {
         std::printf("cpu-time ratio    %.3f  (per-pair median; IQR %.3f to %.3f; processor time of all the program's "
-                    "threads until the photo shows, less swayed by other load; the X server's share left out)\n",
+                    "threads until the window answers, less swayed by other load; the X server's share left out)\n",
                     Median(cpuRatios), Quantile(cpuRatios, 0.25), Quantile(cpuRatios, 0.75));
     }
     std::printf("peak-memory ratio %.3f  (per-pair median; min %.3f, max %.3f; target at most 1.2)\n",

@@ -78,6 +78,54 @@ bool Running(pid_t pid)
     return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
+enum class Column { Shows, Lacks, Gone };
+
+// Whether the column through the window's middle shows a run of pixels of colour (each channel
+// within a few steps).
+Column ColumnOf(xcb_window_t window, QRgb colour)
+{
+    constexpr int kRun = 8;
+    constexpr int kTolerance = 3;
+    const auto near = [colour](std::uint32_t pixel) {
+        return std::abs(qRed(pixel) - qRed(colour)) <= kTolerance
+            && std::abs(qGreen(pixel) - qGreen(colour)) <= kTolerance
+            && std::abs(qBlue(pixel) - qBlue(colour)) <= kTolerance;
+    };
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr));
+    if (!geometry)
+        return Column::Gone;
+    const Reply<xcb_get_image_reply_t> column(xcb_get_image_reply(
+        Connection(),
+        xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, geometry->width / 2, 0, 1, geometry->height,
+                      ~0u),
+        nullptr));
+    if (!column || xcb_get_image_data_length(column.get()) < geometry->height * 4)
+        return Column::Lacks;
+    const std::uint8_t* data = xcb_get_image_data(column.get());
+    int run = 0;
+    for (int y = 0; y < geometry->height && run < kRun; ++y) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + std::size_t(y) * 4, sizeof pixel);
+        run = near(pixel) ? run + 1 : 0;
+    }
+    return run == kRun ? Column::Shows : Column::Lacks;
+}
+
+bool WaitForColumn(xcb_window_t window, QRgb colour, Column wanted, pid_t pid,
+                   std::chrono::steady_clock::time_point until)
+{
+    while (std::chrono::steady_clock::now() < until && Running(pid)) {
+        const Column column = ColumnOf(window, colour);
+        if (column == wanted)
+            return true;
+        if (column == Column::Gone)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 } // namespace
 
 Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides)
@@ -160,38 +208,31 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
 
 bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout)
 {
-    constexpr int kRun = 8;
-    constexpr int kTolerance = 3;
-    const auto near = [colour](std::uint32_t pixel) {
-        return std::abs(qRed(pixel) - qRed(colour)) <= kTolerance
-            && std::abs(qGreen(pixel) - qGreen(colour)) <= kTolerance
-            && std::abs(qBlue(pixel) - qBlue(colour)) <= kTolerance;
-    };
+    return WaitForColumn(window, colour, Column::Shows, pid, std::chrono::steady_clock::now() + timeout);
+}
+
+bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout)
+{
     const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until && Running(pid)) {
-        const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr));
-        if (!geometry)
-            return false;
-        const Reply<xcb_get_image_reply_t> column(xcb_get_image_reply(
-            Connection(),
-            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, geometry->width / 2, 0, 1,
-                          geometry->height, ~0u),
-            nullptr));
-        if (column && xcb_get_image_data_length(column.get()) >= geometry->height * 4) {
-            const std::uint8_t* data = xcb_get_image_data(column.get());
-            int run = 0;
-            for (int y = 0; y < geometry->height && run < kRun; ++y) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, data + std::size_t(y) * 4, sizeof pixel);
-                run = near(pixel) ? run + 1 : 0;
-            }
-            if (run == kRun)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    xcb_connection_t* const c = Connection();
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
+    if (!geometry || !origin)
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    // Override-redirect: put on the screen at once, where it is asked, with no window manager's say.
+    const std::uint32_t values[] = {qGray(colour) >= 128 ? screen->black_pixel : screen->white_pixel, 1};
+    const xcb_window_t cover = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, screen->root, origin->dst_x, origin->dst_y, geometry->width,
+                      geometry->height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, cover);
+    xcb_flush(c);
+    const bool covered = WaitForColumn(window, colour, Column::Lacks, pid, until);
+    xcb_destroy_window(c, cover);
+    xcb_flush(c);
+    return covered && WaitForColumn(window, colour, Column::Shows, pid, until);
 }
 
 QImage Grab(unsigned window)

@@ -38,6 +38,14 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
 // timeout passed or the program pid ended first.
 bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout);
 
+// Covers the window with one of the probe's own, as another window passing over it would, takes it
+// away again and waits until the column through the window's middle shows a run of colour once
+// more: the program has answered the exposure and painted anew. The cover is of a colour far
+// from colour, and the program's window keeps the cover's pixels until the program repaints (Qt's
+// windows have no background of the server's to restore). False when the cover was not seen on
+// the window, when timeout passed or when the program pid ended first.
+bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout);
+
 // The window's pixels as the X server holds them.
 QImage Grab(unsigned window);
 

@@ -113,8 +113,8 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
     VLOG(30) << "Mediator initialized";
     mainWindow->show();
     VLOG(30) << "Main window is shown";
-    // The photo is on the screen before the OpenGL probe, which loads the driver for a tenth of a
-    // second or more; the window would wait for it unpainted.
+    // The photo is on the screen before the OpenGL probe starts: its thread loads the driver for a
+    // tenth of a second or more and would take a processor from the first paint.
     Util::WaitUntilExposed(*mainWindow, kFirstPaintBoundMs);
 
     Ogl::OglManager::GetInstance().Initialize();
