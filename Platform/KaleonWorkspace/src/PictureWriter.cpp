@@ -3,6 +3,7 @@
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
