@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 namespace Kaleon {
@@ -23,8 +24,10 @@ struct PictureFile
 };
 
 // Checks and decodes the file; safe on any thread. path is the name as the file system has it
-// (bytes), which need not be valid text in the locale's encoding.
-PictureFile ReadPictureFile(const QByteArray& path);
+// (bytes), which need not be valid text in the locale's encoding. Once abandoned (when given)
+// becomes true, the read stops at its next piece of input and returns a null image with no
+// error: the caller no longer wants the picture.
+PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
 
 // What the process's read-ahead holds for path (bytes, as above), if it holds it and may be
 // used; empty otherwise. Either way the read-ahead is used up. GUI thread.

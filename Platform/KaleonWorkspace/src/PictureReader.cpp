@@ -165,8 +165,10 @@ QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString*
     return image;
 }
 
-PictureFile ReadPictureFile(const QByteArray& path)
+PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned)
 {
+    if (abandoned != nullptr && abandoned->load())
+        return {};
     const QString name = QFileInfo(QFile::decodeName(path)).fileName();
     struct stat status{};
     if (::stat(path.constData(), &status) != 0) {
