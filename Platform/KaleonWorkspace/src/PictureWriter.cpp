@@ -44,11 +44,11 @@ QString WriteFailure(QImageWriter::ImageWriterError error)
 }
 
 // Why the file at path cannot be written, from the file's error and the folder it goes to.
-QString SaveFailure(const QFileDevice& file, const QString& path)
+QString SaveFailure(QFileDevice::FileError error, const QString& path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    switch (file.error()) {
+    switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         if (!folder.isDir())
@@ -100,8 +100,16 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
 QString WritePictureFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return SaveFailure(file, path);
+    if (!file.open(QIODevice::WriteOnly))
+        return SaveFailure(file.error(), path);
+    // Note: QSaveFile tells a full disk badly: a write cut short sets no error, one that writes
+    // nothing says the system lacks resources, and commit() puts the file in place even when its
+    // last flush fails. So all is written before commit(), and any failure on the way is a write
+    // that failed.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return SaveFailure(QFileDevice::WriteError, path);
+    if (!file.commit())
+        return SaveFailure(file.error(), path);
     return {};
 }
 
