@@ -43,18 +43,65 @@ QImage DecodeAgain(const QByteArray& encoded, QString* error)
     return DecodePicture(encoded, PictureColours::ForScreen, error);
 }
 
+// path as the name of a picture file: one whose suffix is not a picture's ("2024.05.01",
+// "Mt. Fuji", "scan.gif") gets suffix, after the dot it ends in if it ends in one ("photo.").
+QString WithPictureSuffix(const QString& path, const QString& suffix)
+{
+    if (PictureSuffixes().contains(QFileInfo(path).suffix().toLower()))
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
+}
+
+// The dialog that picks a picture file. To save, its default suffix, that of the filter chosen,
+// completes every name without a picture suffix, not only those without a dot, before it asks
+// whether to replace a file: it asks about the file that will be written.
+class PictureFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    // The file to write, once a Save As dialog is accepted.
+    QString Chosen() const { return m_chosen; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        // A folder is opened, and the dialog's own checks refuse what else it cannot take.
+        if (acceptMode() != AcceptSave || files.size() != 1 || QFileInfo(files.constFirst()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = WithPictureSuffix(files.constFirst(), defaultSuffix());
+        const QFileInfo file(path);
+        if (file.exists()) {
+            Util::AlertBox box(Util::AlertBox::Question, windowTitle(),
+                               WorkspaceWindow::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                               QMessageBox::Yes | QMessageBox::No, this);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.Exec() != QMessageBox::Yes)
+                return;
+        }
+        m_chosen = path;
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_chosen;
+};
+
 // The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
-// filter of format (the picture's own, "png" or "jpeg") is chosen at first; a name typed without a
-// suffix gets that of the filter chosen before the dialog asks whether to replace a file, so that
-// it asks about the file that will be written.
+// filter of format (the picture's own, "png" or "jpeg") is chosen at first, and a name without a
+// picture suffix gets that of the filter chosen.
 QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QByteArray& format = {})
 {
     const bool save = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
+    PictureFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
+        // The dialog asks itself, about the name completed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QString png = WorkspaceWindow::tr("PNG pictures (*.png)");
         const QString jpeg = WorkspaceWindow::tr("JPEG pictures (*.jpg *.jpeg)");
         dialog.setNameFilters({png, jpeg});
@@ -71,7 +118,7 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return save ? dialog.Chosen() : dialog.selectedFiles().constFirst();
 }
 
 // The workspace's own controller: it answers from the window's current picture.

@@ -43,7 +43,14 @@ public:
             auto& box = static_cast<QMessageBox&>(dialog);
             if (text != nullptr)
                 *text = box.text();
-            box.button(button)->click();
+            QAbstractButton* pressed = box.button(button);
+            if (pressed == nullptr) {
+                // Another box than the one expected: the test fails, it does not crash.
+                ADD_FAILURE() << "The box \"" << box.text().toStdString() << "\" has not the button expected";
+                box.reject();
+                return;
+            }
+            pressed->click();
         };
     }
 

@@ -45,6 +45,16 @@ TEST(PictureWriterTest, SaveAsWritesTheChosenFormatUnderItsSuffixAndAsksAboutTha
         {"the typed suffix's format replaced by the filter's", "jpg", "holiday.png", false, nullptr, "holiday.png", "png"},
         {"the question about the file written missing", "jpg", "holiday", false, "holiday.jpg", "holiday.jpg", "jpeg"},
         {"the question asked about the name typed", "jpg", "holiday", false, "holiday", "holiday.jpg", "jpeg"},
+        // A name whose last dot starts no picture suffix is completed as one without a dot.
+        {"a name with dots refused", "jpg", "2024.05.01", false, nullptr, "2024.05.01.jpg", "jpeg"},
+        {"a name with a dot and a space refused", "png", "Mt. Fuji", false, nullptr, "Mt. Fuji.png", "png"},
+        {"a name ending in a dot refused", "png", "picture.", false, nullptr, "picture.png", "png"},
+        {"a name ending in a dot given a second one", "jpg", "picture.", false, nullptr, "picture.jpg", "jpeg"},
+        {"the suffix of another format refused", "png", "scan.gif", false, nullptr, "scan.gif.png", "png"},
+        {"the chosen filter ignored for a name with dots", "jpg", "2024.05.01", true, nullptr, "2024.05.01.png", "png"},
+        {"the question about the completed file missing", "jpg", "2024.05.01", false, "2024.05.01.jpg", "2024.05.01.jpg", "jpeg"},
+        {"the question asked about the dotted name typed", "jpg", "Mt. Fuji", false, "Mt. Fuji", "Mt. Fuji.jpg", "jpeg"},
+        {"a suffix in capitals completed again", "png", "holiday.JPG", false, nullptr, "holiday.JPG", "jpeg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
