@@ -5,14 +5,18 @@
 #include <QOpenGLContext>
 
 #include <GL/glx.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
 #include <malloc.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <mutex>
 
 namespace Ogl {
 
@@ -69,35 +73,213 @@ bool HasExtension(const char* extensions, const char* name)
     return false;
 }
 
+// The probe's time in the OpenGL libraries. Qt ends the process by exit() from the GUI thread when
+// its X connection breaks, and exit() would destroy the libraries' static objects under a probe
+// still in them: the first thing exit() runs on that thread, its thread-local destructors, waits
+// for the probe to leave them, and keeps it out from then on. The wait is short: without its
+// server the probe's requests fail at once.
+class DriverGate
+{
+public:
+    // False once the process ends: the probe must give up.
+    bool Enter()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_inside = !m_closed;
+        return m_inside;
+    }
+
+    void Leave()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_inside = false;
+        }
+        m_changed.notify_all();
+    }
+
+    void Close()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_closed = true;
+        m_changed.wait(lock, [this] { return !m_inside; });
+    }
+
+    static DriverGate& Instance()
+    {
+        // Never destroyed: a probe may still pass it while the process ends.
+        static DriverGate* const gate = new DriverGate;
+        return *gate;
+    }
+
+    // On the thread that starts the probe: exit() there closes the gate first.
+    static void CloseOnExit()
+    {
+        struct Closer
+        {
+            ~Closer() { Instance().Close(); }
+        };
+        static thread_local const Closer closer;
+        (void)closer;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_inside = false;
+    bool m_closed = false;
+};
+
+// The probe's passes through the gate; left at the latest when it goes.
+class DriverUse
+{
+public:
+    DriverUse() = default;
+    ~DriverUse() { Leave(); }
+    DriverUse(const DriverUse&) = delete;
+    DriverUse& operator=(const DriverUse&) = delete;
+
+    bool Enter() { return m_inside = DriverGate::Instance().Enter(); }
+    void Leave()
+    {
+        if (m_inside)
+            DriverGate::Instance().Leave();
+        m_inside = false;
+    }
+
+private:
+    bool m_inside = false;
+};
+
+// The probe's own X connection. When the server goes away, Xlib's handlers would end the process
+// from the probe's thread while Qt ends it from the GUI thread for its own connection; here the
+// probe learns of the loss instead, and then sends nothing more.
+class ProbeDisplay
+{
+public:
+    ProbeDisplay()
+    {
+        t_probing = true;
+        m_display = XOpenDisplay(nullptr);
+        if (m_display != nullptr) {
+            t_display = m_display;
+            XSetIOErrorExitHandler(m_display, [](Display*, void*) {}, nullptr);
+        }
+    }
+
+    ~ProbeDisplay()
+    {
+        // Xlib sends nothing more on a connection it has seen break; closing frees the client's side.
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+        t_display = nullptr;
+        t_lost = false;
+        t_probing = false;
+    }
+
+    ProbeDisplay(const ProbeDisplay&) = delete;
+    ProbeDisplay& operator=(const ProbeDisplay&) = delete;
+
+    Display* Get() const { return m_display; }
+    // Mesa speaks through XCB as well as Xlib: a break either of them saw. Once lost, the driver's
+    // state for the display may be half made, and no further call into it is safe.
+    bool Lost() const { return t_lost || xcb_connection_has_error(XGetXCBConnection(m_display)) != 0; }
+
+    // Process-wide: Xlib has one I/O error handler for all connections. The others keep theirs
+    // (Qt's, which ends the process). Installed on the GUI thread, once Qt has set its own.
+    static void HandleIoErrors()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] {
+            s_previous = XSetIOErrorHandler(OnIoError);
+            struct sigaction action = {};
+            action.sa_sigaction = OnFault;
+            action.sa_flags = SA_SIGINFO;
+            sigemptyset(&action.sa_mask);
+            sigaction(SIGSEGV, &action, &s_previousFault);
+        });
+    }
+
+private:
+    // Mesa 22 reads the replies of a broken connection without looking (its check for shared
+    // memory, while a screen is set up), so the server's loss may fault the probe inside the
+    // driver. Such a fault ends the process as Xlib ends it on a lost connection; any other goes
+    // on to the handler before (the crash report).
+    static void OnFault(int signal, siginfo_t* info, void* context)
+    {
+        if (t_display != nullptr && xcb_connection_has_error(XGetXCBConnection(t_display)) != 0) {
+            static const char message[] = "The X11 connection of the OpenGL probe broke inside the driver\n";
+            (void)!write(STDERR_FILENO, message, sizeof message - 1);
+            _exit(1);
+        }
+        if ((s_previousFault.sa_flags & SA_SIGINFO) != 0) {
+            s_previousFault.sa_sigaction(signal, info, context);
+        } else if (s_previousFault.sa_handler != SIG_DFL && s_previousFault.sa_handler != SIG_IGN) {
+            s_previousFault.sa_handler(signal);
+        } else {
+            // The fault comes again on return, and ends the process as it would have.
+            ::signal(SIGSEGV, SIG_DFL);
+        }
+    }
+
+    static int OnIoError(Display* display)
+    {
+        if (!t_probing)
+            return s_previous(display);
+        if (display != t_display) {
+            // The connection broke while XOpenDisplay still talked to the server, before its exit
+            // handler could be set, and Xlib exits once this returns: end as Qt ends on a lost
+            // connection, without running the exit handlers beside the GUI thread's.
+            std::fputs("The X11 connection of the OpenGL probe broke while it opened\n", stderr);
+            _exit(1);
+        }
+        t_lost = true;
+        return 0;
+    }
+
+    static inline XIOErrorHandler s_previous = nullptr;
+    static inline struct sigaction s_previousFault = {};
+    static inline thread_local bool t_probing = false;
+    static inline thread_local Display* t_display = nullptr;
+    static inline thread_local bool t_lost = false;
+
+    Display* m_display = nullptr;
+};
+
 // Mesa tells the version without a context, which spares the rasteriser threads and the memory
 // a context sets up. 0 when the driver cannot tell it that way.
-int RendererVersion(const Glx& glx, Display* display, int screen)
+int RendererVersion(const Glx& glx, const ProbeDisplay& display, int screen)
 {
-    if (!HasExtension(glx.queryExtensionsString(display, screen), "GLX_MESA_query_renderer"))
+    if (!HasExtension(glx.queryExtensionsString(display.Get(), screen), "GLX_MESA_query_renderer") || display.Lost())
         return 0;
     const auto query = reinterpret_cast<PFNGLXQUERYRENDERERINTEGERMESAPROC>(
         glx.getProcAddress(reinterpret_cast<const GLubyte*>("glXQueryRendererIntegerMESA")));
     unsigned int version[3] = {};
     if (query == nullptr
-        || !query(display, screen, 0, GLX_RENDERER_OPENGL_COMPATIBILITY_PROFILE_VERSION_MESA, version))
+        || !query(display.Get(), screen, 0, GLX_RENDERER_OPENGL_COMPATIBILITY_PROFILE_VERSION_MESA, version)
+        || display.Lost())
         return 0;
     return int(version[0] * 100 + version[1]);
 }
 
 // The version of a context made current on a one-pixel pbuffer.
-int ContextVersion(const Glx& glx, Display* display, int screen)
+int ContextVersion(const Glx& glx, const ProbeDisplay& probeDisplay, int screen)
 {
+    Display* const display = probeDisplay.Get();
     const int attributes[] = {GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT, None};
     int count = 0;
     GLXFBConfig* configs = glx.chooseFbConfig(display, screen, attributes, &count);
     if (configs == nullptr)
         return 0;
     int version = 0;
-    if (count > 0) {
+    if (count > 0 && !probeDisplay.Lost()) {
         const int size[] = {GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None};
         const GLXPbuffer pbuffer = glx.createPbuffer(display, configs[0], size);
-        const GLXContext context = glx.createNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        if (pbuffer != 0 && context != nullptr && glx.makeContextCurrent(display, pbuffer, pbuffer, context)) {
+        const GLXContext context = probeDisplay.Lost()
+            ? nullptr
+            : glx.createNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+        if (pbuffer != 0 && context != nullptr && !probeDisplay.Lost()
+            && glx.makeContextCurrent(display, pbuffer, pbuffer, context) && !probeDisplay.Lost()) {
             const auto* text = reinterpret_cast<const char*>(glx.getString(GL_VERSION));
             int major = 0;
             int minor = 0;
@@ -105,30 +287,38 @@ int ContextVersion(const Glx& glx, Display* display, int screen)
                 version = major * 100 + minor;
             glx.makeContextCurrent(display, None, None, nullptr);
         }
+        // What the client holds of them is freed even on a lost connection, where Xlib sends nothing.
         if (context != nullptr)
             glx.destroyContext(display, context);
         if (pbuffer != 0)
             glx.destroyPbuffer(display, pbuffer);
     }
     XFree(configs);
-    return version;
+    return probeDisplay.Lost() ? 0 : version;
 }
 
 // The version a context of Qt's default format gets: the driver's compatibility profile. Its own
 // X connection keeps the driver off the one Qt reads on the GUI thread.
 int ProbeGlx()
 {
+    DriverUse driver;
+    if (!driver.Enter())
+        return 0;
     // Never closed: a driver does not unload cleanly.
     void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr)
         return 0;
     const Glx glx(library);
-    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    if (!glx.Complete() || !display)
+    if (!glx.Complete())
         return 0;
-    const int screen = DefaultScreen(display.get());
-    const int version = RendererVersion(glx, display.get(), screen);
-    return version != 0 ? version : ContextVersion(glx, display.get(), screen);
+    // Opening may wait for the server (a grab), and uses no OpenGL library: the process may end meanwhile.
+    driver.Leave();
+    const ProbeDisplay display;
+    if (!driver.Enter() || display.Get() == nullptr)
+        return 0;
+    const int screen = DefaultScreen(display.Get());
+    const int version = RendererVersion(glx, display, screen);
+    return version != 0 || display.Lost() ? version : ContextVersion(glx, display, screen);
 }
 
 int ProbeQt()
@@ -170,6 +360,8 @@ void OglManager::Initialize()
     if (QGuiApplication::instance() == nullptr) {
         answer(0);
     } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ProbeDisplay::HandleIoErrors();
+        DriverGate::CloseOnExit();
         if (!m_probe.joinable())
             m_probe = std::thread([answer] { answer(ProbeGlx()); });
     } else {

@@ -7,16 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +123,224 @@ TEST(OglManagerOnX, DeinitializeWaitsForTheProbeAndAnotherMayFollow)
     manager.Deinitialize();
 }
 
+TEST(OglManagerOnX, DeinitializeReturnsOnlyOnceTheProbeHasEnded)
+{
+    Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
+    ServerGrab grab(20s);
+    manager.Initialize();
+    std::atomic<bool> released{false};
+    std::thread release([&] {
+        std::this_thread::sleep_for(300ms);
+        released = true;
+        grab.Release();
+    });
+    manager.Deinitialize();
+    EXPECT_TRUE(released) << "Deinitialize returned while the probe still waited for the server";
+    release.join();
+}
+
+// Relays the X connections made to display :number (an abstract socket) to the display named
+// upstream, and cuts each one at its first GLX request: to the client, the server went away.
+class CuttingRelay
+{
+public:
+    CuttingRelay(std::string upstream, int number) : m_upstream(std::move(upstream))
+    {
+        xcb_connection_t* connection = xcb_connect(m_upstream.c_str(), nullptr);
+        xcb_query_extension_reply_t* glx = xcb_query_extension_reply(
+            connection, xcb_query_extension(connection, 3, "GLX"), nullptr);
+        m_glxOpcode = glx != nullptr && glx->present != 0 ? glx->major_opcode : 0;
+        std::free(glx);
+        xcb_disconnect(connection);
+
+        m_listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(m_listener, 4) != 0)
+            return;
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~CuttingRelay()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_listener);
+    }
+
+    CuttingRelay(const CuttingRelay&) = delete;
+    CuttingRelay& operator=(const CuttingRelay&) = delete;
+
+    bool Listening() const { return m_thread.joinable() && m_glxOpcode != 0; }
+    bool Cut() const { return m_cut; }
+
+private:
+    struct Link
+    {
+        int client;
+        int server;
+        std::vector<unsigned char> pending; // from the client, not yet whole requests
+        bool setUp = false;
+    };
+
+    int ConnectUpstream() const
+    {
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + m_upstream.substr(1);
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return server;
+    }
+
+    static std::size_t Padded(std::size_t length) { return (length + 3) & ~std::size_t{3}; }
+
+    // Forwards the whole requests in pending; false at a GLX request, which is not forwarded.
+    bool Forward(Link& link)
+    {
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t left = link.pending.size() - at;
+            const unsigned char* bytes = link.pending.data() + at;
+            std::size_t size = 0;
+            if (!link.setUp) {
+                // Little-endian clients only: the byte order of this machine.
+                if (left < 12)
+                    break;
+                size = 12 + Padded(bytes[6] | bytes[7] << 8) + Padded(bytes[8] | bytes[9] << 8);
+            } else {
+                if (left < 4)
+                    break;
+                if (bytes[0] == m_glxOpcode)
+                    return false;
+                size = std::size_t(bytes[2] | bytes[3] << 8) * 4;
+                if (size == 0) {
+                    if (left < 8)
+                        break;
+                    size = std::size_t(bytes[4] | bytes[5] << 8 | bytes[6] << 16 | std::uint32_t(bytes[7]) << 24) * 4;
+                }
+            }
+            if (left < size)
+                break;
+            if (write(link.server, bytes, size) != static_cast<ssize_t>(size))
+                return false;
+            link.setUp = true;
+            at += size;
+        }
+        link.pending.erase(link.pending.begin(), link.pending.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
+    }
+
+    void Run()
+    {
+        std::vector<Link> links;
+        while (!m_stop) {
+            std::vector<pollfd> watched{{m_listener, POLLIN, 0}};
+            for (const Link& link : links) {
+                watched.push_back({link.client, POLLIN, 0});
+                watched.push_back({link.server, POLLIN, 0});
+            }
+            if (poll(watched.data(), watched.size(), 50) <= 0)
+                continue;
+            if (watched[0].revents != 0)
+                links.push_back({accept(m_listener, nullptr, nullptr), ConnectUpstream(), {}, false});
+            for (std::size_t i = 0; i + 1 < watched.size() - 1 && i / 2 < links.size(); i += 2) {
+                Link& link = links[i / 2];
+                unsigned char buffer[65536];
+                bool open = true;
+                if (watched[i + 2].revents != 0) {
+                    const ssize_t read = recv(link.server, buffer, sizeof buffer, 0);
+                    open = read > 0 && write(link.client, buffer, static_cast<std::size_t>(read)) == read;
+                }
+                if (open && watched[i + 1].revents != 0) {
+                    const ssize_t read = recv(link.client, buffer, sizeof buffer, 0);
+                    open = read > 0;
+                    if (open) {
+                        link.pending.insert(link.pending.end(), buffer, buffer + read);
+                        open = Forward(link);
+                        m_cut = m_cut || !open;
+                    }
+                }
+                if (!open) {
+                    close(link.client);
+                    close(link.server);
+                    link.client = link.server = -1;
+                }
+            }
+            links.erase(std::remove_if(links.begin(), links.end(), [](const Link& link) { return link.client < 0; }),
+                        links.end());
+        }
+        for (const Link& link : links) {
+            close(link.client);
+            close(link.server);
+        }
+    }
+
+    std::string m_upstream;
+    unsigned char m_glxOpcode = 0;
+    int m_listener = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_cut{false};
+    std::thread m_thread;
+};
+
+constexpr char kCutWhileProbing[] = "--cut-while-probing";
+constexpr int kProbeGaveUp = 4;
+constexpr int kNotCut = 5;
+
+TEST(OglManagerOnX, AConnectionCutWhileTheProbeAsksTheDriverEndsTheProbeNotTheProcess)
+{
+    // A process of its own: on a lost connection Xlib's handler ends the process.
+    QProcess probing;
+    probing.setProcessChannelMode(QProcess::ForwardedChannels);
+    probing.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCutWhileProbing)});
+    ASSERT_TRUE(probing.waitForFinished(60000));
+    EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed";
+    EXPECT_EQ(probing.exitCode(), kProbeGaveUp) << "1: Xlib ended the process from the probe's thread; "
+                                                << kNotCut << ": the probe never asked for GLX";
+}
+
+// The probe alone reaches the server through the relay, which cuts it at its first GLX request;
+// Qt's own connection stays. Ends with kProbeGaveUp once Deinitialize has waited for the probe.
+int CutWhileProbing(int argc, char** argv)
+{
+    const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+    const int relayed = 900 + static_cast<int>(getpid() % 90);
+    CuttingRelay relay(display, relayed);
+    if (!relay.Listening())
+        return 2;
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string option = "-display";
+    std::string name = display;
+    arguments.insert(arguments.begin() + 1, {option.data(), name.data()});
+    int count = static_cast<int>(arguments.size());
+    const QGuiApplication application(count, arguments.data());
+    const QString relayedName = QStringLiteral(":%1").arg(relayed);
+    // The server's cookie, when it asks for one, for the relayed display as well.
+    QProcess list;
+    list.start(QStringLiteral("xauth"), {QStringLiteral("list"), QString::fromStdString(display)});
+    list.waitForFinished();
+    const QStringList cookie = QString::fromLocal8Bit(list.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QTemporaryDir folder;
+    if (cookie.size() >= 3) {
+        const QString authority = folder.filePath(QStringLiteral("authority"));
+        if (QProcess::execute(QStringLiteral("xauth"), {QStringLiteral("-f"), authority, QStringLiteral("add"), relayedName,
+                                                        cookie[1], cookie[2].trimmed()}) != 0)
+            return 2;
+        qputenv("XAUTHORITY", QFile::encodeName(authority));
+    }
+    qputenv("DISPLAY", relayedName.toLocal8Bit());
+    Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
+    manager.Initialize();
+    manager.Deinitialize();
+    return relay.Cut() ? kProbeGaveUp : kNotCut;
+}
+
 constexpr char kExitWhileProbing[] = "--exit-while-probing";
 constexpr int kExitStatus = 3;
 
@@ -129,6 +360,8 @@ TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kCutWhileProbing) == 0)
+        return CutWhileProbing(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0) {
         const QGuiApplication application(argc, argv);
         // Held to the end: exit() destroys no local object, and a static one would release it.

@@ -1,0 +1,160 @@
+// The X server going away while the editor starts (a session that ends under a starting editor):
+// the editor ends as Qt ends any program whose X connection broke, whatever it was doing, the
+// OpenGL probe's thread and the splash's drawing thread included.
+
+#include "../TemporaryProfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+// Qt 5.15's xcb plugin, on a broken connection: "The X11 connection broke ... Did the X11 server
+// die?" and exit(1).
+constexpr int kQtLostConnectionStatus = 1;
+constexpr int kRuns = 10;
+constexpr int kLatestKillMs = 300;
+
+// A virtual X server of the test's own, killed when the test wants the session to end.
+class OwnServer
+{
+public:
+    OwnServer()
+    {
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral(KALEON_XVFB), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                     QStringLiteral("-screen"), QStringLiteral("0"),
+                                                     QStringLiteral("1280x800x24")});
+        while (!m_number.endsWith(QLatin1Char('\n')) && m_server.waitForReadyRead(kTimeoutMs))
+            m_number += QString::fromLatin1(m_server.readAllStandardOutput());
+        m_number = m_number.trimmed();
+    }
+
+    ~OwnServer() { Kill(); }
+
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    QString Display() const { return m_number.isEmpty() ? QString() : QLatin1Char(':') + m_number; }
+
+    void Kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+private:
+    QProcess m_server;
+    QString m_number;
+};
+
+// The build's leak suppressions and one more: on a lost connection Qt ends the process by exit()
+// from its event loop, without the application's end, and part of fontconfig's configuration,
+// which only the platform's font database frees, then shows as a leak.
+QString Suppressions(const ShellTestSupport::TemporaryProfile& profile)
+{
+    QFile shared(QStringLiteral(KALEON_LSAN_SUPPRESSIONS));
+    QFile own(profile.Path("lsan.supp"));
+    if (!shared.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly))
+        return QString();
+    own.write(shared.readAll() + "\nleak:libfontconfig.so\n");
+    return own.fileName();
+}
+
+struct EditorEnd
+{
+    bool killed = false;
+    bool finished = false;
+    int exitCode = -1;
+    QString log;
+};
+
+// Starts the editor on a server of its own and kills the server killAfterMs after the main
+// window is shown; waits for the editor's end.
+EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, int killAfterMs)
+{
+    OwnServer server;
+    EditorEnd run;
+    if (server.Display().isEmpty()) {
+        run.log = QStringLiteral("the virtual X server did not start");
+        return run;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(profile.Variables());
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("30"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + Suppressions(profile));
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                                                           QStringLiteral("suppressions=" KALEON_ASAN_SUPPRESSIONS));
+
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setReadChannel(QProcess::StandardError);
+    QElapsedTimer clock;
+    clock.start();
+    editor.start(QStringLiteral(KALEON_EDITOR),
+                 {QStringLiteral("--offline-emulation-file=") + profile.Path("offline"), profile.Path("fixture.png")});
+    while (!run.log.contains(QLatin1String("Main window is shown")) && clock.elapsed() < kTimeoutMs &&
+           editor.waitForStarted() && editor.state() == QProcess::Running) {
+        editor.waitForReadyRead(100);
+        run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    }
+    if (run.log.contains(QLatin1String("Main window is shown"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+        server.Kill();
+        run.killed = true;
+    }
+    run.finished = editor.waitForFinished(kTimeoutMs);
+    if (!run.finished) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    return run;
+}
+
+TEST(EditorDisplayLoss, TheServerKilledWhileTheEditorStartsEndsItAsAnyLostConnectionDoes)
+{
+    const ShellTestSupport::TemporaryProfile profile;
+    const QString settings = profile.Path(KALEON_SETTINGS_FILE);
+    QDir().mkpath(QFileInfo(settings).path());
+    QFile seeded(settings);
+    ASSERT_TRUE(seeded.open(QIODevice::WriteOnly) && seeded.write("[General]\nsendStatistics=true\n") > 0);
+    seeded.close();
+    QFile offline(profile.Path("offline"));
+    ASSERT_TRUE(offline.open(QIODevice::WriteOnly) && offline.write("offline\n") > 0);
+    offline.close();
+    QImage fixture(64, 48, QImage::Format_RGB32);
+    fixture.fill(Qt::darkCyan);
+    ASSERT_TRUE(fixture.save(profile.Path("fixture.png")));
+
+    // From the main window's show to the probe's end and beyond: a crash, a sanitizer's report
+    // (status 66 or 67) or a second exit() shows in the status.
+    for (int i = 0; i < kRuns; ++i) {
+        const int killAfterMs = i * kLatestKillMs / (kRuns - 1);
+        SCOPED_TRACE("server killed " + std::to_string(killAfterMs) + " ms after the main window was shown");
+        const EditorEnd run = KilledServerRun(profile, killAfterMs);
+        ASSERT_TRUE(run.killed) << run.log.toStdString();
+        ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+        EXPECT_EQ(kQtLostConnectionStatus, run.exitCode) << "-1: ended by a signal\n" << run.log.toStdString();
+        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
+    }
+}
+
+} // namespace
