@@ -198,8 +198,8 @@ void RemoveLeftovers(const QString& target, const QString& lockName)
     }
 
     const QFileInfo settingsLock(lockName);
-    const QRegularExpression sideLock(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(settingsLock.fileName()) + QStringLiteral("(\\.rmlock)+")));
+    const QRegularExpression sideLock(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(settingsLock.fileName()) + QStringLiteral("(\\.rmlock)+")));
     for (const QFileInfo& entry : settingsLock.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden)) {
         if (!sideLock.match(entry.fileName()).hasMatch() || entry.isSymLink() || !OldEnough(entry))
             continue;
@@ -218,7 +218,8 @@ void KeepTimeApart(const QString& copy, std::int64_t replacedNs)
     const QByteArray name = QFile::encodeName(copy);
     const auto set = [&name](std::int64_t ns) -> std::optional<std::int64_t> {
         const std::int64_t seconds = ns / kNsPerSecond - (ns % kNsPerSecond < 0 ? 1 : 0);
-        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), static_cast<long>(ns - seconds * kNsPerSecond)}};
+        const long rest = static_cast<long>(ns - seconds * kNsPerSecond);
+        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), rest}};
         if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0)
             return std::nullopt;
         const std::optional<Tarsel::FileStamp> stamp = Tarsel::FileStamp::Of(name.constData());

@@ -61,6 +61,8 @@ namespace {
         // An editor that has run for a week without a line still writes to its log.
         {"Kaleon." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, true},
         {"Kaleon." + host + ".user.log.INFO.20201101-101010." + std::to_string(ended), 8, nullptr, false},
+        // A process of that id on another host is none of this one's.
+        {"Kaleon.elsewhere." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, false},
     };
     for (const Entry& e : entries) {
         const QString path = logs.filePath(QString::fromStdString(e.name));

@@ -29,6 +29,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -622,7 +623,8 @@ TEST_F(SettingsManagerTest, AWriteKeepsTheFilesPermissionsAndLink)
 class UnusableTemporaryFolder
 {
 public:
-    explicit UnusableTemporaryFolder(const QString& file) : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
+    explicit UnusableTemporaryFolder(const QString& file)
+        : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
     {
         QFile stand(file);
         m_made = stand.open(QIODevice::WriteOnly);
@@ -715,7 +717,8 @@ TEST_F(SettingsManagerTest, AWriteNeverGoesBackInTime)
         timespec ahead{};
         ASSERT_EQ(0, ::clock_gettime(CLOCK_REALTIME, &ahead));
         const std::int64_t aheadNs = (std::int64_t{ahead.tv_sec} * 1000 + aheadMs) * 1000000 + ahead.tv_nsec % 1000000;
-        const timespec times[2] = {{aheadNs / 1000000000, aheadNs % 1000000000}, {aheadNs / 1000000000, aheadNs % 1000000000}};
+        const timespec time{aheadNs / 1000000000, aheadNs % 1000000000};
+        const timespec times[2] = {time, time};
         ASSERT_EQ(0, ::utimensat(AT_FDCWD, name.constData(), times, 0));
         struct stat before{};
         ASSERT_EQ(0, ::stat(name.constData(), &before));
@@ -802,14 +805,19 @@ TEST_F(SettingsManagerTest, AWriteRemovesWhatKilledWritersLeft)
     constexpr int kRounds = 5;
     constexpr int kWriters = 4;
     const QByteArray folder = QFile::encodeName(m_folder.path());
+    const QRegularExpression copyName(QStringLiteral("^settings\\.ini\\.(?!lock)"));
     for (int round = 0; round < kRounds; ++round) {
         const QStringList before = Beside(m_folder.path());
         std::vector<pid_t> writers;
         for (int w = 0; w < kWriters; ++w) {
             std::fflush(nullptr);
             const pid_t writer = ::fork();
-            ASSERT_GE(writer, 0);
+            EXPECT_GE(writer, 0);
+            if (writer < 0)
+                break;
             if (writer == 0) {
+                // Ends with the test, whatever becomes of it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 // A writer is a program of its own, whose copies' names are not its parent's.
                 QRandomGenerator::global()->discard(static_cast<unsigned long long>(::getpid() & 0xfff) << 6);
                 for (int value = 0;; ++value)
@@ -820,11 +828,9 @@ TEST_F(SettingsManagerTest, AWriteRemovesWhatKilledWritersLeft)
         const std::time_t giveUp = ::time(nullptr) + 5;
         for (bool copy = false; !copy && ::time(nullptr) < giveUp; ::usleep(200)) {
             DIR* entries = ::opendir(folder.constData());
-            for (const dirent* entry = entries ? ::readdir(entries) : nullptr; entry != nullptr; entry = ::readdir(entries)) {
+            for (const dirent* entry = entries ? ::readdir(entries) : nullptr; entry; entry = ::readdir(entries)) {
                 const QString name = QFile::decodeName(entry->d_name);
-                copy = copy
-                    || (name.startsWith(QLatin1String("settings.ini.")) && !name.startsWith(QLatin1String("settings.ini.lock"))
-                        && !before.contains(name));
+                copy = copy || (copyName.match(name).hasMatch() && !before.contains(name));
             }
             if (entries != nullptr)
                 ::closedir(entries);
@@ -837,8 +843,7 @@ TEST_F(SettingsManagerTest, AWriteRemovesWhatKilledWritersLeft)
             EXPECT_EQ(writer, ::waitpid(writer, nullptr, 0));
     }
     const QStringList left = Beside(m_folder.path());
-    ASSERT_FALSE(left.filter(QRegularExpression(QStringLiteral("^settings\\.ini\\.(?!lock)"))).isEmpty())
-        << "the killed writers left no copy";
+    ASSERT_FALSE(left.filter(copyName).isEmpty()) << "the killed writers left no copy";
     SetBack(m_folder.path(), left, 120);
 
     App::SettingsManager(File()).SetString("lang", "de_DE");
@@ -897,6 +902,7 @@ TEST_F(SettingsManagerTest, AWriteLeavesWhatIsNotAKilledWritersCopy)
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         QLockFile lock(held + QStringLiteral(".lock"));
         const char answer = lock.tryLock(0) ? '1' : '0';
         char done = 0;
