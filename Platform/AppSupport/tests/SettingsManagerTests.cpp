@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,8 +30,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -699,6 +705,43 @@ TEST_F(SettingsManagerTest, SettingsAreReadWhenTheTemporaryFolderTakesNoFile)
         }
         EXPECT_EQ("en_US", fileValue("lang"));
     }
+}
+
+// Where no file can be made in memory either (a kernel without memfd_create, here refused by a
+// filter), the settings are read from the file itself.
+TEST_F(SettingsManagerTest, SettingsAreReadWhenNoCopyCanBeMadeAnywhere)
+{
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nDateOfFirstStart=1700000000\nlang=de_DE\n");
+    }
+    const QString stand = m_folder.filePath(QStringLiteral("not-a-folder"));
+    std::fflush(nullptr);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        sock_filter refuseMemoryFiles[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_memfd_create, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuseMemoryFiles)), refuseMemoryFiles};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0
+            || ::memfd_create("refused", 0) >= 0)
+            std::_Exit(2);
+        const UnusableTemporaryFolder unusable(stand);
+        const App::SettingsManager settings(File());
+        const bool read = unusable.Made() && settings.GetInt64("DateOfFirstStart", 0) == 1700000000
+            && settings.GetString("lang", "") == "de_DE";
+        std::_Exit(read ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(reader, ::waitpid(reader, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(2, WEXITSTATUS(status)) << "memory files are not refused";
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the values read are the defaults";
 }
 
 // A write puts the new file at a later time than the file it replaces, so that no QSettings
