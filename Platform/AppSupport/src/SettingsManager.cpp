@@ -1,27 +1,32 @@
 #include "App/SettingsManager.h"
 
+#include "TimeApart_p.h"
+
 #include "Tarsel/FileStamp.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QVariant>
 
 #include <glog/logging.h>
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace App {
@@ -94,39 +99,134 @@ Values ValuesOf(const QSettings& settings)
     return values;
 }
 
-// QSettings keeps what it read of a file for every later QSettings of that name in the process,
-// and reads it again only when the file's size or time in milliseconds changed: so it reads the
-// text from a file of a name it never saw.
-std::optional<Values> Parse(const QByteArray& text)
+// The values in text, read by QSettings from a file in memory, which no full disk or TMPDIR
+// refuses; nothing when no such file can be made. QSettings keeps what it read of a file for every
+// later QSettings of that name in the process, and reads it again only when the file's size or
+// time in milliseconds changed: the file gets a time that none it read before had.
+std::optional<Values> ParseInMemory(const QByteArray& text)
+{
+    static std::atomic<std::int64_t> s_reads{0};
+    QFile memory;
+    const int fd = ::memfd_create("settings", MFD_CLOEXEC);
+    if (fd < 0 || !memory.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(++s_reads), 0}};
+    if (memory.write(text) != text.size() || !memory.flush() || ::futimens(fd, times) != 0)
+        return std::nullopt;
+    // The name QSettings reads it by, where /proc is there to give it.
+    const QString name = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    struct stat byName{};
+    struct stat byHandle{};
+    if (::stat(QFile::encodeName(name).constData(), &byName) != 0 || ::fstat(fd, &byHandle) != 0
+        || byName.st_ino != byHandle.st_ino || byName.st_dev != byHandle.st_dev)
+        return std::nullopt;
+    return ValuesOf(QSettings(name, QSettings::IniFormat));
+}
+
+// The values in text, the settings file's.
+Values Parse(const QByteArray& text, const QString& file)
 {
     if (text.isEmpty())
         return Values{};
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(text) != text.size() || !copy.flush())
-        return std::nullopt;
-    return ValuesOf(QSettings(copy.fileName(), QSettings::IniFormat));
+    if (std::optional<Values> values = ParseInMemory(text))
+        return std::move(*values);
+    // Note: as plain QSettings does, and with its fault: a state of the file of the size and
+    // millisecond of one it read before is taken for that one.
+    LOG(WARNING) << "No copy of the settings file can be made in memory; QSettings reads the file itself";
+    return ValuesOf(QSettings(file, QSettings::IniFormat));
 }
 
-// A QSettings elsewhere tells one state of the file from another by its size and its time in
-// milliseconds, and writes its own copy over a change it does not see: a new state gets another
-// millisecond than the state it replaces (a later one, and so none an earlier state had). Within
-// that millisecond, or within a coarser file clock's step, the copy is marked as written once the
-// clock has moved on.
+// A write's copy of the settings file beside it, and its lock file with the one QLockFile takes
+// to remove a stale lock, and QSaveFile's temporary file for it: what a killed write leaves.
+const QLatin1String kCopySuffix(".XXXXXX.saving");
+const QLatin1String kCopyPattern("(\\.[A-Za-z0-9]{6}\\.saving)(?:\\.lock(?:\\.rmlock)*|\\.[A-Za-z0-9]{6})?");
+
+// Whether a file is old enough to be a killed writer's: a write takes far less than a minute.
+bool OldEnough(const QFileInfo& entry)
+{
+    constexpr int kMinute = 60;
+    return entry.lastModified() < QDateTime::currentDateTimeUtc().addSecs(-kMinute);
+}
+
+// Takes a lock whose file names no holder, as one a minute old is when its process was killed
+// while making it (a holder that runs keeps the file locked by the system too, and so keeps it).
+bool TakeUnsigned(QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return !lock.getLockInfo(&pid, &host, &application) && lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
+// Removes what writers that were killed left beside target: a copy with its side files once all
+// are a minute old and no living process holds the copy's lock, and the side locks QLockFile
+// leaves beside the settings lock. Called under the settings lock, which each write holds from
+// making its copy to renaming it: only a writer whose lock was taken for stale (after 30 seconds)
+// can be at work still, and the minute and its copy's lock keep its copy.
+void RemoveLeftovers(const QString& target, const QString& lockName)
+{
+    const QFileInfo file(target);
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + kCopyPattern));
+    const QDir folder = file.absoluteDir();
+    QMap<QString, QStringList> copies;
+    QSet<QString> young;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = leftover.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
+            continue;
+        const QString copy = file.fileName() + match.captured(1);
+        copies[copy] << entry.fileName();
+        if (!OldEnough(entry))
+            young.insert(copy);
+    }
+    for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy) {
+        if (young.contains(copy.key()))
+            continue;
+        QLockFile lock(folder.filePath(copy.key() + QLatin1String(".lock")));
+        // A process that still runs holds its lock however old it is.
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0) && !TakeUnsigned(lock))
+            continue;
+        for (const QString& name : copy.value()) {
+            if (name != copy.key() + QLatin1String(".lock") && !QFile::remove(folder.filePath(name)))
+                LOG(WARNING) << "A copy a killed write left beside the settings file cannot be removed";
+        }
+    }
+
+    const QFileInfo settingsLock(lockName);
+    const QRegularExpression sideLock(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(settingsLock.fileName()) + QStringLiteral("(\\.rmlock)+")));
+    for (const QFileInfo& entry : settingsLock.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!sideLock.match(entry.fileName()).hasMatch() || entry.isSymLink() || !OldEnough(entry))
+            continue;
+        // Taking a stale lock removes it; releasing it removes the lock file.
+        QLockFile lock(entry.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0) || TakeUnsigned(lock))
+            lock.unlock();
+    }
+}
+
+// Gives the copy a later millisecond than the state it replaces had (see TimeApart).
 void KeepTimeApart(const QString& copy, std::int64_t replacedNs)
 {
-    constexpr std::int64_t kNsPerMs = 1000000;
-    const auto ms = [](std::int64_t ns) { return ns / kNsPerMs - (ns % kNsPerMs < 0 ? 1 : 0); };
-    // The coarsest file clocks step every two seconds.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    constexpr std::int64_t kNsPerSecond = 1000000000;
     const QByteArray name = QFile::encodeName(copy);
-    while (ms(StampOf(copy).modifiedNs) == ms(replacedNs)) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            LOG(WARNING) << "The settings file's time stays at the one it had; another program may miss the change";
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ::utimensat(AT_FDCWD, name.constData(), nullptr, 0);
-    }
+    const auto set = [&name](std::int64_t ns) -> std::optional<std::int64_t> {
+        const std::int64_t seconds = ns / kNsPerSecond - (ns % kNsPerSecond < 0 ? 1 : 0);
+        const long rest = static_cast<long>(ns - seconds * kNsPerSecond);
+        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), rest}};
+        if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0)
+            return std::nullopt;
+        const std::optional<Tarsel::FileStamp> stamp = Tarsel::FileStamp::Of(name.constData());
+        return stamp ? std::optional<std::int64_t>(stamp->modifiedNs) : std::nullopt;
+    };
+    if (!Detail::TimeApart(StampOf(copy).modifiedNs, replacedNs, set))
+        LOG(WARNING) << "The settings file's time stays at the one it had; another program may miss the change";
 }
 
 // Removes a file when the scope ends, unless it has been renamed by then.
@@ -178,6 +278,8 @@ struct SettingsManager::State
     std::optional<Tarsel::FileStamp> read;
     // The file's values then, with the changes not yet written.
     Values values;
+    // Whether the values are the file's; not when it could not be read.
+    bool known = false;
     std::vector<Change> pending;
     // Receives the write posted to the event loop.
     QObject writer;
@@ -193,13 +295,9 @@ struct SettingsManager::State
         const std::optional<Snapshot> snapshot = Read(file);
         // As to QSettings, a file that cannot be read holds nothing; it is not written either.
         LOG_IF(WARNING, !snapshot) << "The settings file " << Name() << " cannot be read";
-        std::optional<Values> fresh = snapshot ? Parse(snapshot->text) : Values{};
-        if (!fresh) {
-            LOG(WARNING) << "No copy of the settings file " << Name() << " can be read; its values stay as they were";
-            return values;
-        }
         read = snapshot ? snapshot->stamp : now;
-        values = std::move(*fresh);
+        known = snapshot.has_value();
+        values = snapshot ? Parse(snapshot->text, file) : Values{};
         for (const Change& change : pending)
             Apply(change, values);
         return values;
@@ -223,19 +321,22 @@ struct SettingsManager::State
         const QString target = Target(file);
         QDir().mkpath(QFileInfo(file).absolutePath());
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QLockFile lock(QFileInfo(file).absoluteFilePath() + QLatin1String(".lock"));
+        const QString lockName = QFileInfo(file).absoluteFilePath() + QLatin1String(".lock");
+        QLockFile lock(lockName);
         if (!lock.lock()) {
             LOG(WARNING) << "The settings file " << Name() << " cannot be locked; its changes wait";
             return;
         }
+        RemoveLeftovers(target, lockName);
         const std::optional<Snapshot> now = Read(target);
         if (!now) {
             LOG(WARNING) << "The settings file " << Name() << " cannot be read; its changes wait";
             return;
         }
-        QTemporaryFile reserved(target + QLatin1String(".XXXXXX"));
+        QTemporaryFile reserved(target + kCopySuffix);
         reserved.setAutoRemove(false);
-        if (!reserved.open()) {
+        // A copy made without a name may find none free.
+        if (!reserved.open() || reserved.fileName().isEmpty()) {
             LOG(WARNING) << "No copy of the settings file " << Name() << " can be made; its changes wait";
             return;
         }
@@ -353,9 +454,12 @@ void SettingsManager::Set(const std::string& key, const QVariant& value)
     // Each write replaces the whole file, through a lock file and a synced save; the editor sets
     // many values at every start to what they already are. The comparison is with the file as it
     // is now: another process may have written it since it was read, and a value equal to the
-    // old one must then be written all the same.
+    // old one must then be written all the same, and so must one the file could not be read for.
     State::Change change{Normalized(key), value};
-    if (change.key.isEmpty() || WrittenAlike(m_state->Current().value(change.key), value))
+    if (change.key.isEmpty())
+        return;
+    const Values& now = m_state->Current();
+    if (m_state->known && WrittenAlike(now.value(change.key), value))
         return;
     m_state->Record(std::move(change));
 }
@@ -369,7 +473,7 @@ void SettingsManager::Remove(const std::string& key)
     const Values& now = m_state->Current();
     const QString group = change.key + QLatin1Char('/');
     const auto under = now.lowerBound(group);
-    if (!now.contains(change.key) && (under == now.end() || !under.key().startsWith(group)))
+    if (m_state->known && !now.contains(change.key) && (under == now.end() || !under.key().startsWith(group)))
         return;
     m_state->Record(std::move(change));
 }

@@ -10,10 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,13 +34,21 @@ namespace {
     logs.mkpath(QStringLiteral("."));
     struct Entry
     {
-        const char* name;
+        std::string name;
         // Days since it was last written; for a link, what it leads to.
         int age;
         const char* target;
         bool kept;
     };
-    const Entry entries[] = {
+    // A process id that no process has: a child's that has ended.
+    std::fflush(nullptr);
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        std::_Exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    const std::string living = std::to_string(::getpid());
+    const std::vector<Entry> entries = {
         {"Kaleon.host.user.log.INFO.20201101-101010.11", 8, nullptr, false},
         {"Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", 30, nullptr, false},
         {"Kaleon.ERROR", 0, "Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", false},
@@ -44,9 +58,14 @@ namespace {
         {"Kaleon.host.user.log.INFO.20201101-101010.15.gz", 30, nullptr, true},
         {"Kaleon.notes.txt", 30, nullptr, true},
         {"Other.ERROR", 0, "Other.host.user.log.ERROR.20201101-101010.16", true},
+        // An editor that has run for a week without a line still writes to its log.
+        {"Kaleon." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, true},
+        {"Kaleon." + host + ".user.log.INFO.20201101-101010." + std::to_string(ended), 8, nullptr, false},
+        // A process of that id on another host is none of this one's.
+        {"Kaleon.elsewhere." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, false},
     };
     for (const Entry& e : entries) {
-        const QString path = logs.filePath(QString::fromLatin1(e.name));
+        const QString path = logs.filePath(QString::fromStdString(e.name));
         if (e.target != nullptr) {
             QFile::link(QString::fromLatin1(e.target), path);
             continue;
@@ -64,9 +83,9 @@ namespace {
 
     int wrong = 0;
     for (const Entry& e : entries) {
-        const QFileInfo entry(logs.filePath(QString::fromLatin1(e.name)));
+        const QFileInfo entry(logs.filePath(QString::fromStdString(e.name)));
         if ((entry.exists() || entry.isSymLink()) != e.kept) {
-            std::fprintf(stderr, "%s %s\n", e.name, e.kept ? "was removed" : "stayed");
+            std::fprintf(stderr, "%s %s\n", e.name.c_str(), e.kept ? "was removed" : "stayed");
             ++wrong;
         }
     }

@@ -1,18 +1,26 @@
 #include "App/SettingsManager.h"
+#include "TimeApart_p.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,8 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -608,6 +622,359 @@ TEST_F(SettingsManagerTest, AWriteKeepsTheFilesPermissionsAndLink)
         EXPECT_EQ(expected, permissionsOf(target));
         EXPECT_EQ("de_DE", App::SettingsManager(name).GetString("lang", ""));
     }
+}
+
+// The temporary folder takes no file: a file stands in its place, as a full /tmp would refuse
+// one (a read-only folder does not refuse root, who runs the tests).
+class UnusableTemporaryFolder
+{
+public:
+    explicit UnusableTemporaryFolder(const QString& file)
+        : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        QFile stand(file);
+        m_made = stand.open(QIODevice::WriteOnly);
+        qputenv("TMPDIR", QFile::encodeName(file));
+    }
+    ~UnusableTemporaryFolder()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    UnusableTemporaryFolder(const UnusableTemporaryFolder&) = delete;
+    UnusableTemporaryFolder& operator=(const UnusableTemporaryFolder&) = delete;
+
+    bool Made() const { return m_made; }
+
+private:
+    const QByteArray m_saved;
+    const bool m_had;
+    bool m_made = false;
+};
+
+// The settings are the file's whatever TMPDIR holds; and a value set is written when the file
+// holds another, however a read went.
+TEST_F(SettingsManagerTest, SettingsAreReadWhenTheTemporaryFolderTakesNoFile)
+{
+    const QByteArray users = "[General]\nDateOfFirstStart=1700000000\nlang=de_DE\n";
+    const auto writeFile = [this](const QByteArray& text) {
+        QSaveFile file(File());
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    };
+    const auto fileValue = [this](const char* key) {
+        QFile file(File());
+        return file.open(QIODevice::ReadOnly) ? ValueIn(file.readAll(), key) : std::string("(no file)");
+    };
+    const QString stand = m_folder.filePath(QStringLiteral("not-a-folder"));
+
+    {
+        SCOPED_TRACE("every value reads as its default");
+        ASSERT_TRUE(writeFile(users));
+        const UnusableTemporaryFolder unusable(stand);
+        ASSERT_TRUE(unusable.Made());
+        const App::SettingsManager settings(File());
+        EXPECT_EQ(1700000000, settings.GetInt64("DateOfFirstStart", 0));
+        EXPECT_EQ("de_DE", settings.GetString("lang", "en_US"));
+        EXPECT_TRUE(settings.Contains("lang"));
+    }
+    {
+        SCOPED_TRACE("the time of this start is written over the first start's");
+        ASSERT_TRUE(writeFile(users));
+        {
+            const UnusableTemporaryFolder unusable(stand);
+            App::SettingsManager settings(File());
+            // What the editor does at a start.
+            if (settings.GetInt64("DateOfFirstStart", 0) == 0)
+                settings.SetString("DateOfFirstStart", std::to_string(::time(nullptr)));
+        }
+        EXPECT_EQ("1700000000", fileValue("DateOfFirstStart"));
+    }
+    {
+        SCOPED_TRACE("a value set to what a read that failed gave is not written");
+        ASSERT_TRUE(writeFile("[General]\nlang=en_US\n"));
+        {
+            App::SettingsManager settings(File());
+            ASSERT_EQ("en_US", settings.GetString("lang", ""));
+            // Another process chooses another language.
+            ASSERT_TRUE(writeFile(users));
+            const UnusableTemporaryFolder unusable(stand);
+            EXPECT_EQ("de_DE", settings.GetString("lang", "en_US"));
+            settings.SetString("lang", "en_US");
+        }
+        EXPECT_EQ("en_US", fileValue("lang"));
+    }
+}
+
+// Where no file can be made in memory either (a kernel without memfd_create, here refused by a
+// filter), the settings are read from the file itself.
+TEST_F(SettingsManagerTest, SettingsAreReadWhenNoCopyCanBeMadeAnywhere)
+{
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nDateOfFirstStart=1700000000\nlang=de_DE\n");
+    }
+    const QString stand = m_folder.filePath(QStringLiteral("not-a-folder"));
+    std::fflush(nullptr);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        sock_filter refuseMemoryFiles[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_memfd_create, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuseMemoryFiles)), refuseMemoryFiles};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0
+            || ::memfd_create("refused", 0) >= 0)
+            std::_Exit(2);
+        const UnusableTemporaryFolder unusable(stand);
+        const App::SettingsManager settings(File());
+        const bool read = unusable.Made() && settings.GetInt64("DateOfFirstStart", 0) == 1700000000
+            && settings.GetString("lang", "") == "de_DE";
+        std::_Exit(read ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(reader, ::waitpid(reader, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(2, WEXITSTATUS(status)) << "memory files are not refused";
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the values read are the defaults";
+}
+
+// A write puts the new file at a later time than the file it replaces, so that no QSettings
+// elsewhere takes it for a state it read before: also when the file's time is ahead of the clock,
+// as an earlier write that set its time forward leaves it.
+TEST_F(SettingsManagerTest, AWriteNeverGoesBackInTime)
+{
+    const QByteArray name = QFile::encodeName(File());
+    for (const int aheadMs : {1, 1500}) {
+        SCOPED_TRACE("the file's time " + std::to_string(aheadMs) + " ms ahead of the clock");
+        {
+            QFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nlang=en_US\n");
+        }
+        timespec ahead{};
+        ASSERT_EQ(0, ::clock_gettime(CLOCK_REALTIME, &ahead));
+        const std::int64_t aheadNs = (std::int64_t{ahead.tv_sec} * 1000 + aheadMs) * 1000000 + ahead.tv_nsec % 1000000;
+        const timespec time{aheadNs / 1000000000, aheadNs % 1000000000};
+        const timespec times[2] = {time, time};
+        ASSERT_EQ(0, ::utimensat(AT_FDCWD, name.constData(), times, 0));
+        struct stat before{};
+        ASSERT_EQ(0, ::stat(name.constData(), &before));
+
+        App::SettingsManager(File()).SetString("lang", "de_DE");
+
+        struct stat after{};
+        ASSERT_EQ(0, ::stat(name.constData(), &after));
+        const auto ms = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; };
+        EXPECT_GT(ms(after.st_mtim), ms(before.st_mtim));
+        EXPECT_EQ("de_DE", App::SettingsManager(File()).GetString("lang", ""));
+    }
+}
+
+// The time a new state of the file gets, on file systems that keep times to the nanosecond, to
+// the second, or to two seconds (FAT): a later millisecond than the state it replaces, set
+// rather than waited for.
+TEST(TimeApartTest, ANewStateGetsTheFirstLaterTimeTheFileSystemKeeps)
+{
+    constexpr std::int64_t kMs = App::Detail::kNsPerMs;
+    constexpr std::int64_t kSecond = 1000 * kMs;
+    constexpr std::int64_t kReplaced = 1700000000 * kSecond; // a whole second, as every clock keeps
+    struct Case
+    {
+        const char* fault;
+        std::int64_t resolution;
+        std::int64_t own;
+        std::optional<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"a later time of its own is set again", 1, kReplaced + 5 * kMs, kReplaced + 5 * kMs},
+        {"a state within the millisecond is not told apart", 1, kReplaced + kMs / 2, kReplaced + kMs},
+        {"a state within the second on a one-second clock is not told apart", kSecond, kReplaced, kReplaced + kSecond},
+        {"a state within two seconds on FAT is not told apart", 2 * kSecond, kReplaced, kReplaced + 2 * kSecond},
+        {"a time of its own behind the file's goes back", 1, kReplaced - 700 * kMs, kReplaced + kMs},
+        {"a file system that keeps no time is taken to have kept one", 0, kReplaced, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::optional<std::int64_t> kept;
+        const App::Detail::SetModified set = [&c, &kept](std::int64_t ns) -> std::optional<std::int64_t> {
+            if (c.resolution == 0)
+                return std::nullopt;
+            kept = ns / c.resolution * c.resolution;
+            return kept;
+        };
+        const std::optional<std::int64_t> time = App::Detail::TimeApart(c.own, kReplaced, set);
+        EXPECT_EQ(c.expected, time);
+        if (time && *time != c.own) {
+            EXPECT_EQ(kept, time) << "the time answered is not the one the file has";
+        }
+    }
+}
+
+// The entries beside the settings file, but for the file itself.
+QStringList Beside(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral("settings.ini"));
+    return names;
+}
+
+// Sets the times of the entries back, as a person's files beside the settings file may be.
+void SetBack(const QString& folder, const QStringList& names, int seconds)
+{
+    const timespec then{::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    for (const QString& name : names)
+        ::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Processes killed while they write the settings, at any moment, leave copies and their lock
+// files: the next write removes them once they are a minute old.
+TEST_F(SettingsManagerTest, AWriteRemovesWhatKilledWritersLeft)
+{
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlang=en_US\n");
+    }
+    std::srand(static_cast<unsigned>(::getpid()));
+    // Writers, a few at a time, are killed at random moments from when a write has made its copy:
+    // most of a writer's time passes outside a write.
+    constexpr int kRounds = 5;
+    constexpr int kWriters = 4;
+    const QByteArray folder = QFile::encodeName(m_folder.path());
+    const QRegularExpression copyName(QStringLiteral("^settings\\.ini\\.(?!lock)"));
+    for (int round = 0; round < kRounds; ++round) {
+        const QStringList before = Beside(m_folder.path());
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            std::fflush(nullptr);
+            const pid_t writer = ::fork();
+            EXPECT_GE(writer, 0);
+            if (writer < 0)
+                break;
+            if (writer == 0) {
+                // Ends with the test, whatever becomes of it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                // A writer is a program of its own, whose copies' names are not its parent's.
+                QRandomGenerator::global()->discard(static_cast<unsigned long long>(::getpid() & 0xfff) << 6);
+                for (int value = 0;; ++value)
+                    App::SettingsManager(File()).SetInt("round", value);
+            }
+            writers.push_back(writer);
+        }
+        const std::time_t giveUp = ::time(nullptr) + 5;
+        for (bool copy = false; !copy && ::time(nullptr) < giveUp; ::usleep(200)) {
+            DIR* entries = ::opendir(folder.constData());
+            for (const dirent* entry = entries ? ::readdir(entries) : nullptr; entry; entry = ::readdir(entries)) {
+                const QString name = QFile::decodeName(entry->d_name);
+                copy = copy || (copyName.match(name).hasMatch() && !before.contains(name));
+            }
+            if (entries != nullptr)
+                ::closedir(entries);
+        }
+        for (const pid_t writer : writers) {
+            ::usleep(static_cast<useconds_t>(std::rand() % 3000));
+            ::kill(writer, SIGKILL);
+        }
+        for (const pid_t writer : writers)
+            EXPECT_EQ(writer, ::waitpid(writer, nullptr, 0));
+    }
+    const QStringList left = Beside(m_folder.path());
+    ASSERT_FALSE(left.filter(copyName).isEmpty()) << "the killed writers left no copy";
+    SetBack(m_folder.path(), left, 120);
+
+    App::SettingsManager(File()).SetString("lang", "de_DE");
+
+    QStringList now = Beside(m_folder.path());
+    now.removeAll(QStringLiteral("settings.ini.lock"));
+    EXPECT_EQ("", now.join(' ').toStdString()) << "left by the killed writers: " << left.join(' ').toStdString();
+    EXPECT_EQ("de_DE", App::SettingsManager(File()).GetString("lang", ""));
+}
+
+// What a write finds beside the settings file and must leave: another process's copy while it
+// writes, and files that are not a write's at all.
+TEST_F(SettingsManagerTest, AWriteLeavesWhatIsNotAKilledWritersCopy)
+{
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlang=en_US\n");
+    }
+    struct Case
+    {
+        const char* fault;
+        const char* name;
+        bool old;
+    };
+    const Case cases[] = {
+        {"a person's backup of the file is taken for a copy", "settings.ini.backup", true},
+        {"a person's copy of the file is taken for a copy", "settings.ini.bak", true},
+        {"an editor's backup is taken for a copy", "settings.ini~", true},
+        {"another file's copy is taken for this file's", "other.ini.AbCdEf.saving", true},
+        {"a folder is taken for a copy", "settings.ini.AbCdEf.saving.d", true},
+        {"a copy made within the minute is taken for a killed writer's", "settings.ini.GhIjKl.saving", false},
+        {"the lock file of a copy made within the minute is removed", "settings.ini.GhIjKl.saving.lock", false},
+    };
+    for (const Case& c : cases) {
+        const QString path = m_folder.filePath(QString::fromLatin1(c.name));
+        if (path.endsWith(QLatin1String(".d"))) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nlang=fr_FR\n");
+        }
+    }
+    // A process that writes the settings now: it holds its copy's lock, a minute old or not.
+    const QString held = m_folder.filePath(QStringLiteral("settings.ini.MnOpQr.saving"));
+    {
+        QFile copy(held);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    }
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    ASSERT_EQ(0, ::pipe(release));
+    std::fflush(nullptr);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        QLockFile lock(held + QStringLiteral(".lock"));
+        const char answer = lock.tryLock(0) ? '1' : '0';
+        char done = 0;
+        if (::write(ready[1], &answer, 1) == 1)
+            (void)!::read(release[0], &done, 1);
+        std::_Exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(1, ::read(ready[0], &answer, 1));
+    ASSERT_EQ('1', answer);
+    QStringList old;
+    for (const Case& c : cases)
+        if (c.old)
+            old << QString::fromLatin1(c.name);
+    old << QStringLiteral("settings.ini.MnOpQr.saving") << QStringLiteral("settings.ini.MnOpQr.saving.lock");
+    SetBack(m_folder.path(), old, 120);
+
+    App::SettingsManager(File()).SetString("lang", "de_DE");
+
+    const char done = 1;
+    EXPECT_EQ(1, ::write(release[1], &done, 1));
+    int status = 0;
+    EXPECT_EQ(writer, ::waitpid(writer, &status, 0));
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+    for (const Case& c : cases)
+        EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QString::fromLatin1(c.name)))) << c.fault;
+    EXPECT_TRUE(QFileInfo::exists(held)) << "a living writer's copy is removed";
+    EXPECT_EQ("de_DE", App::SettingsManager(File()).GetString("lang", ""));
 }
 
 TEST_F(SettingsManagerTest, OneObjectServesAsEveryManagerKind)

@@ -9,7 +9,8 @@ namespace App {
 // Starts glog for the program once; later calls do nothing. Log files go to "logs" in the
 // user's application data folder, named after productSettingsId (characters that could leave
 // that folder become "_"); glog's own GLOG_* environment settings still apply. The program's log
-// files there that have not been written to for a week are removed then.
+// files there that have not been written to for a week are removed then, but for those of
+// processes of this host that still run (the process id ends a log's name).
 APP_SUPPORT_EXPORT void InitGlog(const std::string& productSettingsId);
 
 } // namespace App

@@ -16,13 +16,17 @@ namespace App {
 
 // Settings kept in an INI file in QSettings' format; one object can serve as any of the five
 // settings managers of the context. A value read is the file's as it is at that moment (read
-// again whenever its stamp changed), or one set through this object and not yet written. A value
-// set or removed is written (in the event loop, or when the object goes) into the file as it is
-// then, under the lock file that QSettings takes to write it: what another object or process
-// wrote, through this class or through QSettings, is kept, however close in time, and a value set
-// to what the file holds at that moment is not written at all. A write puts a new file in place
-// (at the end of a link) with the old one's permissions, at another millisecond than the old one,
-// so that QSettings elsewhere sees it. Not for use from two threads at once.
+// again whenever its stamp changed, through a copy in memory, whatever TMPDIR holds), or one set
+// through this object and not yet written. A value set or removed is written (in the event loop,
+// or when the object goes) into the file as it is then, under the lock file that QSettings takes
+// to write it: what another object or process wrote, through this class or through QSettings, is
+// kept, however close in time, and a value set to what the file holds at that moment is not
+// written at all (one set while the file cannot be read is). A write puts a new file in place (at
+// the end of a link) with the old one's permissions, at a later millisecond than the old one's
+// (set forward where the clock has not moved on), so that QSettings elsewhere sees it. It goes
+// through a copy beside the file, "<file>.XXXXXX.saving": the copies, lock files and temporary
+// files that writers killed meanwhile left there are removed by a later write once they are a
+// minute old and no process that runs holds their lock. Not for use from two threads at once.
 class APP_SUPPORT_EXPORT SettingsManager : public IApplicationSettingsManager,
                                            public IProductSettingsManager,
                                            public IMailSettingsManager,
