@@ -173,6 +173,7 @@ void Advance(Child& child)
         Report("name", QString::fromStdString(static_cast<App::Application*>(qApp)
                                                   ->GetCustomizationManager()
                                                   ->GetApplicationTitle()));
+        TestSupport::Awaiting("the main window to take the keyboard", ShellTestSupport::kShowBoundS);
         window->activateWindow();
         child.step = Step::Activate;
         return;
@@ -358,7 +359,8 @@ TEST_P(EditorPreferencesOnTheScreen, TheLanguageListOpensUnderItsBoxAndTheTitleN
     if (run.reported.contains(QStringLiteral("skip")))
         GTEST_SKIP() << run.reported.value(QStringLiteral("skip")).toStdString();
     ASSERT_TRUE(run.finished) << "the editor's run did not end:\n" << run.log.toStdString();
-    ASSERT_EQ(0, run.exitCode) << run.log.toStdString();
+    ASSERT_EQ(0, run.exitCode) << run.reported.value(QStringLiteral("error")).toStdString() << "\n"
+                               << run.log.toStdString();
 
     const QString name = run.reported.value(QStringLiteral("name"));
     ASSERT_FALSE(name.isEmpty());
