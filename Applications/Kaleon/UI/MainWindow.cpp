@@ -740,8 +740,11 @@ void MainWindow::OnFileSaved()
     const auto customization = Customization();
     setWindowIcon(QIcon(QString::fromLatin1(customization->GetApplicationIconFilename().c_str())));
     QString title = QString::fromStdString(customization->GetApplicationTitle());
-    if (const auto controller = GetWorkspaceController(false))
-        title += QStringLiteral(" \u2013 ") + QFileInfo(controller->GetCurrentFilePath()).fileName();
+    // A photo refused leaves the controller without a file: the title is the name alone then.
+    const auto controller = GetWorkspaceController(false);
+    const QString file = controller ? QFileInfo(controller->GetCurrentFilePath()).fileName() : QString();
+    if (!file.isEmpty())
+        title += QStringLiteral(" \u2013 ") + file;
     // Setting the same title again would raise the title-change event that calls this again.
     if (title != windowTitle())
         setWindowTitle(title);

@@ -19,6 +19,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Kaleon {
 
 using FormBuilding::NamedLayout;
@@ -208,20 +210,35 @@ int PreferencesDialog::dragAreaHeight() const { return m_dragAreaHeight; }
 
 void PreferencesDialog::setDragAreaHeight(int height) { m_dragAreaHeight = height; }
 
+void PreferencesDialog::setVisible(bool visible)
+{
+    // Its page, size and place are settled before its window is made. Moved or resized between
+    // being made and being mapped, the window hears of it from the X server only after a window
+    // manager may have put it into a frame not yet placed; Qt then takes that frame's passing
+    // place, the screen's corner, for the dialog's, and opens the dialog's lists there.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        if (!m_shownOnce) {
+            Form& form = *m_form;
+            const bool files = m_initialPage == static_cast<int>(Page::Files);
+            form.stackedWidget->setCurrentWidget(files ? static_cast<QWidget*>(form.filesSettingsPage)
+                                                       : static_cast<QWidget*>(form.generalSettingsPage));
+            (files ? form.filesSettingButton : form.generalSettingsButton)->setChecked(true);
+        }
+        FormBuilding::FitAndMakeDraggable(*this, m_dragAreaHeight, m_draggerInstalled);
+        if (!testAttribute(Qt::WA_Moved))
+            adjustPosition(parentWidget());
+    }
+    QDialog::setVisible(visible);
+}
+
 void PreferencesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const bool firstShow = !m_shownOnce;
-    FormBuilding::FitAndMakeDraggable(*this, m_dragAreaHeight, m_shownOnce);
-    if (!firstShow)
+    FormBuilding::FitAndMakeDraggable(*this, m_dragAreaHeight, m_draggerInstalled);
+    if (std::exchange(m_shownOnce, true))
         return;
-    Form& form = *m_form;
-    const bool files = m_initialPage == static_cast<int>(Page::Files);
-    form.stackedWidget->setCurrentWidget(files ? static_cast<QWidget*>(form.filesSettingsPage)
-                                               : static_cast<QWidget*>(form.generalSettingsPage));
-    (files ? form.filesSettingButton : form.generalSettingsButton)->setChecked(true);
     // The keyboard starts at the first control, in a window of its own that has the focus.
-    form.generalSettingsButton->setFocus(Qt::OtherFocusReason);
+    m_form->generalSettingsButton->setFocus(Qt::OtherFocusReason);
     activateWindow();
 }
 

@@ -31,6 +31,8 @@ public:
     int dragAreaHeight() const;
     void setDragAreaHeight(int height);
 
+    void setVisible(bool visible) override;
+
 signals:
     void sendStatisticsChanged(bool enabled);
     void writeExtendedLogChanged();
@@ -49,6 +51,7 @@ private:
     int m_dragAreaHeight = 0;
     std::unique_ptr<Form> m_form;
     int m_initialPage;
+    bool m_draggerInstalled = false;
     bool m_shownOnce = false;
 };
 

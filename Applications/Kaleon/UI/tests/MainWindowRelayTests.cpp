@@ -274,9 +274,10 @@ TEST_F(MainWindowRelayTest, TheTitleNamesTheCurrentFile)
     m_controller->path = QStringLiteral("/photos/2026/beach.jpg");
     AttachController();
     EXPECT_EQ(m_window.windowTitle(), QString::fromUtf8("Tarsel Kaleon \u2013 beach.jpg"));
+    // A photo refused, or none opened yet: the controller has no file, and the title no dash.
     m_controller->path.clear();
     m_window.OnFileSaved();
-    EXPECT_EQ(m_window.windowTitle(), QString::fromUtf8("Tarsel Kaleon \u2013 "));
+    EXPECT_EQ(m_window.windowTitle().toStdString(), "Tarsel Kaleon");
 
     int titleChanges = 0;
     struct Counter : QObject

@@ -298,6 +298,9 @@ TEST_P(EditorStartBoxSignal, ClosesTheBoxAsCancelAndEndsAsExitDoes)
     ExpectEndedAsExitDoes(run);
     if (HasFatalFailure())
         return;
+    // No box of the start is left: each one that opened, before the signal or after it, was closed.
+    EXPECT_EQ(run.log.count(QStringLiteral("A box opens in the start")), run.log.count(QStringLiteral("is closed unanswered")))
+        << run.log.toStdString();
     const QSettings settings(profile.Path(KALEON_SETTINGS_FILE), QSettings::IniFormat);
     EXPECT_EQ(!row.statisticsDue, settings.value(QStringLiteral("sendStatistics")).toBool())
         << "the statistics question was not answered as Disagree";
@@ -311,6 +314,8 @@ const StartBoxCase kStartBoxes[] = {
     {"sighup_under_the_statistics_question", SIGHUP, true, nullptr},
     {"sigint_under_the_command_line_help", SIGINT, false, "--help"},
     {"sigterm_under_the_command_line_help", SIGTERM, false, "--help"},
+    // The help opens after the signal, once the question is closed: it is closed unanswered too.
+    {"sigterm_under_the_statistics_question_before_the_help", SIGTERM, true, "--help"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, EditorStartBoxSignal, testing::ValuesIn(kStartBoxes),

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 using Kaleon::PreferencesDialog;
@@ -234,6 +236,41 @@ TEST(PreferencesDialog, ForwardsTheExtendedLogSwitch)
     fixture.Apply()->click();
     EXPECT_EQ(extendedLog.count(), 1);
     EXPECT_EQ(fixture.dialog->result(), QDialog::Accepted);
+}
+
+// Its window is made where it shows, at its size, centred over the main window. A window moved
+// or resized after it is made and before it is mapped is reported by the X server late, and under
+// a window manager Qt may then take the place of the window manager's frame, not yet placed, for
+// the dialog's: its lists open at the screen's corner.
+TEST(PreferencesDialog, IsMadeAtItsSizeAndPlaceCentredOverTheMainWindow)
+{
+    TestSupport::Context context;
+    QWidget mainWindow;
+    // Smaller than the test's screen, with room around it for the dialog.
+    mainWindow.setGeometry(100, 80, 500, 400);
+    mainWindow.show();
+    PreferencesDialog dialog(nullptr, 0, &mainWindow, Qt::Window);
+    struct Made : QObject
+    {
+        QRect geometry;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WinIdChange)
+                geometry = static_cast<QWidget*>(watched)->geometry();
+            return false;
+        }
+    } made;
+    dialog.installEventFilter(&made);
+    dialog.show();
+    ASSERT_TRUE(made.geometry.isValid());
+    const auto text = [](const QRect& rect) {
+        return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+    };
+    EXPECT_EQ(text(made.geometry), text(dialog.geometry())) << "made, and shown";
+    // A pixel or two either way for the halving of odd sizes.
+    const QPoint offCentre = dialog.geometry().center() - mainWindow.geometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 2);
+    EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
 TEST(PreferencesDialog, IsDraggedByItsTopStripOnly)

@@ -1,0 +1,165 @@
+#pragma once
+
+// The X server of a screen test as another client sees it, and a window manager ("openbox") to
+// start on it when one is installed.
+
+#include "TestSupport.h"
+
+#include <xcb/xcb.h>
+
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace TestSupport {
+
+// The X server as another client sees it, in device pixels: a pager, or the person at the
+// window manager's buttons.
+class XServer
+{
+public:
+    XServer() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    ~XServer() { xcb_disconnect(m_connection); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The outer edge of the window manager's frame around window: its ancestor just below the
+    // root window, border included.
+    QRect Frame(WId window) const
+    {
+        xcb_window_t outer = xcb_window_t(window);
+        for (;;) {
+            const Reply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, outer), nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+                break;
+            outer = tree->parent;
+        }
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, outer), nullptr));
+        if (!geometry)
+            return {};
+        const int border = geometry->border_width;
+        return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+    }
+
+    // Where window's top-left corner is on the screen, in device pixels, as the X server has it.
+    QPoint Origin(WId window) const
+    {
+        const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, xcb_window_t(window), Root(), 0, 0), nullptr));
+        return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+    }
+
+    // The available area as Qt reads it, in device pixels: the window manager's work area on
+    // the first desktop, or the whole root window.
+    QRect WorkArea() const
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, Root()), nullptr));
+        if (!geometry)
+            return {};
+        const QRect screen(0, 0, geometry->width, geometry->height);
+        const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, Root(), Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16)
+            return screen;
+        const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+        return screen & QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    }
+
+    // Whether a window manager manages the screen.
+    bool HasWindowManager() const
+    {
+        const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, Atom("WM_S0")), nullptr));
+        return owner && owner->owner != XCB_WINDOW_NONE;
+    }
+
+    // Asks the window manager to maximise window or to make it normal again, as its title bar's
+    // button does.
+    void Maximise(WId window, bool maximise) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window);
+        event.type = Atom("_NET_WM_STATE");
+        event.data.data32[0] = maximise ? 1 : 0;
+        event.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        event.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        event.data.data32[3] = 2; // from a pager or the person
+        xcb_send_event(m_connection, 0, Root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection);
+    }
+
+private:
+    struct Free
+    {
+        void operator()(void* p) const { std::free(p); }
+    };
+    template <class T>
+    using Reply = std::unique_ptr<T, Free>;
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
+
+    xcb_atom_t Atom(const char* name) const
+    {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    xcb_connection_t* m_connection;
+};
+
+// A window manager for the test's display.
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (program.isEmpty()) {
+            m_missing = "no window manager: openbox was not found";
+            return;
+        }
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, {QStringLiteral("--sm-disable")});
+        // A window shown before the window manager has taken the screen may never be mapped.
+        const XServer server;
+        m_process.waitForStarted(5000);
+        if (!WaitUntil([&] { return !Running() || server.HasWindowManager(); }) || !Running())
+            m_missing = "no window manager: openbox did not take the screen";
+    }
+    ~WindowManager()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Running() const { return m_process.state() == QProcess::Running; }
+    // Why there is no window manager, or empty.
+    const std::string& Missing() const { return m_missing; }
+
+private:
+    QProcess m_process;
+    std::string m_missing;
+};
+
+} // namespace TestSupport
