@@ -235,6 +235,33 @@ bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::millise
     return covered && WaitForColumn(window, colour, Column::Shows, pid, until);
 }
 
+double TimeRepaint(unsigned window, pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    xcb_connection_t* const c = Connection();
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
+    if (!geometry || !origin)
+        return -1;
+    constexpr QRgb kCover = qRgb(255, 0, 255);
+    constexpr int kStrip = 40;
+    const std::uint32_t values[] = {kCover & 0xFFFFFFu, 1};
+    const xcb_window_t cover = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, Root(), std::int16_t(origin->dst_x + geometry->width / 2 - kStrip / 2),
+                      origin->dst_y, kStrip, geometry->height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, cover);
+    xcb_flush(c);
+    const bool covered = WaitForColumn(window, kCover, Column::Shows, pid, until);
+    xcb_destroy_window(c, cover);
+    xcb_flush(c);
+    const auto uncovered = std::chrono::steady_clock::now();
+    if (!covered || !WaitForColumn(window, kCover, Column::Lacks, pid, until))
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - uncovered).count();
+}
+
 QImage Grab(unsigned window)
 {
     const Reply<xcb_get_geometry_reply_t> geometry(

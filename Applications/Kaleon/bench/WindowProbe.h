@@ -46,6 +46,12 @@ bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::millise
 // the window, when timeout passed or when the program pid ended first.
 bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout);
 
+// Covers a strip down the window's middle with one of the probe's own, takes it away as soon as
+// the cover shows on the window and waits until the program has painted the strip anew (it no
+// longer shows the cover's colour, magenta). The seconds from the cover's removal to the repaint;
+// negative when the cover was not seen, timeout passed or the program pid ended first.
+double TimeRepaint(unsigned window, pid_t pid, std::chrono::milliseconds timeout);
+
 // The window's pixels as the X server holds them.
 QImage Grab(unsigned window);
 

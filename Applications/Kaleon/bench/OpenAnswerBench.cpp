@@ -1,0 +1,106 @@
+// How the editor answers while it opens a large photo named at its start: the wall time from
+// the start of the process until the photo shows, and, until then, how long the window takes
+// to paint a strip of itself anew after a window laid over it is taken away (probed again and
+// again, a tenth of a second apart). A window whose GUI thread decodes the photo leaves the strip
+// as the cover left it until the photo comes. Each start gets a fresh, empty home.
+//   KaleonOpenAnswerBench <editor> <photo> [runs]
+// The photo is made when it does not exist: 15000 × 15000 pixels of fine detail, with a band of
+// one colour down its middle by which the probe sees it shown. Run it under Xvfb, e.g.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" KaleonOpenAnswerBench build/release/bin/KaleonEditor /tmp/large.jpg
+
+#include "WindowProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 15000;
+constexpr QRgb kBand = qRgb(40, 170, 90);
+constexpr int kDefaultRuns = 3;
+
+bool MakePhoto(const QString& path)
+{
+    QImage photo(kSide, kSide, QImage::Format_RGB888);
+    for (int y = 0; y < kSide; ++y) {
+        uchar* line = photo.scanLine(y);
+        for (int x = 0; x < kSide; ++x) {
+            const bool band = std::abs(x - kSide / 2) < kSide / 14;
+            line[3 * x] = band ? uchar(qRed(kBand)) : uchar(x * 7 + y);
+            line[3 * x + 1] = band ? uchar(qGreen(kBand)) : uchar((x ^ y) * 3);
+            line[3 * x + 2] = band ? uchar(qBlue(kBand)) : uchar(y * 5 - x);
+        }
+    }
+    return photo.save(path, "JPEG", 95);
+}
+
+struct Run
+{
+    double shownSeconds = 0;
+    double longestRepaint = 0;
+    int probes = 0;
+};
+
+bool Measure(const std::string& editor, const std::string& photo, Run& run)
+{
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return false;
+    const std::string root = home.path().toStdString();
+    QDir(home.path()).mkpath(QStringLiteral("config"));
+    WindowProbe::Started started = WindowProbe::Start(
+        {editor, photo}, {"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root,
+                          "XDG_CACHE_HOME=" + root});
+    const unsigned window = WindowProbe::WaitForWindow(QStringLiteral("Kaleon"), started.pid, std::chrono::seconds(60));
+    bool shown = false;
+    while (window != 0 && !shown) {
+        const double repaint = WindowProbe::TimeRepaint(window, started.pid, std::chrono::seconds(120));
+        if (repaint < 0)
+            break;
+        run.longestRepaint = std::max(run.longestRepaint, repaint);
+        ++run.probes;
+        shown = WindowProbe::WaitForColour(window, kBand, started.pid, std::chrono::milliseconds(100));
+    }
+    run.shownSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started.at).count();
+    if (window != 0)
+        WindowProbe::RequestClose(window);
+    const WindowProbe::Ended ended = WindowProbe::Wait(started, std::chrono::seconds(30));
+    return shown && ended.exitCode == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <editor> <photo> [runs, default %d]\n", argv[0], kDefaultRuns);
+        return 2;
+    }
+    const QString photo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    if (!QFile::exists(photo) && !MakePhoto(photo)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(photo));
+        return 1;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : kDefaultRuns;
+    for (int i = 0; i < runs; ++i) {
+        Run run;
+        if (!Measure(argv[1], photo.toStdString(), run)) {
+            std::fprintf(stderr, "%s did not show %s and end cleanly\n", argv[1], qPrintable(photo));
+            return 1;
+        }
+        std::printf("run %d: photo shown after %.2f s; longest repaint meanwhile %.2f s (%d probes)\n", i + 1,
+                    run.shownSeconds, run.longestRepaint, run.probes);
+        std::fflush(stdout);
+    }
+    return 0;
+}
