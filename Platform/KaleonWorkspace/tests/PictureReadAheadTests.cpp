@@ -1,6 +1,8 @@
 #include "OpenWatch.h"
+#include "TestSupport.h"
 
 #include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -105,6 +108,26 @@ TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchang
     EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
+}
+
+TEST_F(PictureReadAheadTest, TheWindowAnswersWhileItWaitsForWhatIsReadAhead)
+{
+    const QString path = Save("photo.png", Filled(1600, 1200, Qt::green));
+    TestSupport::OpenWatch watch(path);
+    const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
+    ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
+    Kaleon::WorkspaceControllerHelper helper({});
+    helper.Initialize(&m_window);
+
+    // As the photo named at the start comes, on the bus.
+    helper.AddFileToOpen(ioPath(QFile::encodeName(path).toStdString()));
+    std::optional<bool> pictureCame;
+    QMetaObject::invokeMethod(
+        &m_window, [this, &pictureCame] { pictureCame = m_window.ImageSize().isValid(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(TestSupport::WaitUntil([this] { return m_window.ImageSize() == QSize(1600, 1200); }));
+    ASSERT_TRUE(pictureCame.has_value()) << "an event posted as the open began was not handled";
+    EXPECT_FALSE(*pictureCame) << "an event posted as the open began waited for the read-ahead";
+    EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
 }
 
 TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotStandForIt)
