@@ -147,6 +147,19 @@ std::optional<PictureFile> ReadAhead(PictureReadAhead::Slot& slot, const QByteAr
 
 } // namespace
 
+std::optional<PictureFile> TakeDonePictureReadAhead(std::shared_ptr<PictureReadAhead::Slot>& readAhead,
+                                                    const QByteArray& path)
+{
+    if (!readAhead)
+        return std::nullopt;
+    {
+        const std::lock_guard<std::mutex> lock(readAhead->mutex);
+        if (!readAhead->finished)
+            return std::nullopt;
+    }
+    return ReadAhead(*std::exchange(readAhead, nullptr), path, nullptr);
+}
+
 PictureFile ReadPictureFile(const QByteArray& path, const std::shared_ptr<PictureReadAhead::Slot>& readAhead,
                             const std::atomic<bool>* abandoned)
 {

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -338,6 +339,11 @@ void WorkspaceWindow::StartOpening(const QByteArray& path, Refusal refusal)
     d->awaited = id;
     d->awaitedRefusal = refusal;
     std::shared_ptr<PictureReadAhead::Slot> readAhead = TakePictureReadAhead();
+    // A photo read ahead by now shows at once, as the editor starts: its first paint has it.
+    if (std::optional<PictureFile> file = TakeDonePictureReadAhead(readAhead, path)) {
+        Opened(id, path, std::move(*file));
+        return;
+    }
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     // Room first: a worker started could not be let go of if keeping it failed.
     d->openings.reserve(d->openings.size() + 1);

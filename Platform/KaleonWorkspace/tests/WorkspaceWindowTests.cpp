@@ -939,8 +939,8 @@ TEST_F(WorkspaceWindowTest, TheWindowAnswersWhileAPhotoIsReadOnEveryRoute)
         const auto* busy = window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
         EXPECT_TRUE(busy != nullptr && busy->isVisible()) << "nothing says that the photo is on its way";
 
-        ASSERT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize() == QSize(4000, 3000); }, kPhotoBoundMs));
-        ASSERT_TRUE(pictureCame.has_value());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pictureCame.has_value() && window.ImageSize() == QSize(4000, 3000); }, kPhotoBoundMs));
         EXPECT_FALSE(*pictureCame) << "an event posted as the open began waited for the photo";
         EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it came";
     }
