@@ -1,12 +1,14 @@
-// How the editor answers while it opens a large photo named at its start: the wall time from
-// the start of the process until the photo shows, and, until then, how long the window takes
-// to paint a strip of itself anew after a window laid over it is taken away (probed again and
-// again, a tenth of a second apart). A window whose GUI thread decodes the photo leaves the strip
-// as the cover left it until the photo comes. Each start gets a fresh, empty home.
-//   KaleonOpenAnswerBench <editor> <photo> [runs]
+// How the editor answers while it opens a large photo named at its start: how long the window
+// takes to paint a strip of itself anew after a window laid over it is taken away, probed again
+// and again, a tenth of a second apart, until the photo shows (a window whose GUI thread decodes
+// the photo leaves the strip as the cover left it until the photo comes); and, in a start of its
+// own that is not probed (the probes take processor time from the decoding), the wall time from
+// the start of the process until the photo shows. Each start gets a fresh, empty home. Several
+// editors (builds to compare) are started in turns, run after run.
+//   KaleonOpenAnswerBench <photo> <runs> <editor>...
 // The photo is made when it does not exist: 15000 × 15000 pixels of fine detail, with a band of
 // one colour down its middle by which the probe sees it shown. Run it under Xvfb, e.g.
-//   xvfb-run -a -s "-screen 0 1600x1000x24" KaleonOpenAnswerBench build/release/bin/KaleonEditor /tmp/large.jpg
+//   xvfb-run -a -s "-screen 0 1600x1000x24" KaleonOpenAnswerBench /tmp/large.jpg 3 before/KaleonEditor after/KaleonEditor
 
 #include "WindowProbe.h"
 
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int kSide = 15000;
 constexpr QRgb kBand = qRgb(40, 170, 90);
-constexpr int kDefaultRuns = 3;
+constexpr int kMainWidth = 1000;
 
 bool MakePhoto(const QString& path)
 {
@@ -51,7 +53,7 @@ struct Run
     int probes = 0;
 };
 
-bool Measure(const std::string& editor, const std::string& photo, Run& run)
+bool Measure(const std::string& editor, const std::string& photo, bool probed, Run& run)
 {
     const QTemporaryDir home;
     if (!home.isValid())
@@ -61,8 +63,12 @@ bool Measure(const std::string& editor, const std::string& photo, Run& run)
     WindowProbe::Started started = WindowProbe::Start(
         {editor, photo}, {"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root,
                           "XDG_CACHE_HOME=" + root});
-    const unsigned window = WindowProbe::WaitForWindow(QStringLiteral("Kaleon"), started.pid, std::chrono::seconds(60));
+    // The main window: the splash is narrower.
+    const unsigned window =
+        WindowProbe::WaitForWindow(QStringLiteral("Kaleon"), started.pid, std::chrono::seconds(60), kMainWidth);
     bool shown = false;
+    while (window != 0 && !shown && !probed)
+        shown = WindowProbe::WaitForColour(window, kBand, started.pid, std::chrono::seconds(120));
     while (window != 0 && !shown) {
         const double repaint = WindowProbe::TimeRepaint(window, started.pid, std::chrono::seconds(120));
         if (repaint < 0)
@@ -75,6 +81,9 @@ bool Measure(const std::string& editor, const std::string& photo, Run& run)
     if (window != 0)
         WindowProbe::RequestClose(window);
     const WindowProbe::Ended ended = WindowProbe::Wait(started, std::chrono::seconds(30));
+    if (!shown || ended.exitCode != 0)
+        std::fprintf(stderr, "window %s, photo %s, %d probes, exit code %d\n", window != 0 ? "found" : "not found",
+                     shown ? "shown" : "not shown", run.probes, ended.exitCode);
     return shown && ended.exitCode == 0;
 }
 
@@ -82,25 +91,31 @@ bool Measure(const std::string& editor, const std::string& photo, Run& run)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <editor> <photo> [runs, default %d]\n", argv[0], kDefaultRuns);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <photo> <runs> <editor>...\n", argv[0]);
         return 2;
     }
-    const QString photo = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString photo = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     if (!QFile::exists(photo) && !MakePhoto(photo)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(photo));
         return 1;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : kDefaultRuns;
+    const int runs = std::max(1, std::atoi(argv[2]));
     for (int i = 0; i < runs; ++i) {
-        Run run;
-        if (!Measure(argv[1], photo.toStdString(), run)) {
-            std::fprintf(stderr, "%s did not show %s and end cleanly\n", argv[1], qPrintable(photo));
-            return 1;
+        for (int editor = 3; editor < argc; ++editor) {
+            Run probed;
+            Run plain;
+            if (!Measure(argv[editor], photo.toStdString(), true, probed) ||
+                !Measure(argv[editor], photo.toStdString(), false, plain)) {
+                std::fprintf(stderr, "%s did not show %s and end cleanly\n", argv[editor], qPrintable(photo));
+                return 1;
+            }
+            std::printf("run %d, %s: photo shown after %.2f s; probed: longest repaint %.2f s (%d probes), photo "
+                        "after %.2f s\n",
+                        i + 1, argv[editor], plain.shownSeconds, probed.longestRepaint, probed.probes,
+                        probed.shownSeconds);
+            std::fflush(stdout);
         }
-        std::printf("run %d: photo shown after %.2f s; longest repaint meanwhile %.2f s (%d probes)\n", i + 1,
-                    run.shownSeconds, run.longestRepaint, run.probes);
-        std::fflush(stdout);
     }
     return 0;
 }

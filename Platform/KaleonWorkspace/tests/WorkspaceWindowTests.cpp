@@ -901,6 +901,20 @@ ioPath Native(const QString& path)
 // How long a photo may take to come under the sanitizers on two busy cores: only a hang fails.
 constexpr int kPhotoBoundMs = 60000;
 
+// A window on the screen with the helper that opens files in it, as the editor has them.
+struct HelpedWindow
+{
+    HelpedWindow()
+    {
+        window.resize(320, 240);
+        window.show();
+        helper.Initialize(&window);
+    }
+
+    Kaleon::WorkspaceWindow window{nullptr, nullptr};
+    Kaleon::WorkspaceControllerHelper helper{{}};
+};
+
 TEST_F(WorkspaceWindowTest, TheWindowAnswersWhileAPhotoIsReadOnEveryRoute)
 {
     const QString session = Write("last.session", (LargePhoto() + "\n").toUtf8());
@@ -927,12 +941,9 @@ TEST_F(WorkspaceWindowTest, TheWindowAnswersWhileAPhotoIsReadOnEveryRoute)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        window.resize(320, 240);
-        window.show();
-        Kaleon::WorkspaceControllerHelper helper({});
-        helper.Initialize(&window);
-        c.open(window, helper);
+        HelpedWindow helped;
+        Kaleon::WorkspaceWindow& window = helped.window;
+        c.open(window, helped.helper);
         std::optional<bool> pictureCame;
         QMetaObject::invokeMethod(
             &window, [&] { pictureCame = window.ImageSize().isValid(); }, Qt::QueuedConnection);
@@ -949,11 +960,9 @@ TEST_F(WorkspaceWindowTest, TheWindowAnswersWhileAPhotoIsReadOnEveryRoute)
 TEST_F(WorkspaceWindowTest, AnOpenBegunMeanwhileTakesThePlaceOfTheOneUnderWay)
 {
     const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
-    Kaleon::WorkspaceWindow window(nullptr, nullptr);
-    window.resize(320, 240);
-    window.show();
-    Kaleon::WorkspaceControllerHelper helper({});
-    helper.Initialize(&window);
+    HelpedWindow helped;
+    Kaleon::WorkspaceWindow& window = helped.window;
+    Kaleon::WorkspaceControllerHelper& helper = helped.helper;
     const TestSupport::LogCapture log;
     helper.AddFileToOpen(Native(LargePhoto()));
     EXPECT_FALSE(window.ImageSize().isValid()) << "the first photo showed before the second was asked for";
@@ -984,11 +993,9 @@ TEST_F(WorkspaceWindowTest, AWindowDestroyedWhileAPhotoIsReadGoesWithoutIt)
 TEST_F(WorkspaceWindowTest, CommandsActOnThePictureShownWhileAnotherIsRead)
 {
     const QString shown = Save("shown.png", Picture(8, 6, Qt::red));
-    Kaleon::WorkspaceWindow window(nullptr, nullptr);
-    window.resize(320, 240);
-    window.show();
-    Kaleon::WorkspaceControllerHelper helper({});
-    helper.Initialize(&window);
+    HelpedWindow helped;
+    Kaleon::WorkspaceWindow& window = helped.window;
+    Kaleon::WorkspaceControllerHelper& helper = helped.helper;
     ASSERT_EQ(window.OpenFile(shown), QString());
     helper.AddFileToOpen(Native(LargePhoto()));
 
