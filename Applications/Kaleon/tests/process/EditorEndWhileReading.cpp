@@ -1,10 +1,10 @@
 // The editor ends promptly while the photo named at its start is still being read: File > Exit,
 // an end signal (SIGTERM) or a click on the window's close button, given as the first argument
 // ("exit", the default, "signal", "close"), comes once the main window shows and waits for the photo. The read
-// is given up, not awaited: the editor must end with status 0 well before a read of the whole
-// photo would, and the photo must never show. The editor's own program runs in-process on a
-// photo large enough to take the decoder clearly longer than the bound, made once and kept in
-// the test's folder for the other runs.
+// is given up, not awaited: the editor must end with status 0 in less than half the time a read
+// of the whole photo takes here (and within 10 s), and the photo must never show. The editor's
+// own program runs in-process on a photo of 15000 × 15000 pixels, made once and kept in the
+// test's folder for the other runs, with the time that one decoding of it took.
 
 #include "../EditorRun.h"
 #include "MainWindow.h"
@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -28,9 +29,10 @@
 
 namespace {
 
-// Far more than giving up a read takes, even under the sanitizers on two busy cores; far less
-// than reading the whole photo takes.
+// Far more than giving up a read and ending take, even under the sanitizers on two busy cores;
+// the bound is less where half a decoding of the photo takes less.
 constexpr qint64 kEndBoundMs = 10000;
+constexpr qint64 kLeastEndBoundMs = 3000;
 constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 120000;
 constexpr int kSide = 15000;
@@ -89,11 +91,19 @@ void Watch()
     poll->start(kPollMs);
 }
 
-// A photo of kSide × kSide pixels of fine detail, made on the first run in the test's folder.
+// How long decoding the photo at path took, measured when it was made; -1 when unknown.
+qint64 DecodingMs(const QString& path)
+{
+    QFile file(path + QStringLiteral(".decoding-ms"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : -1;
+}
+
+// A photo of kSide × kSide pixels of fine detail, made on the first run in the test's folder,
+// with the time one decoding of it takes beside it.
 QString LargePhoto()
 {
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("end-while-reading.jpg"));
-    if (QFile::exists(path))
+    if (QFile::exists(path) && DecodingMs(path) > 0)
         return path;
     QImage photo(kSide, kSide, QImage::Format_RGB888);
     for (int y = 0; y < kSide; ++y) {
@@ -106,9 +116,19 @@ QString LargePhoto()
     }
     // Written under another name first: a run stopped half-way leaves no half photo to use.
     const QString partial = path + QStringLiteral(".part");
-    if (!photo.save(partial, "JPEG", 95) || !QFile::rename(partial, path))
+    if (!photo.save(partial, "JPEG", 95))
         return {};
-    return path;
+    photo = QImage();
+    QElapsedTimer decoding;
+    decoding.start();
+    if (QImage(partial).isNull())
+        return {};
+    QFile measured(path + QStringLiteral(".decoding-ms"));
+    if (!measured.open(QIODevice::WriteOnly) || measured.write(QByteArray::number(decoding.elapsed())) < 0)
+        return {};
+    measured.close();
+    QFile::remove(path);
+    return QFile::rename(partial, path) ? path : QString();
 }
 
 } // namespace
@@ -128,9 +148,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s exit|signal|close\n", argv[0]);
         return 2;
     }
-    const std::string photo = LargePhoto().toStdString();
-    if (photo.empty())
+    const QString large = LargePhoto();
+    if (large.isEmpty())
         return 2;
+    const std::string photo = large.toStdString();
+    const qint64 bound = std::min(kEndBoundMs, std::max(kLeastEndBoundMs, DecodingMs(large) / 2));
     // A profile of its own and an offline network.
     const ShellTestSupport::TemporaryProfile profile;
     profile.Enter();
@@ -142,13 +164,14 @@ int main(int argc, char** argv)
     std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
     const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
     const qint64 endedAfter = s_sinceAsked.isValid() ? s_sinceAsked.elapsed() : -1;
-    std::fprintf(stderr, "Asked to end (%s) while the photo was read; ended after %lld ms with status %d\n", ending,
-                 static_cast<long long>(endedAfter), result);
+    std::fprintf(stderr,
+                 "Asked to end (%s) while the photo was read; ended after %lld ms (bound %lld ms) with status %d\n",
+                 ending, static_cast<long long>(endedAfter), static_cast<long long>(bound), result);
     if (result != 0)
         return result;
     if (!s_asked || s_photoShown) {
         std::fprintf(stderr, s_asked ? "The photo showed\n" : "The photo was never being read\n");
         return 4;
     }
-    return endedAfter <= kEndBoundMs ? 0 : 5;
+    return endedAfter <= bound ? 0 : 5;
 }
