@@ -126,6 +126,41 @@ bool WaitForColumn(xcb_window_t window, QRgb colour, Column wanted, pid_t pid,
     return false;
 }
 
+// Lays a window of the probe's own over window (over a strip of width strip down the middle of
+// within, or of window when within is 0, when strip is not 0), of pixel value background, as
+// another window passing over it would; 0 when the window's place cannot be read.
+xcb_window_t Cover(xcb_window_t window, std::uint32_t background, int strip, xcb_window_t within = 0)
+{
+    xcb_connection_t* const c = Connection();
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
+    if (!geometry || !origin)
+        return 0;
+    const int width = strip > 0 ? strip : geometry->width;
+    int left = origin->dst_x + (geometry->width - width) / 2;
+    if (within != 0 && strip > 0) {
+        const Reply<xcb_get_geometry_reply_t> outer(xcb_get_geometry_reply(c, xcb_get_geometry(c, within), nullptr));
+        if (!outer)
+            return 0;
+        left = (outer->width - width) / 2;
+    }
+    // Override-redirect: put on the screen at once, where it is asked, with no window manager's say.
+    const std::uint32_t values[] = {background, 1};
+    const xcb_window_t cover = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, Root(), std::int16_t(left), origin->dst_y, std::uint16_t(width), geometry->height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, cover);
+    xcb_flush(c);
+    return cover;
+}
+
+void Uncover(xcb_window_t cover)
+{
+    xcb_destroy_window(Connection(), cover);
+    xcb_flush(Connection());
+}
+
 } // namespace
 
 Started Start(const std::vector<std::string>& command, const std::vector<std::string>& overrides)
@@ -188,8 +223,13 @@ double CpuSeconds(const Started& started)
     return double(nanoseconds) / 1e9;
 }
 
-unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout)
+unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout, int minWidth)
 {
+    const auto wide = [minWidth](xcb_window_t window) {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr));
+        return geometry && geometry->width >= minWidth;
+    };
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until && Running(pid)) {
         const Reply<xcb_query_tree_reply_t> tree(
@@ -197,7 +237,7 @@ unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::millise
         if (tree) {
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
             for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-                if (Viewable(children[i]) && Title(children[i]).contains(titlePart))
+                if (Viewable(children[i]) && Title(children[i]).contains(titlePart) && wide(children[i]))
                     return children[i];
             }
         }
@@ -214,25 +254,31 @@ bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::millise
 bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout)
 {
     const auto until = std::chrono::steady_clock::now() + timeout;
-    xcb_connection_t* const c = Connection();
-    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    const Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr));
-    if (!geometry || !origin)
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+    const xcb_window_t cover = Cover(window, qGray(colour) >= 128 ? screen->black_pixel : screen->white_pixel, 0);
+    if (cover == 0)
         return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    // Override-redirect: put on the screen at once, where it is asked, with no window manager's say.
-    const std::uint32_t values[] = {qGray(colour) >= 128 ? screen->black_pixel : screen->white_pixel, 1};
-    const xcb_window_t cover = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, screen->root, origin->dst_x, origin->dst_y, geometry->width,
-                      geometry->height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-    xcb_map_window(c, cover);
-    xcb_flush(c);
     const bool covered = WaitForColumn(window, colour, Column::Lacks, pid, until);
-    xcb_destroy_window(c, cover);
-    xcb_flush(c);
+    Uncover(cover);
     return covered && WaitForColumn(window, colour, Column::Shows, pid, until);
+}
+
+double TimeRepaint(unsigned window, pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    constexpr QRgb kCover = qRgb(255, 0, 255);
+    // The screen is read, not the window, which does not hold what covers it; the strip goes down
+    // the screen's middle, through the window.
+    const xcb_window_t root = Root();
+    const xcb_window_t cover = Cover(window, kCover & 0xFFFFFFu, 40, root);
+    if (cover == 0)
+        return -1;
+    const bool covered = WaitForColumn(root, kCover, Column::Shows, pid, until);
+    Uncover(cover);
+    const auto uncovered = std::chrono::steady_clock::now();
+    if (!covered || !WaitForColumn(root, kCover, Column::Lacks, pid, until))
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - uncovered).count();
 }
 
 QImage Grab(unsigned window)

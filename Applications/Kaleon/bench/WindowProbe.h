@@ -29,9 +29,9 @@ Started Start(const std::vector<std::string>& command, const std::vector<std::st
 // a negative value when it cannot be counted.
 double CpuSeconds(const Started& started);
 
-// Waits until a viewable top-level window whose title holds titlePart exists; 0 when timeout
-// passed or the program pid ended first.
-unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout);
+// Waits until a viewable top-level window whose title holds titlePart, at least minWidth pixels
+// wide, exists; 0 when timeout passed or the program pid ended first.
+unsigned WaitForWindow(const QString& titlePart, pid_t pid, std::chrono::milliseconds timeout, int minWidth = 0);
 
 // Waits until the column through the window's middle shows a run of pixels of colour (each
 // channel within a few steps), the moment a picture holding a patch of it is painted; false when
@@ -45,6 +45,12 @@ bool WaitForColour(unsigned window, QRgb colour, pid_t pid, std::chrono::millise
 // windows have no background of the server's to restore). False when the cover was not seen on
 // the window, when timeout passed or when the program pid ended first.
 bool WaitForAnswer(unsigned window, QRgb colour, pid_t pid, std::chrono::milliseconds timeout);
+
+// Covers a strip of the window, down the middle of the screen (which must cross the window), with
+// one of the probe's own, takes it away as soon as the cover shows on the screen and waits until
+// the program has painted the strip anew (it no longer shows the cover's colour, magenta). The seconds from the cover's removal to the repaint;
+// negative when the cover was not seen, timeout passed or the program pid ended first.
+double TimeRepaint(unsigned window, pid_t pid, std::chrono::milliseconds timeout);
 
 // The window's pixels as the X server holds them.
 QImage Grab(unsigned window);

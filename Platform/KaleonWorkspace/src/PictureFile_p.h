@@ -29,8 +29,4 @@ struct PictureFile
 // error: the caller no longer wants the picture.
 PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
 
-// What the process's read-ahead holds for path (bytes, as above), if it holds it and may be
-// used; empty otherwise. Either way the read-ahead is used up. GUI thread.
-std::optional<PictureFile> TakePictureReadAhead(const QByteArray& path);
-
 } // namespace Kaleon

@@ -1,10 +1,11 @@
 #include "Kaleon/PictureReadAhead.h"
 
-#include "PictureFile_p.h"
+#include "PictureReadAhead_p.h"
 #include "Tarsel/FileStamp.h"
 
 #include <glog/logging.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -34,12 +35,15 @@ public:
     bool finished = false;
     // False once the read-ahead is dropped: what the worker reads then goes at once.
     bool wanted = true;
+    // Set with wanted: the worker's read stops at its next piece of input.
+    std::atomic<bool> abandoned{false};
     std::optional<PictureFile> result;
 
     // With mutex held.
     void drop()
     {
         wanted = false;
+        abandoned = true;
         result.reset();
     }
 };
@@ -69,7 +73,7 @@ PictureReadAhead::PictureReadAhead(const QByteArray& path)
     slot->state = *state;
     try {
         slot->worker = std::thread([slot = slot.get(), path] {
-            PictureFile file = ReadPictureFile(path);
+            PictureFile file = ReadPictureFile(path, &slot->abandoned);
             const std::lock_guard<std::mutex> lock(slot->mutex);
             if (slot->wanted)
                 slot->result = std::move(file);
@@ -102,32 +106,68 @@ PictureReadAhead::~PictureReadAhead()
     m_slot->worker.join();
 }
 
-std::optional<PictureFile> TakePictureReadAhead(const QByteArray& path)
+std::shared_ptr<PictureReadAhead::Slot> TakePictureReadAhead()
 {
-    std::shared_ptr<PictureReadAhead::Slot> slot;
-    {
-        const std::lock_guard<std::mutex> lock(TheRegistry().mutex);
-        slot = std::exchange(TheRegistry().current, nullptr);
-    }
-    if (!slot)
-        return std::nullopt;
+    const std::lock_guard<std::mutex> lock(TheRegistry().mutex);
+    return std::exchange(TheRegistry().current, nullptr);
+}
+
+namespace {
+
+// What slot holds for path, if it holds it and may be used; empty otherwise, and the slot is
+// dropped when it reads another file or the caller gives up.
+std::optional<PictureFile> ReadAhead(PictureReadAhead::Slot& slot, const QByteArray& path,
+                                     const std::atomic<bool>* abandoned)
+{
     // Another file, or this one changed since the read-ahead started: nothing to wait for.
-    const bool same = PictureReadAhead::Slot::StateOf(path) == slot->state;
-    std::unique_lock<std::mutex> lock(slot->mutex);
+    const bool same = PictureReadAhead::Slot::StateOf(path) == slot.state;
+    std::unique_lock<std::mutex> lock(slot.mutex);
     if (!same) {
-        slot->drop();
+        slot.drop();
         return std::nullopt;
     }
-    slot->done.wait(lock, [&slot] { return slot->finished; });
-    std::optional<PictureFile> file = std::exchange(slot->result, std::nullopt);
+    // The worker tells when it is done, not when the caller gives up: that is looked at often.
+    while (!slot.finished) {
+        if (abandoned != nullptr && abandoned->load()) {
+            slot.drop();
+            return std::nullopt;
+        }
+        slot.done.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    std::optional<PictureFile> file = std::exchange(slot.result, std::nullopt);
     lock.unlock();
     // A refusal is worded again here, in the language now in use; a file changed since the
     // read-ahead started is read again.
     if (!file || !file->error.isEmpty() || file->image.isNull())
         return std::nullopt;
-    if (PictureReadAhead::Slot::StateOf(path) != slot->state)
+    if (PictureReadAhead::Slot::StateOf(path) != slot.state)
         return std::nullopt;
     return file;
+}
+
+} // namespace
+
+std::optional<PictureFile> TakeDonePictureReadAhead(std::shared_ptr<PictureReadAhead::Slot>& readAhead,
+                                                    const QByteArray& path)
+{
+    if (!readAhead)
+        return std::nullopt;
+    {
+        const std::lock_guard<std::mutex> lock(readAhead->mutex);
+        if (!readAhead->finished)
+            return std::nullopt;
+    }
+    return ReadAhead(*std::exchange(readAhead, nullptr), path, nullptr);
+}
+
+PictureFile ReadPictureFile(const QByteArray& path, const std::shared_ptr<PictureReadAhead::Slot>& readAhead,
+                            const std::atomic<bool>* abandoned)
+{
+    if (readAhead) {
+        if (std::optional<PictureFile> file = ReadAhead(*readAhead, path, abandoned))
+            return std::move(*file);
+    }
+    return ReadPictureFile(path, abandoned);
 }
 
 } // namespace Kaleon

@@ -256,9 +256,9 @@ void PictureView::Show(const QSize& size)
         QImage full = Full();
         m_shown = size == m_size ? full : AreaAveraged(full, size);
         m_final = true;
-        if (!m_encoded.isEmpty() && m_shown.size() != m_size) {
+        if (m_shown.size() != m_size) {
             m_full = std::move(full);
-            m_release.start();
+            ReleaseLater();
         }
         return;
     }
@@ -268,10 +268,17 @@ void PictureView::Show(const QSize& size)
     if (!m_full.isNull()) {
         m_shown = Sampled(m_full, size);
         m_final = false;
-        m_release.start();
+        ReleaseLater();
     }
     if (!m_averaging)
         Average();
+}
+
+void PictureView::ReleaseLater()
+{
+    // Pixels with no bytes to decode them from again are the picture itself.
+    if (!m_encoded.isEmpty())
+        m_release.start();
 }
 
 void PictureView::Average()
@@ -302,7 +309,7 @@ void PictureView::Averaged(quint64 picture, const QSize& size, const QImage& ful
     if (picture == m_picture) {
         if (m_full.isNull() && !full.isNull()) {
             m_full = full;
-            m_release.start();
+            ReleaseLater();
         }
         if (size == m_wanted) {
             m_wanted = QSize();

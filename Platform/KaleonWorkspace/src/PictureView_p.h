@@ -69,6 +69,8 @@ private:
     QRect Target(qreal ratio) const;
     // Makes the picture shown at size, or has it averaged to that size.
     void Show(const QSize& size);
+    // Lets the full-size pixels go a moment after their last use, when they can be decoded again.
+    void ReleaseLater();
     // Has a worker average the picture to m_wanted.
     void Average();
     // What the worker made for the picture-th picture: the full-size pixels it used and the

@@ -88,27 +88,37 @@ struct WorkspaceControllerHelper::Impl
     std::shared_ptr<IWorkspaceController> controller;
     QByteArray pendingFile;
     std::string tool;
+    // To the end of the opens of our own window.
+    QMetaObject::Connection openEnded;
 
     IWorkspaceWindow* Window() const { return windowObject ? window : nullptr; }
 
     // The reason when the file cannot be opened, else empty. native: the name as the file system
-    // has it (bytes).
+    // has it (bytes). Our own window reads the file on a worker and tells the outcome later.
     QString Open(const QByteArray& native)
     {
         // The window's interface takes text, which cannot hold a name that is not valid in the
         // locale's encoding; our own window takes the bytes.
-        auto* own = dynamic_cast<WorkspaceWindow*>(Window());
+        if (auto* own = dynamic_cast<WorkspaceWindow*>(Window())) {
+            own->BeginOpen(native);
+            return {};
+        }
+        const QString error = Window()->OpenFile(QFile::decodeName(native));
+        Opened(native, error);
+        return error;
+    }
+
+    void Opened(const QByteArray& native, const QString& error)
+    {
         const QString file = QFile::decodeName(native);
-        const QString error = own != nullptr ? own->OpenNativeFile(native) : Window()->OpenFile(file);
         if (error.isEmpty()) {
             const QSize size = Window()->ImageSize();
             LOG(INFO) << "Workspace opened " << file.toStdString() << " " << size.width() << "x" << size.height();
-            return {};
+            return;
         }
         LOG(ERROR) << "Workspace cannot open " << file.toStdString() << ": " << error.toStdString();
         statistics->OnStatisticsEvent(PhotoCore::IStatisticsEventHandler::NAME_FILE_OPEN_ERROR,
                                       {{"fileFormat", QFileInfo(file).suffix().toLower().toStdString()}});
-        return error;
     }
 };
 
@@ -134,6 +144,12 @@ void WorkspaceControllerHelper::Initialize(IWorkspaceWindow* window)
     }
     d->window = window;
     d->windowObject = object;
+    QObject::disconnect(d->openEnded);
+    if (auto* own = dynamic_cast<WorkspaceWindow*>(window))
+        d->openEnded = QObject::connect(own, &WorkspaceWindow::openEnded, d->receiver.get(),
+                                        [impl = d.get()](const QByteArray& path, const QString& error) {
+                                            impl->Opened(path, error);
+                                        });
     window->Initialize(d->controller);
     static_cast<void>(Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SET_FILE_LIST, d->receiver.get(),
                                                                "1OnSetFileList(const QStringList&)", false));
@@ -169,6 +185,9 @@ void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const 
         TARSEL_THROW("No session");
     if (d->Window() == nullptr)
         TARSEL_THROW("The session " + sessionId + " cannot be restored without a workspace");
+    // A picture gone is known at once; one refused is known once it is read, and logged then.
+    if (!QFileInfo::exists(picture))
+        TARSEL_THROW("The session " + sessionId + " cannot be restored: " + picture.toStdString() + " is gone");
     const QString error = d->Open(QFile::encodeName(picture));
     if (!error.isEmpty())
         TARSEL_THROW("The session " + sessionId + " cannot be restored: " + error.toStdString());

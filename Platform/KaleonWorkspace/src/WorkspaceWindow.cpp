@@ -2,8 +2,10 @@
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
+#include "CorvelProgressCircular.h"
 #include "LastSession_p.h"
 #include "PictureFile_p.h"
+#include "PictureReadAhead_p.h"
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
@@ -22,7 +24,13 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace Kaleon {
@@ -121,6 +129,15 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     return save ? dialog.Chosen() : dialog.selectedFiles().constFirst();
 }
 
+// An open whose file a worker reads.
+struct Opening
+{
+    quint64 id;
+    // Set once the picture is no longer wanted: the read stops at its next piece of input.
+    std::shared_ptr<std::atomic<bool>> abandoned;
+    std::thread worker;
+};
+
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
 {
@@ -181,6 +198,16 @@ struct WorkspaceWindow::Impl
     // A picture was asked for, or the last session was: the first show asks for it no more.
     bool pictureAsked = false;
     bool shown = false;
+    // The opens whose workers have not been joined yet; the last one may be awaited.
+    std::vector<Opening> openings;
+    quint64 lastOpening = 0;
+    // The open whose picture the window waits for; 0 when none.
+    quint64 awaited = 0;
+    Refusal awaitedRefusal = Refusal::Notice;
+    // Over the middle of the picture area while the window waits for a picture.
+    QVBoxLayout* busyPlace = nullptr;
+    // Made for each wait: once started, its animation runs for as long as it lives.
+    QPointer<Corvel::CorvelProgressCircular> busy;
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
     std::shared_ptr<IWorkspaceController> controller;
@@ -215,6 +242,8 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     d->openErrorLabel->hide();
     auto* viewLayout = new QVBoxLayout(d->view);
     viewLayout->addWidget(d->openErrorLabel, 0, Qt::AlignCenter);
+    // In the middle of what shows of the view, also when the picture shown is scrolled.
+    d->busyPlace = new QVBoxLayout(d->area->viewport());
 
     d->fitAction = new QAction(tr("Fit to Window"), this);
     d->fitAction->setObjectName(QStringLiteral("actionFit_to_window"));
@@ -228,6 +257,12 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
 WorkspaceWindow::~WorkspaceWindow()
 {
+    // Given up, not awaited: each read stops at its next piece of input, and no worker outlives
+    // the window whose events it posts.
+    for (Opening& opening : d->openings)
+        opening.abandoned->store(true);
+    for (Opening& opening : d->openings)
+        opening.worker.join();
     // Events already forwarded must not reach the handler while it goes.
     SetInnerHandler(nullptr);
 }
@@ -322,14 +357,107 @@ void WorkspaceWindow::SetOpenNotice(const QString& reason)
     d->openErrorLabel->setVisible(!reason.isEmpty());
 }
 
+void WorkspaceWindow::BeginOpen(const QByteArray& path)
+{
+    StartOpening(path, Refusal::Notice);
+}
+
+bool WorkspaceWindow::IsOpening() const
+{
+    return d->awaited != 0;
+}
+
 QString WorkspaceWindow::ReadPicture(const QByteArray& path)
 {
     d->pictureAsked = true;
-    std::optional<PictureFile> readAhead = TakePictureReadAhead(path);
-    PictureFile file = readAhead ? std::move(*readAhead) : ReadPictureFile(path);
+    GiveUpOpening();
+    PictureFile file = ReadPictureFile(path, TakePictureReadAhead(), nullptr);
     if (!file.error.isEmpty())
         return file.error;
+    ShowPicture(path, std::move(file));
+    return {};
+}
 
+void WorkspaceWindow::StartOpening(const QByteArray& path, Refusal refusal)
+{
+    d->pictureAsked = true;
+    GiveUpOpening();
+    const quint64 id = ++d->lastOpening;
+    d->awaited = id;
+    d->awaitedRefusal = refusal;
+    std::shared_ptr<PictureReadAhead::Slot> readAhead = TakePictureReadAhead();
+    // A photo read ahead by now shows at once, as the editor starts: its first paint has it.
+    if (std::optional<PictureFile> file = TakeDonePictureReadAhead(readAhead, path)) {
+        Opened(id, path, std::move(*file));
+        return;
+    }
+    auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    // Room first: a worker started could not be let go of if keeping it failed.
+    d->openings.reserve(d->openings.size() + 1);
+    Opening opening{id, abandoned, {}};
+    try {
+        // The window joins the worker before it goes; the result is posted to it.
+        opening.worker = std::thread([this, id, path, readAhead, abandoned] {
+            PictureFile file = ReadPictureFile(path, readAhead, abandoned.get());
+            QMetaObject::invokeMethod(
+                this, [this, id, path, file = std::move(file)]() mutable { Opened(id, path, std::move(file)); },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& error) {
+        LOG(WARNING) << "The picture is read on the GUI thread: " << error.what();
+        Opened(id, path, ReadPictureFile(path, readAhead, nullptr));
+        return;
+    }
+    d->openings.push_back(std::move(opening));
+    // What was shown stays, its notice hidden: the indicator takes the middle.
+    SetOpenNotice({});
+    auto* busy = new Corvel::CorvelProgressCircular(d->area->viewport());
+    busy->setObjectName(QStringLiteral("openBusyIndicator"));
+    busy->setRange(0, 0);
+    busy->setFixedSize(48, 48);
+    d->busyPlace->addWidget(busy, 0, Qt::AlignCenter);
+    busy->show();
+    busy->raise();
+    d->busy = busy;
+}
+
+void WorkspaceWindow::GiveUpOpening()
+{
+    for (Opening& opening : d->openings)
+        opening.abandoned->store(true);
+    d->awaited = 0;
+    delete d->busy;
+}
+
+void WorkspaceWindow::Opened(quint64 opening, const QByteArray& path, PictureFile&& file)
+{
+    const auto done = std::find_if(d->openings.begin(), d->openings.end(),
+                                   [opening](const Opening& o) { return o.id == opening; });
+    if (done != d->openings.end()) {
+        // It has posted this, its last deed.
+        done->worker.join();
+        d->openings.erase(done);
+    }
+    if (opening != d->awaited)
+        return;
+    d->awaited = 0;
+    delete d->busy;
+    const QString error = file.error;
+    if (error.isEmpty())
+        ShowPicture(path, std::move(file));
+    if (d->awaitedRefusal == Refusal::Box) {
+        // The box says why; the notice would repeat it word for word.
+        SetOpenNotice({});
+        ShowError(error);
+        return;
+    }
+    // Over a picture that shows, the notice would only hide part of it, and for good.
+    SetOpenNotice(d->view->HasPicture() ? QString() : error);
+    emit openEnded(path, error);
+}
+
+void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
+{
     // The size text first: the view takes its final size before the picture is scaled to it.
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
@@ -340,7 +468,6 @@ QString WorkspaceWindow::ReadPicture(const QByteArray& path)
     SetModified(false);
     // The users see the new document through the controller, handed on again.
     Initialize(d->controller);
-    return {};
 }
 
 QString WorkspaceWindow::SaveFile(const QString& path)
@@ -421,12 +548,8 @@ bool WorkspaceWindow::HasUnsavedChanges() const
 void WorkspaceWindow::BrowseToOpenFile(const std::string&)
 {
     const QString path = AskForPicture(this, QFileDialog::AcceptOpen, QFileInfo(d->path).absolutePath());
-    if (path.isEmpty())
-        return;
-    const QString error = ReadPicture(QFile::encodeName(path));
-    // The box says why; the notice would repeat it word for word.
-    SetOpenNotice({});
-    ShowError(error);
+    if (!path.isEmpty())
+        StartOpening(QFile::encodeName(path), Refusal::Box);
 }
 
 void WorkspaceWindow::OnSave()

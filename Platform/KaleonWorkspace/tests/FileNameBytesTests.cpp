@@ -3,6 +3,7 @@
 
 #include "DialogAnswer.h"
 #include "OpenWatch.h"
+#include "TestSupport.h"
 
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
@@ -21,6 +22,14 @@
 #include <cstdio>
 
 namespace {
+
+// Empty once the window shows a picture; it reads what the helper asks for on a worker.
+QString OpenedIn(const Kaleon::WorkspaceWindow& window)
+{
+    return TestSupport::WaitUntil([&window] { return !window.IsOpening(); }) && window.ImageSize().isValid()
+               ? QString()
+               : QStringLiteral("not opened");
+}
 
 class FileNameBytesTest : public ::testing::Test
 {
@@ -63,14 +72,14 @@ TEST_F(FileNameBytesTest, ThePictureOpensByItsBytes)
              Kaleon::WorkspaceControllerHelper helper({});
              helper.Initialize(&window);
              helper.AddFileToOpen(ioPath(photo.toStdString()));
-             return window.ImageSize().isValid() ? QString() : QStringLiteral("not opened");
+             return OpenedIn(window);
          }},
         {"the helper kept a name asked for before the window as a QString",
          [](Kaleon::WorkspaceWindow& window, const QByteArray& photo) {
              Kaleon::WorkspaceControllerHelper helper({});
              helper.AddFileToOpen(ioPath(photo.toStdString()));
              helper.Initialize(&window);
-             return window.ImageSize().isValid() ? QString() : QStringLiteral("not opened");
+             return OpenedIn(window);
          }},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include "OpenWatch.h"
+#include "TestSupport.h"
 
 #include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -105,6 +108,47 @@ TEST_F(PictureReadAheadTest, TheWindowShowsWhatWasReadAheadWhileTheFileIsUnchang
     EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
     EXPECT_EQ(m_window.ImageSize(), QSize(40, 30));
     EXPECT_EQ(ShownColour(m_window), QColor(Qt::green));
+}
+
+TEST_F(PictureReadAheadTest, TheWindowAnswersWhileItWaitsForWhatIsReadAheadAndShowsItAtOnceWhenDone)
+{
+    struct Case
+    {
+        const char* fault;
+        // Whether the worker is done when the window opens the file; a large photo's is not when
+        // the window asks right away.
+        bool done;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"the window waited for the read-ahead on the GUI thread", false, {4000, 3000}},
+        {"a photo read ahead by then did not show at once, as the editor's first paint needs it", true, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString path = m_folder.filePath(QStringLiteral("photo.jpg"));
+        ASSERT_TRUE(Filled(c.size.width(), c.size.height(), Qt::green).save(path, "JPEG"));
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        TestSupport::OpenWatch watch(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
+        if (c.done) {
+            ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
+            LetTheWorkerFinish();
+        }
+
+        // As the photo named at the start comes, on the bus.
+        helper.AddFileToOpen(ioPath(QFile::encodeName(path).toStdString()));
+        EXPECT_EQ(window.ImageSize().isValid(), c.done);
+        std::optional<bool> pictureCame;
+        QMetaObject::invokeMethod(
+            &window, [&window, &pictureCame] { pictureCame = window.ImageSize().isValid(); }, Qt::QueuedConnection);
+        ASSERT_TRUE(TestSupport::WaitUntil(
+            [&] { return pictureCame.has_value() && window.ImageSize() == c.size; }));
+        EXPECT_EQ(*pictureCame, c.done) << "an event posted as the open began waited for the read-ahead";
+        EXPECT_EQ(watch.Opens(), 1) << "opened by the worker alone";
+    }
 }
 
 TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotStandForIt)

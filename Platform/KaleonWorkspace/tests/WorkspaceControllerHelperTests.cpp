@@ -55,6 +55,12 @@ QList<QJsonObject> DumpedEvents(const QString& dump)
     return events;
 }
 
+// Whether the window's open under way, if any, has ended: it reads on a worker.
+bool Settled(const Kaleon::WorkspaceWindow& window)
+{
+    return TestSupport::WaitUntil([&window] { return !window.IsOpening(); });
+}
+
 QJsonObject Event(const QString& name, const QVariantMap& params)
 {
     return {{"event", name}, {"params", QJsonObject::fromVariantMap(params)}};
@@ -101,6 +107,7 @@ TEST_F(WorkspaceControllerHelperTest, AFileListOnTheBusOpensTheFileInEitherRegis
             emitter.Register();
 
         emit emitter.setFileList({m_png});
+        ASSERT_TRUE(Settled(window));
         EXPECT_EQ(window.ImageSize(), QSize(37, 21));
         EXPECT_EQ(window.CurrentFilePath(), m_png);
         EXPECT_EQ(helper.GetController()->GetCurrentFilePath(), m_png);
@@ -112,6 +119,7 @@ TEST_F(WorkspaceControllerHelperTest, AFileAskedForBeforeTheWindowOpensOnceItCom
     m_helper.AddFileToOpen(Path(m_png));
     EXPECT_TRUE(m_window.CurrentFilePath().isEmpty());
     m_helper.Initialize(&m_window);
+    ASSERT_TRUE(Settled(m_window));
     EXPECT_EQ(m_window.ImageSize(), QSize(37, 21));
 }
 
@@ -121,7 +129,9 @@ TEST_F(WorkspaceControllerHelperTest, AFileThatCannotBeOpenedIsCountedAndKeepsTh
     m_helper.GetStatisticsHandler()->SetStatisticDumpFilePath(QFile::encodeName(dump).toStdString());
     m_helper.Initialize(&m_window);
     m_helper.AddFileToOpen(Path(m_png));
+    ASSERT_TRUE(Settled(m_window));
     m_helper.AddFileToOpen(Path(Write("notes.png", "not a picture")));
+    ASSERT_TRUE(Settled(m_window));
 
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
     EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("fileOpenError", {{"fileFormat", "png"}})}));
@@ -157,6 +167,7 @@ TEST_F(WorkspaceControllerHelperTest, RestoringASessionOpensItsPictureOrThrows)
     expectThrow(Path(Write("broken.session", (m_folder.filePath("gone.png") + "\n").toUtf8())), "cannot be restored");
 
     m_helper.RestoreSession(Path(Write("last.session", (m_png + "\n").toUtf8())), "last");
+    ASSERT_TRUE(Settled(m_window));
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
 }
 
@@ -214,6 +225,7 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
             Kaleon::WorkspaceControllerHelper helper({});
             helper.Initialize(&window);
             helper.AddFileToOpen(Path(m_png));
+            ASSERT_TRUE(Settled(window));
             // As the main window does when it goes.
             const std::shared_ptr<Kaleon::IWorkspaceSession> session = helper.GetController()->GetCurrentSession();
             ASSERT_NE(session, nullptr);
@@ -239,6 +251,7 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
         window.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        ASSERT_TRUE(Settled(window));
         EXPECT_EQ(asked, c.comesBack ? 1 : 0);
         EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.pictureAsked ? other : QString());
     }
@@ -253,6 +266,7 @@ TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)
     m_helper.AddFileToOpen(Path(m_png));
     EXPECT_TRUE(m_helper.GetController()->GetCurrentFilePath().isEmpty());
     m_helper.Initialize(&m_window);
+    ASSERT_TRUE(Settled(m_window));
     EXPECT_EQ(m_window.CurrentFilePath(), m_png) << "kept for the next window";
 }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -297,6 +298,7 @@ TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowA
         // As at start-up: the file is named before the window comes, and no box may wait for an answer.
         helper.AddFileToOpen(ioPath(QFile::encodeName(c.path).toStdString()));
         helper.Initialize(&window);
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsOpening(); }));
 
         const auto* message = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
         ASSERT_NE(message, nullptr);
@@ -311,6 +313,7 @@ TEST_F(WorkspaceWindowTest, APictureThatCannotBeOpenedAtStartSaysWhyInTheWindowA
 
         // A picture that opens afterwards takes the message's place.
         helper.AddFileToOpen(ioPath(QFile::encodeName(Save("fine.png", Picture(5, 5, Qt::gray))).toStdString()));
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsOpening(); }));
         EXPECT_FALSE(message->isVisible());
     }
 }
@@ -345,7 +348,7 @@ TEST_F(WorkspaceWindowTest, TheOpenNoticeNeitherCoversAPictureNorRepeatsTheBox)
             QString box;
             DialogAnswers answers({DialogAnswers::Choose(bad), DialogAnswers::Press(QMessageBox::Ok, &box)});
             window.BrowseToOpenFile("menu");
-            ASSERT_EQ(answers.Answered(), 2);
+            ASSERT_TRUE(WaitUntil([&answers] { return answers.Answered() == 2; }));
             EXPECT_TRUE(box.contains(QStringLiteral("letter.png"))) << box.toStdString();
         } else {
             EXPECT_FALSE(window.OpenFile(bad).isEmpty());
@@ -366,6 +369,7 @@ TEST_F(WorkspaceWindowTest, TheOpenNoticeNeitherCoversAPictureNorRepeatsTheBox)
         DialogAnswers answers({DialogAnswers::Choose(Save("next.png", Picture(6, 6, Qt::darkGreen)))});
         window.BrowseToOpenFile("menu");
         ASSERT_EQ(answers.Answered(), 1);
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsOpening(); }));
         EXPECT_EQ(window.ImageSize(), QSize(6, 6));
         EXPECT_FALSE(notice->isVisible());
     }
@@ -428,7 +432,7 @@ TEST_F(WorkspaceWindowTest, OpeningThroughTheDialogShowsWhyAFileIsRefused)
     QString message;
     DialogAnswers answers({DialogAnswers::Choose(bad), DialogAnswers::Press(QMessageBox::Ok, &message)});
     m_window.BrowseToOpenFile("menu");
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_TRUE(WaitUntil([&answers] { return answers.Answered() == 2; }));
     EXPECT_TRUE(message.contains(QStringLiteral("bad.jpg"))) << message.toStdString();
     EXPECT_TRUE(m_window.ImageSize().isEmpty());
 }
@@ -839,6 +843,172 @@ TEST_F(WorkspaceWindowTest, ADrawnChangeAsksBeforeItIsDiscarded)
         EXPECT_EQ(m_window.DiscardUnsavedChanges(), c.discarded);
         EXPECT_EQ(answers.Answered(), 1);
     }
+}
+
+TEST_F(WorkspaceWindowTest, ALargePictureKeptAsPixelsStaysWholeAfterItsLastUse)
+{
+    // Above the pixels averaged at once, and its file larger than its pixels: the window keeps
+    // the pixels, which no bytes could give again.
+    const QSize size(4100, 4100);
+    const QImage picture = Quarters(size.width(), size.height());
+    QByteArray larger = Encoded(picture, "PNG", -1);
+    larger.append(QByteArray(size.width() * size.height() * 4, '\0'));
+    const QString path = Write("large.png", larger);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(320, 240);
+    window.show();
+    ASSERT_EQ(window.OpenFile(path), QString());
+    larger.clear();
+    auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
+    ASSERT_NE(view, nullptr);
+    // Past the moment after their last use, by the worker's averaging too, when full-size pixels
+    // that can be decoded again are let go.
+    QTest::qWait(3000);
+
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    const QImage corner = area->viewport()->grab().toImage();
+    EXPECT_TRUE(Near(corner.pixel(corner.width() / 2, corner.height() / 2), Qt::red)) << "at actual size";
+    window.ScaleImageToFitNoIncrease();
+    const QImage fitted = view->grab().toImage();
+    EXPECT_TRUE(Near(fitted.pixel(fitted.width() / 2 + 20, fitted.height() / 2 + 20), Qt::yellow)) << "fitted";
+
+    const QString saved = Path("saved.png");
+    ASSERT_EQ(window.SaveFile(saved), QString());
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// A photo large enough to take the decoder a while, made once for the test program.
+QString LargePhoto()
+{
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("large.jpg"));
+        EXPECT_TRUE(Quarters(4000, 3000).save(file, "JPEG", 90));
+        return file;
+    }();
+    return path;
+}
+
+ioPath Native(const QString& path)
+{
+    return ioPath(QFile::encodeName(path).toStdString());
+}
+
+// How long a photo may take to come under the sanitizers on two busy cores: only a hang fails.
+constexpr int kPhotoBoundMs = 60000;
+
+// A window on the screen with the helper that opens files in it, as the editor has them.
+struct HelpedWindow
+{
+    HelpedWindow()
+    {
+        window.resize(320, 240);
+        window.show();
+        helper.Initialize(&window);
+    }
+
+    Kaleon::WorkspaceWindow window{nullptr, nullptr};
+    Kaleon::WorkspaceControllerHelper helper{{}};
+};
+
+TEST_F(WorkspaceWindowTest, TheWindowAnswersWhileAPhotoIsReadOnEveryRoute)
+{
+    const QString session = Write("last.session", (LargePhoto() + "\n").toUtf8());
+    struct Case
+    {
+        const char* fault;
+        std::function<void(Kaleon::WorkspaceWindow&, Kaleon::WorkspaceControllerHelper&)> open;
+    };
+    const Case cases[] = {
+        {"a photo named at the start or on the bus decoded on the GUI thread",
+         [](Kaleon::WorkspaceWindow&, Kaleon::WorkspaceControllerHelper& helper) {
+             helper.AddFileToOpen(Native(LargePhoto()));
+         }},
+        {"the last session's photo decoded on the GUI thread",
+         [&session](Kaleon::WorkspaceWindow&, Kaleon::WorkspaceControllerHelper& helper) {
+             helper.RestoreSession(Native(session), "last");
+         }},
+        {"a photo chosen in File > Open decoded on the GUI thread",
+         [](Kaleon::WorkspaceWindow& window, Kaleon::WorkspaceControllerHelper&) {
+             DialogAnswers answers({DialogAnswers::Choose(LargePhoto())});
+             window.BrowseToOpenFile("menu");
+             EXPECT_EQ(answers.Answered(), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        HelpedWindow helped;
+        Kaleon::WorkspaceWindow& window = helped.window;
+        c.open(window, helped.helper);
+        std::optional<bool> pictureCame;
+        QMetaObject::invokeMethod(
+            &window, [&] { pictureCame = window.ImageSize().isValid(); }, Qt::QueuedConnection);
+        const auto* busy = window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
+        EXPECT_TRUE(busy != nullptr && busy->isVisible()) << "nothing says that the photo is on its way";
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pictureCame.has_value() && window.ImageSize() == QSize(4000, 3000); }, kPhotoBoundMs));
+        EXPECT_FALSE(*pictureCame) << "an event posted as the open began waited for the photo";
+        EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it came";
+    }
+}
+
+TEST_F(WorkspaceWindowTest, AnOpenBegunMeanwhileTakesThePlaceOfTheOneUnderWay)
+{
+    const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
+    HelpedWindow helped;
+    Kaleon::WorkspaceWindow& window = helped.window;
+    Kaleon::WorkspaceControllerHelper& helper = helped.helper;
+    const TestSupport::LogCapture log;
+    helper.AddFileToOpen(Native(LargePhoto()));
+    EXPECT_FALSE(window.ImageSize().isValid()) << "the first photo showed before the second was asked for";
+    helper.AddFileToOpen(Native(small));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize().isValid(); }, kPhotoBoundMs));
+    // Long enough for the first photo's read to end, given up or not.
+    QTest::qWait(1000);
+    EXPECT_EQ(window.ImageSize(), QSize(6, 4)) << "the photo given up showed";
+    EXPECT_EQ(window.CurrentFilePath(), small);
+    const std::vector<std::string> opened = log.Messages(google::GLOG_INFO);
+    EXPECT_EQ(std::count_if(opened.begin(), opened.end(),
+                            [](const std::string& line) { return line.find("Workspace opened") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(opened);
+}
+
+TEST_F(WorkspaceWindowTest, AWindowDestroyedWhileAPhotoIsReadGoesWithoutIt)
+{
+    {
+        Kaleon::WorkspaceWindow going(nullptr, nullptr);
+        going.BeginOpen(QFile::encodeName(LargePhoto()));
+        EXPECT_TRUE(going.IsOpening());
+    }
+    // Nothing the read made may reach the window gone.
+    QTest::qWait(100);
+}
+
+TEST_F(WorkspaceWindowTest, CommandsActOnThePictureShownWhileAnotherIsRead)
+{
+    const QString shown = Save("shown.png", Picture(8, 6, Qt::red));
+    HelpedWindow helped;
+    Kaleon::WorkspaceWindow& window = helped.window;
+    Kaleon::WorkspaceControllerHelper& helper = helped.helper;
+    ASSERT_EQ(window.OpenFile(shown), QString());
+    helper.AddFileToOpen(Native(LargePhoto()));
+
+    EXPECT_EQ(window.CurrentFilePath(), shown);
+    EXPECT_EQ(helper.GetController()->GetCurrentFilePath(), shown) << "the session saved at the end";
+    EXPECT_EQ(window.ImageSize(), QSize(8, 6));
+    EXPECT_EQ(window.SizeText(), QStringLiteral("8 × 6 pixels"));
+    const QString copy = Path("copy.png");
+    ASSERT_EQ(window.SaveFile(copy), QString());
+    EXPECT_EQ(QImage(copy).convertToFormat(QImage::Format_RGB32), Picture(8, 6, Qt::red));
+
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize() == QSize(4000, 3000); }, kPhotoBoundMs));
+    EXPECT_EQ(window.CurrentFilePath(), LargePhoto());
 }
 
 TEST_F(WorkspaceWindowTest, TheTemporaryFolderChangeCompletesAtOnce)

@@ -100,6 +100,12 @@ protected:
     }
 
     Kaleon::WorkspaceWindow& Workspace() { return static_cast<Kaleon::WorkspaceWindow&>(*m_window->GetWorkspaceWindow()); }
+    // The workspace once the photo asked for has been read: it reads on a worker.
+    Kaleon::WorkspaceWindow& Settled()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Workspace().IsOpening(); }, 10000)) << "the photo never came";
+        return Workspace();
+    }
 
     // Runs once the next modal dialog is open, then closes it. The poll ends with the test: one
     // whose dialog never came must not act, with its dead locals, on a later test's dialog.
@@ -151,7 +157,7 @@ TEST_F(MediatorTest, AFileTheSystemAskedForBeforeStartOpensOnceAndIsNoLongerHeld
     filter.SetFile(Photo());
     QSignalSpy sent(m_mediator.get(), &Kaleon::Mediator::setFileList);
     m_mediator->Initialize(m_window.get(), &filter);
-    EXPECT_EQ(Photo(), Workspace().CurrentFilePath());
+    EXPECT_EQ(Photo(), Settled().CurrentFilePath());
     EXPECT_TRUE(filter.TakeFile().isEmpty());
     EXPECT_EQ(0, sent.count()) << "opened directly, not through the bus";
 }
@@ -165,7 +171,7 @@ TEST_F(MediatorTest, TheFirstShowOpensThePhotoAndActivatesTheTool)
     emit m_window->showToParent();
     ASSERT_EQ(1, sent.count());
     EXPECT_EQ(QStringList{Photo()}, sent.at(0).at(0).toStringList());
-    EXPECT_EQ(Photo(), Workspace().CurrentFilePath()) << "the workspace receives the list on the bus";
+    EXPECT_EQ(Photo(), Settled().CurrentFilePath()) << "the workspace receives the list on the bus";
     const std::vector<std::string> lines = log.Lines();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& line) { return line.find("brush") != std::string::npos; }),
@@ -206,7 +212,7 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheCommandLine)
         } else {
             EXPECT_EQ(0, sent.count()) << c.fault << ": the bus carries text, which cannot hold the name";
         }
-        EXPECT_EQ(QSize(64, 48), Workspace().ImageSize()) << c.fault;
+        EXPECT_EQ(QSize(64, 48), Settled().ImageSize()) << c.fault;
         EXPECT_EQ(expected, Workspace().CurrentFilePath()) << c.fault;
         Destroy();
     }
@@ -222,7 +228,7 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
     QFileOpenEvent request(photo);
     ASSERT_TRUE(filter.eventFilter(&target, &request));
     m_mediator->Initialize(m_window.get(), &filter);
-    EXPECT_EQ(photo, Workspace().CurrentFilePath());
+    EXPECT_EQ(photo, Settled().CurrentFilePath());
 }
 
 TEST_F(MediatorTest, AnExceptionInsideADialogStillReleasesTheAutomaticUpdateCheck)

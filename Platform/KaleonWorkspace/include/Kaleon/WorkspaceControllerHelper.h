@@ -42,14 +42,17 @@ public:
     void Initialize(IWorkspaceWindow* window);
     // Opens the file in the window now, or once Initialize has given one. A file that cannot be
     // opened is logged; nothing modal is shown. The workspace window of this library is given the
-    // name's bytes, which need not be valid text in the locale's encoding; another window, whose
-    // interface takes text, the name as text.
+    // name's bytes, which need not be valid text in the locale's encoding, and reads the file on a
+    // worker (WorkspaceWindow::BeginOpen): the outcome is logged when the read ends, and a file
+    // asked for meanwhile takes the place of the one being read. Another window, whose interface
+    // takes text, is given the name as text and opens it before the call returns.
     void AddFileToOpen(const ioPath& file);
     // The picture viewer has no tools: the name is kept and logged.
     void ActivateTool(const std::string& tool);
-    // Opens the picture that the session file names (its first line, UTF-8). Tarsel::Exception
-    // "No session" when the file is not given or missing, or with the reason when its picture
-    // cannot be opened.
+    // Opens the picture that the session file names (its first line, UTF-8), as AddFileToOpen
+    // does. Tarsel::Exception "No session" when the file is not given or missing, or "cannot be
+    // restored" when its picture is gone (or, in another window, cannot be opened); a picture
+    // refused once it is read is logged as AddFileToOpen logs it.
     void RestoreSession(const ioPath& sessionFile, const std::string& sessionId);
 
     // Never null.

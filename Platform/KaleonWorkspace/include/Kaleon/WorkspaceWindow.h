@@ -17,6 +17,8 @@ class ICoreFactories;
 
 namespace Kaleon {
 
+struct PictureFile;
+
 // The editing area: shows one PNG or JPEG picture, upright as a camera's orientation tag says,
 // scaled to fit or, scrolled, at its own size, says its size in pixels, and writes it again under
 // another name. The drawing events of the core
@@ -49,11 +51,20 @@ public:
     // On failure returns the reason, which the window also shows while it shows no picture. A
     // picture that cannot be decoded whole (a file cut short) is refused as damaged. Colours are
     // shown, printed and encoded anew as sRGB (the screen is taken to be so), converted from the
-    // profile the file embeds.
+    // profile the file embeds. Decodes on the calling thread, for callers that need the picture
+    // at once; an open under way (BeginOpen, File > Open) is given up.
     QString OpenFile(const QString& path) override;
     // As OpenFile, for the name as the file system has it (bytes), which need not be valid text in
     // the locale's encoding; such a name is shown with the characters it cannot hold replaced.
     QString OpenNativeFile(const QByteArray& path);
+    // As OpenNativeFile, but the file is read and decoded on a worker thread: returns at once, and
+    // until the picture comes the window, which goes on painting and answering, shows what it
+    // showed before with a busy indicator; its commands act on that. openEnded tells the outcome.
+    // Another open begun meanwhile, the same way or another, gives this one up (its read stops and
+    // its picture never shows), as does the window's end. File > Open reads the same way.
+    void BeginOpen(const QByteArray& path);
+    // Whether the window waits for a picture being read (BeginOpen, File > Open).
+    bool IsOpening() const;
     // Writes the picture, completely or not at all; on failure returns the reason. An unchanged
     // picture saved in the format of its content is written as the file's own bytes; any other is
     // encoded anew in the colours its file gives it, with their profile, a JPEG at high quality
@@ -81,6 +92,9 @@ signals:
     void hasUnsavedChanges(bool changed);
     void fileSaveRequested();
     void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
+    // An open begun by BeginOpen ended: error is empty when the picture shows, else why it does
+    // not. Not emitted for an open given up.
+    void openEnded(const QByteArray& path, const QString& error);
 
 protected:
     // The first show asks for the last session (restoreLastSession) when one is stored and no
@@ -90,11 +104,22 @@ protected:
 private:
     class DrawerHandler;
     struct Impl;
+    // How an open tells that the picture cannot be shown: by the notice in the window (BeginOpen)
+    // or by a box (File > Open).
+    enum class Refusal { Notice, Box };
 
     static QString SizeText(const QSize& size);
     void SetModified(bool modified);
     // Reads the picture into the view; on failure returns the reason.
     QString ReadPicture(const QByteArray& path);
+    // Reads the picture on a worker, giving up the open under way.
+    void StartOpening(const QByteArray& path, Refusal refusal);
+    // Gives up the opens under way: their pictures are no longer wanted.
+    void GiveUpOpening();
+    // What the worker of the opening-th open read.
+    void Opened(quint64 opening, const QByteArray& path, PictureFile&& file);
+    // Shows the picture read from path.
+    void ShowPicture(const QByteArray& path, PictureFile&& file);
     // The notice in the middle of the picture area: why no picture shows; empty hides it.
     void SetOpenNotice(const QString& reason);
     // Shows a non-empty error text in a box.
