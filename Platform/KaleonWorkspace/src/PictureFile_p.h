@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -27,7 +29,7 @@ struct PictureFile
 // (bytes), which need not be valid text in the locale's encoding. Once abandoned (when given)
 // becomes true, the read stops at its next piece of input and returns a null image with no
 // error: the caller no longer wants the picture.
-PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
+KALEON_WORKSPACE_EXPORT PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
 
 // What the process's read-ahead holds for path (bytes, as above), if it holds it and may be
 // used; empty otherwise. Either way the read-ahead is used up. GUI thread.
