@@ -282,18 +282,9 @@ void DecodeRows(Decoding& decoding)
     jpeg_finish_decompress(&info);
 }
 
-Outcome Run(Decoding& decoding)
-{
-    if (setjmp(decoding.jump) != 0)
-        return decoding.outcome;
-    DecodeRows(decoding);
-    return Outcome::Whole;
-}
-
-} // namespace
-
-// The marker cannot occur earlier: segments are skipped by their length, and in the compressed
-// data a 0xFF byte is always followed by a zero byte, a restart marker or a marker that ends it.
+// Whether the JPEG in data runs on to its end marker with every segment on the way whole. The
+// marker cannot occur earlier: segments are skipped by their length, and in the compressed data
+// a 0xFF byte is always followed by a zero byte, a restart marker or a marker that ends it.
 bool JpegReachesItsEnd(const uchar* data, qint64 size)
 {
     if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
@@ -324,6 +315,16 @@ bool JpegReachesItsEnd(const uchar* data, qint64 size)
     }
     return false;
 }
+
+Outcome Run(Decoding& decoding)
+{
+    if (setjmp(decoding.jump) != 0)
+        return decoding.outcome;
+    DecodeRows(decoding);
+    return Outcome::Whole;
+}
+
+} // namespace
 
 QImage DecodeJpeg(const uchar* data, size_t size, const std::atomic<bool>* abandoned,
                   QImageReader::ImageReaderError& error)
