@@ -441,29 +441,32 @@ TEST_F(PictureReaderTest, AJpegDamagedOnTheWayIsRefusedAndOneThatLosesNothingOpe
     const QImage photo = Photo(320, 240);
     const QByteArray baseline = LibjpegEncoded(photo, BASELINE);
     const QByteArray progressive = LibjpegEncoded(photo, PROGRESSIVE);
-    const QByteArray restarts = LibjpegEncoded(photo, RESTARTS);
-    const QByteArray arithmetic = LibjpegEncoded(photo, KINDS[3]);
     // Before the end marker, after the picture's data.
     const QByteArray stray = QByteArray(baseline).insert(baseline.size() - 2, "\0\0\x13\x37", 4);
+    // A camera's thumbnail in the EXIF block, a whole JPEG of its own.
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + LibjpegEncoded(Photo(32, 24), BASELINE);
+    const int length = exif.size() + 2;
+    const QByteArray withThumbnail =
+        QByteArray(baseline).insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
     struct Case
     {
-        const char* fault;
+        std::string fault;
         QByteArray bytes;
         bool damaged;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a JPEG cut at the start of its data opened", baseline.left(baseline.indexOf("\xFF\xDA") + 40), true},
         {"a JPEG cut at a quarter opened", baseline.left(baseline.size() / 4), true},
         {"a JPEG cut at three quarters opened", baseline.left(baseline.size() * 3 / 4), true},
         {"a progressive JPEG cut after its first scans opened", progressive.left(progressive.size() / 3), true},
-        {"zeroed data in a baseline JPEG opened as whole", Zeroed(baseline, 0.3, 0.72), true},
         {"zeroed data near the end of a baseline JPEG opened as whole", Zeroed(baseline, 0.5, 0.92), true},
-        {"zeroed data in a progressive JPEG opened as whole", Zeroed(progressive, 0.3, 0.72), true},
-        {"zeroed data in a JPEG with restart markers opened as whole", Zeroed(restarts, 0.3, 0.72), true},
-        {"zeroed data in an arithmetic-coded JPEG opened as whole", Zeroed(arithmetic, 0.3, 0.72), true},
+        {"zeroed data in a JPEG with a thumbnail opened as whole", Zeroed(withThumbnail, 0.3, 0.72), true},
         {"a few stray bytes before the end marker refused", stray, false},
         {"a trailer after the end marker refused", baseline + QByteArray("trailer of another program"), false},
     };
+    for (const JpegKind& kind : KINDS)
+        cases.push_back({std::string("zeroed data in a ") + kind.name + " JPEG opened as whole",
+                         Zeroed(LibjpegEncoded(photo, kind), 0.3, 0.72), true});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
