@@ -511,8 +511,9 @@ TEST_F(PictureReaderTest, ATinyJpegDeclaringAVastPictureIsRefusedAtOnce)
 
 TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrAnError)
 {
-    // Large enough that its decode outlasts the wait before it is abandoned many times over.
-    QImage large(2000, 2000, QImage::Format_RGB32);
+    // Large enough that its read outlasts the wait before it is abandoned many times over (a
+    // fraction of a second on a fast machine, against 20 ms).
+    QImage large(3000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < large.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
         for (int x = 0; x < large.width(); ++x)
@@ -541,7 +542,7 @@ TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrA
         }
         std::atomic<bool> abandoned{false};
         auto read = std::async(std::launch::async, [&path, &abandoned] { return Kaleon::ReadPictureFile(path, &abandoned); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         abandoned = true;
         // Only a hang is caught.
         ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);
