@@ -36,6 +36,7 @@ struct Decoding
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
     jpeg_source_mgr source;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     const uchar* data;
     size_t size;
@@ -97,15 +98,28 @@ void OnMessage(j_common_ptr info, int level)
     }
 }
 
+void StopIfAbandoned(j_common_ptr info)
+{
+    const std::atomic<bool>* abandoned = DecodingOf(info).abandoned;
+    if (abandoned != nullptr && abandoned->load(std::memory_order_relaxed))
+        Stop(info, Outcome::Abandoned);
+}
+
+// Called by libjpeg for every row of blocks, also while it reads a progressive picture's scans
+// before its first row, however little input they take.
+void OnProgress(j_common_ptr info)
+{
+    StopIfAbandoned(info);
+}
+
 void OnInitSource(j_decompress_ptr) {}
 
 void OnTermSource(j_decompress_ptr) {}
 
 boolean OnFillInput(j_decompress_ptr info)
 {
+    StopIfAbandoned(reinterpret_cast<j_common_ptr>(info));
     Decoding& decoding = DecodingOf(reinterpret_cast<j_common_ptr>(info));
-    if (decoding.abandoned != nullptr && decoding.abandoned->load(std::memory_order_relaxed))
-        Stop(reinterpret_cast<j_common_ptr>(info), Outcome::Abandoned);
     // The end marker was found before decoding; libjpeg stops there.
     if (decoding.at >= decoding.size)
         Stop(reinterpret_cast<j_common_ptr>(info), Outcome::Damaged);
@@ -227,6 +241,8 @@ void DecodeRows(Decoding& decoding)
     decoding.source.resync_to_restart = jpeg_resync_to_restart;
     decoding.source.term_source = OnTermSource;
     info.src = &decoding.source;
+    decoding.progress.progress_monitor = OnProgress;
+    info.progress = &decoding.progress;
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&info, TRUE);
@@ -250,8 +266,7 @@ void DecodeRows(Decoding& decoding)
                             : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                         info.output_width * JDIMENSION(info.output_components), 1);
     while (info.output_scanline < info.output_height) {
-        if (decoding.abandoned != nullptr && decoding.abandoned->load(std::memory_order_relaxed))
-            Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Abandoned);
+        StopIfAbandoned(reinterpret_cast<j_common_ptr>(&info));
         const JDIMENSION first = info.output_scanline;
         const JDIMENSION batch = std::min(ROWS_PER_BATCH, info.output_height - first);
         // Doubled as the rows come, up to the picture's height.
