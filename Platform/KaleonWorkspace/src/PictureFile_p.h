@@ -1,11 +1,12 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <atomic>
-#include <optional>
 
 namespace Kaleon {
 
@@ -27,6 +28,6 @@ struct PictureFile
 // (bytes), which need not be valid text in the locale's encoding. Once abandoned (when given)
 // becomes true, the read stops at its next piece of input and returns a null image with no
 // error: the caller no longer wants the picture.
-PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
+KALEON_WORKSPACE_EXPORT PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned = nullptr);
 
 } // namespace Kaleon

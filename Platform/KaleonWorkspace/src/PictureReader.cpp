@@ -1,5 +1,6 @@
 #include "PictureReader_p.h"
 
+#include "JpegDecoder_p.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "PictureFile_p.h"
 #include "Util/NativeFileName.h"
@@ -11,65 +12,78 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
-
 namespace Kaleon {
 
 namespace {
 
-// Whether the JPEG in data runs on to its end marker with every segment on the way whole. The
-// marker cannot occur earlier: segments are skipped by their length, and in the compressed data
-// a 0xFF byte is always followed by a zero byte, a restart marker or a marker that ends it.
-bool JpegReachesItsEnd(const uchar* data, qint64 size)
+// The bytes of the file that device holds, from its start, mapped or read; while they are
+// used, the device stays open and unchanged.
+class DeviceBytes
 {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
-        return false;
-    qint64 at = 2;
-    while (at < size) {
-        // Compressed data, and bytes the decoder skips between segments, up to the next 0xFF.
-        const void* next = std::memchr(data + at, 0xFF, size_t(size - at));
-        if (next == nullptr)
-            return false;
-        at = static_cast<const uchar*>(next) - data + 1;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size)
-            return false;
-        const uchar marker = data[at++];
-        if (marker == 0xD9)
-            return true;
-        // A zero byte that keeps a 0xFF of the data, a restart marker, or a marker of no length.
-        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
-            continue;
-        if (at + 2 > size)
-            return false;
-        const int length = data[at] << 8 | data[at + 1];
-        if (length < 2)
-            return false;
-        at += length;
-    }
-    return false;
-}
-
-// Whether the JPEG that device holds, from its start, is whole.
-bool JpegIsWhole(QIODevice* device)
-{
-    if (auto* buffer = qobject_cast<QBuffer*>(device)) {
-        const QByteArray& bytes = buffer->data();
-        return JpegReachesItsEnd(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
-    }
-    if (auto* file = qobject_cast<QFileDevice*>(device)) {
-        if (uchar* mapped = file->map(0, file->size())) {
-            const bool whole = JpegReachesItsEnd(mapped, file->size());
-            file->unmap(mapped);
-            return whole;
+public:
+    explicit DeviceBytes(QIODevice* device)
+    {
+        if (auto* buffer = qobject_cast<QBuffer*>(device)) {
+            m_data = reinterpret_cast<const uchar*>(buffer->data().constData());
+            m_size = buffer->data().size();
+        } else if (auto* file = qobject_cast<QFileDevice*>(device); file != nullptr && file->size() > 0 &&
+                                                                      (m_mapped = file->map(0, file->size()))) {
+            m_file = file;
+            m_data = m_mapped;
+            m_size = file->size();
+        } else if (device != nullptr && !device->isSequential() && device->seek(0)) {
+            m_read = device->readAll();
+            m_data = reinterpret_cast<const uchar*>(m_read.constData());
+            m_size = m_read.size();
         }
     }
-    if (device == nullptr || device->isSequential() || !device->seek(0))
-        return false;
-    const QByteArray bytes = device->readAll();
-    return JpegReachesItsEnd(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
-}
+    ~DeviceBytes()
+    {
+        if (m_mapped != nullptr)
+            m_file->unmap(m_mapped);
+    }
+    DeviceBytes(const DeviceBytes&) = delete;
+    DeviceBytes& operator=(const DeviceBytes&) = delete;
+
+    const uchar* data() const { return m_data; }
+    size_t size() const { return size_t(m_size); }
+
+private:
+    QFileDevice* m_file = nullptr;
+    uchar* m_mapped = nullptr;
+    QByteArray m_read;
+    const uchar* m_data = nullptr;
+    qint64 m_size = 0;
+};
+
+// Another device's bytes, whose reads fail once abandoned becomes true: Qt's decoders stop at
+// their next read.
+class AbandonableDevice : public QIODevice
+{
+public:
+    AbandonableDevice(QIODevice* device, const std::atomic<bool>* abandoned)
+        : m_device(device), m_abandoned(abandoned)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return m_device->isSequential(); }
+    qint64 size() const override { return m_device->size(); }
+    bool seek(qint64 position) override { return QIODevice::seek(position) && m_device->seek(position); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_abandoned->load(std::memory_order_relaxed))
+            return -1;
+        return m_device->read(data, size);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice* m_device;
+    const std::atomic<bool>* m_abandoned;
+};
 
 // The picture's colours as sRGB shows them, when the picture says which colour space it is in.
 void ConvertToSRgb(QImage& image)
@@ -134,15 +148,27 @@ QSize PictureReader::UprightSize() const
 
 QImage PictureReader::read()
 {
-    m_damaged = false;
-    const bool jpeg = m_reader.format().toLower() == "jpeg";
-    QImage image = m_reader.read();
+    m_failure.reset();
+    QImage image;
+    if (m_reader.format().toLower() == "jpeg") {
+        const DeviceBytes bytes(m_reader.device());
+        QImageReader::ImageReaderError failure = QImageReader::UnknownError;
+        image = DecodeJpeg(bytes.data(), bytes.size(), m_abandoned, failure);
+        m_failure = failure;
+    } else if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
+        // Read again from the start through a device that fails once abandoned.
+        QIODevice* device = m_reader.device();
+        AbandonableDevice abandonable(device, m_abandoned);
+        m_reader.setDevice(&abandonable);
+        image = m_reader.read();
+        m_failure = m_reader.error();
+        m_reader.setDevice(device);
+    } else {
+        image = m_reader.read();
+    }
     if (image.isNull())
         return image;
-    if (jpeg && !JpegIsWhole(m_reader.device())) {
-        m_damaged = true;
-        return {};
-    }
+    m_failure.reset();
     if (!m_keepsColourSpace)
         ConvertToSRgb(image);
     return image;
@@ -150,7 +176,7 @@ QImage PictureReader::read()
 
 QImageReader::ImageReaderError PictureReader::error() const
 {
-    return m_damaged ? QImageReader::InvalidDataError : m_reader.error();
+    return m_failure ? *m_failure : m_reader.error();
 }
 
 QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString* error)
@@ -200,6 +226,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     QFile file;
     Util::OpenForReading(file, path);
     PictureReader fromFile(&file);
+    fromFile.setAbandoned(abandoned);
     if (QString refused = refusal(fromFile); !refused.isEmpty())
         return {{}, {}, std::move(refused)};
     // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
@@ -208,6 +235,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     QByteArray encoded;
     QBuffer buffer(&encoded);
     PictureReader fromBytes;
+    fromBytes.setAbandoned(abandoned);
     PictureReader* reader = &fromFile;
     if (KeepsEncoded(file.size(), fromFile.size()) && file.seek(0)) {
         encoded = file.readAll();
@@ -221,6 +249,8 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     PictureFile picture;
     picture.format = reader->format().toLower();
     picture.image = reader->read();
+    if (abandoned != nullptr && abandoned->load())
+        return {};
     if (picture.image.isNull()) {
         picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reader->error()));
         return picture;

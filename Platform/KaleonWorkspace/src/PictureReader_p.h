@@ -1,11 +1,16 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <optional>
 
 namespace Kaleon {
 
@@ -25,8 +30,10 @@ QString ReadFailure(QImageReader::ImageReaderError error);
 // Reads every picture of the window as it is meant to be seen, with QImageReader's calls:
 // upright, the orientation a camera records in a JPEG applied (Qt 5 leaves it to the caller);
 // its colours converted to sRGB, as the screen is taken to be, from the profile the file
-// embeds. A JPEG that stops before its end marker is refused as damaged (InvalidDataError), as
-// Qt refuses such a PNG: Qt's decoder fills in the missing part, grey or blurred, without a word.
+// embeds. A JPEG is decoded by libjpeg under the reader's own watch: one that stops before its
+// end marker, whose picture data is damaged or that is too short for the size it declares is
+// refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder fills in
+// what is missing or wrong, grey or smeared, without a word), and before it costs a full decode.
 class PictureReader
 {
 public:
@@ -35,6 +42,9 @@ public:
     void setDevice(QIODevice* device) { m_reader.setDevice(device); }
     // The picture keeps the colour space its file gives it, to be written again with its profile.
     void setKeepsColourSpace(bool keeps) { m_keepsColourSpace = keeps; }
+    // Once abandoned becomes true (from any thread), read() stops at its next piece of input and
+    // returns a null image; error() is then of no meaning.
+    void setAbandoned(const std::atomic<bool>* abandoned) { m_abandoned = abandoned; }
 
     bool canRead() const { return m_reader.canRead(); }
     QByteArray format() const { return m_reader.format(); }
@@ -50,7 +60,9 @@ public:
 private:
     QImageReader m_reader;
     bool m_keepsColourSpace = false;
-    bool m_damaged = false;
+    const std::atomic<bool>* m_abandoned = nullptr;
+    // Why the last read failed, when it was not Qt's reader's own.
+    std::optional<QImageReader::ImageReaderError> m_failure;
 };
 
 // The colours a decoded picture is given: converted for the screen, or as its file stores them.
@@ -58,7 +70,8 @@ enum class PictureColours { ForScreen, AsStored };
 
 // The picture that encoded holds, read as PictureReader reads it; null, with the reason
 // (translated) in error when it is given, when it cannot be decoded.
-QImage DecodePicture(const QByteArray& encoded, PictureColours colours = PictureColours::ForScreen,
-                     QString* error = nullptr);
+KALEON_WORKSPACE_EXPORT QImage DecodePicture(const QByteArray& encoded,
+                                             PictureColours colours = PictureColours::ForScreen,
+                                             QString* error = nullptr);
 
 } // namespace Kaleon

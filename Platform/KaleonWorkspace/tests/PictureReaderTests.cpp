@@ -1,4 +1,6 @@
 #include "OpenWatch.h"
+#include "PictureFile_p.h"
+#include "PictureReader_p.h"
 
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
@@ -13,10 +15,19 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <thread>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -30,6 +41,142 @@ QByteArray Encoded(const QImage& image, const char* format, bool progressive = f
     writer.setProgressiveScanWrite(progressive);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return bytes;
+}
+
+// The kinds of JPEG cameras and programs write beyond Qt's own: libjpeg's encoder makes them.
+struct JpegKind
+{
+    const char* name;
+    bool progressive = false;
+    // MCU rows between restart markers; none when 0.
+    int restartRows = 0;
+    bool arithmetic = false;
+    bool grey = false;
+    bool cmyk = false;
+    // Colour at the full resolution of brightness (4:4:4), not halved both ways (4:2:0).
+    bool fullColour = false;
+};
+const JpegKind BASELINE{"baseline"};
+const JpegKind PROGRESSIVE{"progressive", true};
+// Restart markers numbered 0 to 7 in turn, 7 among them.
+const JpegKind RESTARTS{"restart markers", false, 1};
+const JpegKind KINDS[] = {
+    BASELINE,
+    PROGRESSIVE,
+    RESTARTS,
+    {"arithmetic", false, 0, true},
+    {"arithmetic progressive", true, 0, true},
+    {"grey", false, 0, false, true},
+    {"CMYK", false, 0, false, false, true},
+    {"4:4:4", false, 0, false, false, false, true},
+};
+
+// picture encoded by libjpeg as kind at quality 90; CMYK from the complements of its colours.
+QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = kind.grey ? 1 : kind.cmyk ? 4 : 3;
+    info.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (kind.progressive)
+        jpeg_simple_progression(&info);
+    info.restart_in_rows = kind.restartRows;
+    info.arith_code = kind.arithmetic ? TRUE : FALSE;
+    if (kind.fullColour)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(size_t(picture.width()) * size_t(info.input_components));
+    while (info.next_scanline < info.image_height) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = pixels[x];
+            unsigned char* out = &row[size_t(x) * size_t(info.input_components)];
+            if (kind.grey) {
+                out[0] = uchar(qGray(pixel));
+            } else if (kind.cmyk) {
+                out[0] = uchar(255 - qRed(pixel));
+                out[1] = uchar(255 - qGreen(pixel));
+                out[2] = uchar(255 - qBlue(pixel));
+                out[3] = uchar(255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) / 2);
+            } else {
+                out[0] = uchar(qRed(pixel));
+                out[1] = uchar(qGreen(pixel));
+                out[2] = uchar(qBlue(pixel));
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray encoded(reinterpret_cast<const char*>(bytes), int(size));
+    std::free(bytes);
+    return encoded;
+}
+
+// A photo's smooth shades, with a few edges and some grain that JPEG spends its bits on.
+QImage Photo(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = (x * 7 + y * 13) % 5 * 3;
+            const bool edge = (x / 40 + y / 30) % 2 == 0;
+            line[x] = qRgb(x * 255 / width, edge ? 200 - grain : 60 + grain, y * 255 / height);
+        }
+    }
+    return image;
+}
+
+// jpeg with the orientation tag of a camera's EXIF block (1 to 8) right after its start.
+QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
+{
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(2 + 4, '\0');
+    const int length = exif.size() + 2;
+    return jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
+}
+
+// jpeg with the size its frame header declares set to width × height.
+QByteArray Declaring(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (const char* frame : {"\xFF\xC0", "\xFF\xC2"}) {
+        const int at = jpeg.indexOf(QByteArray(frame, 2));
+        if (at > 0) {
+            const char size[4] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
+            return jpeg.replace(at + 5, 4, size, 4);
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// The bytes with a run of them, from the fraction from of the way to that of to, zeroed, as a disk
+// or a transfer loses them.
+QByteArray Zeroed(QByteArray bytes, double from, double to)
+{
+    const int start = int(bytes.size() * from);
+    return bytes.replace(start, int(bytes.size() * to) - start, QByteArray(int(bytes.size() * to) - start, '\0'));
+}
+
+// The most memory the process has held so far, in KiB.
+long PeakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // Three colours of a photo and what they are in Adobe RGB, worked out from the two spaces'
@@ -78,6 +225,8 @@ QImage AdobeRgbPhoto(int width, int height)
 class PictureReaderTest : public ::testing::Test
 {
 protected:
+    QByteArray Path(const char* name) const { return QFile::encodeName(m_folder.filePath(QString::fromLatin1(name))); }
+
     QString Write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(m_folder.filePath(name));
@@ -136,24 +285,39 @@ TEST_F(PictureReaderTest, APhotoWithAnEmbeddedProfileShowsTheColoursItStandsFor)
 TEST_F(PictureReaderTest, APictureWrittenAnewKeepsItsProfileAndItsColours)
 {
     const QImage photo = AdobeRgbPhoto(300, 120);
+    // Clear in a corner, away from the middles of the bands; compressed (at Qt's default level),
+    // so that the window keeps the file's bytes, and its colours, in place of the pixels.
+    QImage transparent = photo.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x)
+            transparent.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    QByteArray clear;
+    {
+        QBuffer buffer(&clear);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(transparent.save(&buffer, "png"));
+    }
     struct Case
     {
         const char* fault;
-        const char* source;
+        QByteArray source;
         bool changed;
         const char* target;
     };
     const Case cases[] = {
-        {"a JPEG converted to PNG in the screen's colours under the profile, or without it", "jpeg", false, "copy.png"},
-        {"a PNG converted to JPEG likewise", "png", false, "copy.jpg"},
-        {"a changed JPEG written again likewise", "jpeg", true, "again.jpg"},
+        {"a JPEG converted to PNG in the screen's colours under the profile, or without it", Encoded(photo, "jpeg"), false,
+         "copy.png"},
+        {"a PNG converted to JPEG likewise", Encoded(photo, "png"), false, "copy.jpg"},
+        {"a changed JPEG written again likewise", Encoded(photo, "jpeg"), true, "again.jpg"},
+        {"a transparent PNG flattened for JPEG without its profile", clear, false, "flat.jpg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         window.resize(400, 300);
         window.show();
-        ASSERT_EQ(window.OpenFile(Write(QStringLiteral("source"), Encoded(photo, c.source))), QString());
+        ASSERT_EQ(window.OpenFile(Write(QStringLiteral("source"), c.source)), QString());
         if (c.changed) {
             window.OnChangeToSave({});
             QCoreApplication::sendPostedEvents();
@@ -230,6 +394,161 @@ TEST_F(PictureReaderTest, ADamagedPictureIsRefusedAsDamagedWhateverItsFormat)
             EXPECT_TRUE(notice->isVisible());
             EXPECT_EQ(notice->text(), error);
         }
+    }
+}
+
+TEST_F(PictureReaderTest, AJpegOfEveryKindShowsThePixelsQtsDecoderGives)
+{
+    // Upright, grey kept grey, CMYK inverted as Adobe writes it, the density and the colour space
+    // of the embedded profile as Qt's reader gives them.
+    const QImage photo = Photo(96, 64);
+    struct Case
+    {
+        std::string fault;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    for (const JpegKind& kind : KINDS)
+        cases.push_back({std::string(kind.name) + " read otherwise than Qt reads it", LibjpegEncoded(photo, kind)});
+    for (quint16 orientation = 1; orientation <= 8; ++orientation)
+        cases.push_back({"orientation " + std::to_string(orientation) + " turned otherwise",
+                         WithOrientation(LibjpegEncoded(photo, BASELINE), orientation)});
+    cases.push_back({"a grey picture turned otherwise", WithOrientation(LibjpegEncoded(photo, KINDS[5]), 6)});
+    cases.push_back({"an embedded profile lost", Encoded(AdobeRgbPhoto(96, 64), "jpeg")});
+    cases.push_back({"a restart marker read as a segment with a length",
+                     LibjpegEncoded(Photo(16, 16 * 9), RESTARTS)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        QImageReader qt(&buffer);
+        qt.setAutoTransform(true);
+        const QImage expected = qt.read();
+        ASSERT_FALSE(expected.isNull());
+        QString error;
+        const QImage decoded = Kaleon::DecodePicture(c.bytes, Kaleon::PictureColours::AsStored, &error);
+        EXPECT_EQ(error.toStdString(), "");
+        ASSERT_EQ(decoded.format(), expected.format());
+        ASSERT_EQ(decoded.size(), expected.size());
+        EXPECT_TRUE(decoded == expected);
+        EXPECT_TRUE(decoded.colorSpace() == expected.colorSpace());
+        EXPECT_EQ(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
+}
+
+TEST_F(PictureReaderTest, AJpegDamagedOnTheWayIsRefusedAndOneThatLosesNothingOpens)
+{
+    const QImage photo = Photo(320, 240);
+    const QByteArray baseline = LibjpegEncoded(photo, BASELINE);
+    const QByteArray progressive = LibjpegEncoded(photo, PROGRESSIVE);
+    // Before the end marker, after the picture's data.
+    const QByteArray stray = QByteArray(baseline).insert(baseline.size() - 2, "\0\0\x13\x37", 4);
+    // A camera's thumbnail in the EXIF block, a whole JPEG of its own.
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + LibjpegEncoded(Photo(32, 24), BASELINE);
+    const int length = exif.size() + 2;
+    const QByteArray withThumbnail =
+        QByteArray(baseline).insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
+    struct Case
+    {
+        std::string fault;
+        QByteArray bytes;
+        bool damaged;
+    };
+    std::vector<Case> cases = {
+        {"a JPEG cut at the start of its data opened", baseline.left(baseline.indexOf("\xFF\xDA") + 40), true},
+        {"a JPEG cut at a quarter opened", baseline.left(baseline.size() / 4), true},
+        {"a JPEG cut at three quarters opened", baseline.left(baseline.size() * 3 / 4), true},
+        {"a progressive JPEG cut after its first scans opened", progressive.left(progressive.size() / 3), true},
+        {"zeroed data near the end of a baseline JPEG opened as whole", Zeroed(baseline, 0.5, 0.92), true},
+        {"zeroed data in a JPEG with a thumbnail opened as whole", Zeroed(withThumbnail, 0.3, 0.72), true},
+        {"a few stray bytes before the end marker refused", stray, false},
+        {"a trailer after the end marker refused", baseline + QByteArray("trailer of another program"), false},
+    };
+    for (const JpegKind& kind : KINDS)
+        cases.push_back({std::string("zeroed data in a ") + kind.name + " JPEG opened as whole",
+                         Zeroed(LibjpegEncoded(photo, kind), 0.3, 0.72), true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"));
+        if (c.damaged) {
+            EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+            EXPECT_TRUE(file.image.isNull());
+        } else {
+            EXPECT_EQ(file.error.toStdString(), "");
+            EXPECT_EQ(file.image.size(), photo.size());
+        }
+    }
+}
+
+TEST_F(PictureReaderTest, ATinyJpegDeclaringAVastPictureIsRefusedAtOnce)
+{
+    const QImage tiny = Photo(16, 16);
+    struct Case
+    {
+        const char* fault;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a baseline JPEG decoded in full", Declaring(LibjpegEncoded(tiny, BASELINE), 20000, 20000)},
+        {"a progressive JPEG's coefficients held for the whole picture",
+         Declaring(LibjpegEncoded(tiny, PROGRESSIVE), 20000, 20000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_LT(c.bytes.size(), 2048);
+        ASSERT_FALSE(Write(QStringLiteral("vast.jpg"), c.bytes).isEmpty());
+        const long before = PeakKiB();
+        QElapsedTimer timer;
+        timer.start();
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("vast.jpg"));
+        // Bounds that only catch a hang or the memory of the picture: its pixels take 1.6 GB.
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(PeakKiB() - before, 400 * 1024);
+        EXPECT_EQ(file.error.toStdString(), "\"vast.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+    }
+}
+
+TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrAnError)
+{
+    // Large enough that its read outlasts the wait before it is abandoned many times over (a
+    // fraction of a second on a fast machine, against 20 ms).
+    QImage large(3000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            line[x] = qRgb(x % 251, (x ^ y) % 253, (x * y) % 241);
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        // Stored, not compressed: quick to write; reading it still takes its while.
+        writer.setCompression(0);
+        ASSERT_TRUE(writer.write(large));
+    }
+    for (const auto& [name, bytes] : {std::pair{"large.jpg", LibjpegEncoded(large, PROGRESSIVE)},
+                                      std::pair{"large.png", png}}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(Write(QString::fromLatin1(name), bytes).isEmpty());
+        const QByteArray path = Path(name);
+        {
+            SCOPED_TRACE("never abandoned: read whole");
+            const std::atomic<bool> kept{false};
+            const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path, &kept);
+            EXPECT_EQ(file.error.toStdString(), "");
+            EXPECT_EQ(file.image.size(), large.size());
+        }
+        std::atomic<bool> abandoned{false};
+        auto read = std::async(std::launch::async, [&path, &abandoned] { return Kaleon::ReadPictureFile(path, &abandoned); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        abandoned = true;
+        // Only a hang is caught.
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        const Kaleon::PictureFile file = read.get();
+        EXPECT_TRUE(file.image.isNull());
+        EXPECT_EQ(file.error.toStdString(), "");
     }
 }
 
