@@ -165,6 +165,12 @@
         <source>JPEG pictures (*.jpg *.jpeg)</source>
         <translation>JPEG pictures (*.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
