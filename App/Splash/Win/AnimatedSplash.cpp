@@ -212,8 +212,11 @@ struct AnimatedSplash::Impl
             }
             const QImage composed = Compose(frame.image);
             m_window->ShowFrame(composed, index);
-            if (blitter)
-                blitter->Put(composed);
+            if (blitter && !blitter->Put(composed)) {
+                // The GUI thread ends the process when it learns of the loss.
+                LOG(ERROR) << "The splash lost its X connection";
+                return;
+            }
             Frame next;
             const bool last = !sequence.Next(next);
             const bool finished = last && m_movie.loopCount >= 0 && loopsPlayed >= m_movie.loopCount;
