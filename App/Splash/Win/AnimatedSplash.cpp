@@ -25,6 +25,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace App {
 
@@ -148,6 +149,31 @@ struct AnimatedSplash::Impl
         m_thread.join();
     }
 
+    // The splashes whose drawing threads this thread started. Qt calls exit() from the GUI thread
+    // when its X connection breaks, whatever that thread was doing, and exit() destroys Qt's
+    // statics (the image plugins, the fonts) under a drawing thread still using them. The first
+    // thing exit() runs on a thread is its thread-local destructors: there the drawing threads
+    // are joined. Null once the thread's end has begun: no drawing thread may start then.
+    static std::vector<Impl*>* StartedOnThisThread()
+    {
+        struct Joiner
+        {
+            std::vector<Impl*> splashes;
+            ~Joiner()
+            {
+                t_ending = true;
+                for (Impl* splash : splashes)
+                    splash->JoinThread();
+            }
+        };
+        if (t_ending)
+            return nullptr;
+        static thread_local Joiner joiner;
+        return &joiner.splashes;
+    }
+
+    static inline thread_local bool t_ending = false;
+
     QImage Compose(const QImage& frame)
     {
         const std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -186,8 +212,11 @@ struct AnimatedSplash::Impl
             }
             const QImage composed = Compose(frame.image);
             m_window->ShowFrame(composed, index);
-            if (blitter)
-                blitter->Put(composed);
+            if (blitter && !blitter->Put(composed)) {
+                // The GUI thread ends the process when it learns of the loss.
+                LOG(ERROR) << "The splash lost its X connection";
+                return;
+            }
             Frame next;
             const bool last = !sequence.Next(next);
             const bool finished = last && m_movie.loopCount >= 0 && loopsPlayed >= m_movie.loopCount;
@@ -261,6 +290,8 @@ AnimatedSplash::~AnimatedSplash()
 {
     Impl& d = *m_impl;
     d.JoinThread();
+    if (std::vector<Impl*>* started = Impl::StartedOnThisThread())
+        started->erase(std::remove(started->begin(), started->end(), &d), started->end());
     if (d.m_window && !QCoreApplication::instance()) {
         // Note: a widget must not be deleted after the application object; it is left to the
         // process's end.
@@ -277,6 +308,11 @@ void AnimatedSplash::Show()
     if (d.m_thread.joinable() && !d.m_stop.load())
         return;
     d.JoinThread();
+    std::vector<Impl*>* started = Impl::StartedOnThisThread();
+    if (started == nullptr)
+        return;
+    if (std::find(started->begin(), started->end(), &d) == started->end())
+        started->push_back(&d);
     d.m_stop.exchange(false);
     if (d.m_window)
         d.m_window->BeginRun();

@@ -14,8 +14,10 @@ namespace App {
 // GIF found in the resource folder ":/Splash/" until it is hidden, with an optional line of
 // text over each frame. The window belongs to the GUI thread (construct and destroy it there);
 // a drawing thread of its own puts the frames into the window at the animation's delays, so
-// the animation moves while the GUI thread is busy. Failures are logged and the splash shows
-// less; only a drawing thread that cannot be started throws (std::system_error from Show).
+// the animation moves while the GUI thread is busy. A process ended by exit() on the thread that
+// showed the splash (Qt's, when its X connection breaks) stops and joins the drawing thread before
+// anything else exit() runs. Failures are logged and the splash shows less; only a drawing
+// thread that cannot be started throws (std::system_error from Show).
 class AnimatedSplash : public ISplash
 {
 public:
@@ -26,7 +28,8 @@ public:
     AnimatedSplash(const AnimatedSplash&) = delete;
     AnimatedSplash& operator=(const AnimatedSplash&) = delete;
 
-    // Does nothing while showing; after Hide, waits for the old thread and restarts at frame 0.
+    // Does nothing while showing, or once this thread's exit has begun; after Hide, waits for the
+    // old thread and restarts at frame 0.
     void Show() override;
     // Never blocks: the drawing thread ends after its current frame.
     void Hide() override;

@@ -46,11 +46,13 @@ XcbBlitter::~XcbBlitter()
 
 bool XcbBlitter::IsValid() const { return m_impl->gc != 0; }
 
-void XcbBlitter::Put(const QImage& frame)
+bool XcbBlitter::Put(const QImage& frame)
 {
     const Impl& d = *m_impl;
-    if (!IsValid() || frame.isNull())
-        return;
+    if (!IsValid())
+        return false;
+    if (frame.isNull())
+        return xcb_connection_has_error(d.connection) == 0;
     constexpr std::size_t headerBytes = 24;
     const auto rowBytes = static_cast<std::size_t>(frame.bytesPerLine());
     // A whole frame is far larger than the core protocol's request limit: send bands of rows.
@@ -65,6 +67,7 @@ void XcbBlitter::Put(const QImage& frame)
     // Errors (a window gone, a depth that does not match) arrive as events nobody waits for.
     while (xcb_generic_event_t* event = xcb_poll_for_event(d.connection))
         std::free(event);
+    return xcb_connection_has_error(d.connection) == 0;
 }
 
 } // namespace App

@@ -20,8 +20,9 @@ public:
 
     // False when the display or the window cannot be reached.
     bool IsValid() const;
-    // The frame must be QImage::Format_RGB32; it is clipped by the window.
-    void Put(const QImage& frame);
+    // The frame must be QImage::Format_RGB32; it is clipped by the window. False once the
+    // connection is lost (the server went away): nothing shows from then on.
+    bool Put(const QImage& frame);
 
 private:
     struct Impl;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -185,11 +187,37 @@ TEST(AnimatedSplash, AFinishedAnimationWithoutDelayIsRedrawnAtAFramesPaceNotInAL
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->size(), still.size());
     const std::uint64_t before = window->FramesShown();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const std::uint64_t drawn = window->FramesShown() - before;
     splash.Hide();
     // A few redraws in half a second, never the thousands of a loop that does not wait.
     EXPECT_LT(drawn, 50u);
+}
+
+// Qt's xcb plugin ends a program whose X connection broke by exit(1) from the GUI thread, wherever
+// that thread is, and exit() then destroys Qt's statics, the image plugins and fonts the drawing
+// thread uses among them: the drawing must be over before exit's first handler runs.
+TEST(AnimatedSplashDeathTest, ExitFromTheGuiThreadEndsTheDrawingBeforeTheExitHandlers)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            App::AnimatedSplash splash(0, 0, 0, 0);
+            splash.SetText("Loading");
+            static const App::SplashWindow* window = FindWindow();
+            WaitUntil([] { return window->FramesShown() > 1; });
+            // Made after the statics the splash uses, so it runs while they are still there.
+            std::atexit([] {
+                const std::uint64_t before = window->FramesShown();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300)); // over two frames
+                if (window->FramesShown() != before) {
+                    std::fputs("the splash drew while the process ended\n", stderr);
+                    std::_Exit(2);
+                }
+            });
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 } // namespace

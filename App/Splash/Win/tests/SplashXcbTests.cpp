@@ -2,11 +2,14 @@
 
 #include "AnimatedSplash.h"
 #include "SplashTestSupport.h"
+#include "XcbBlitter_p.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <thread>
@@ -59,6 +62,43 @@ TEST(AnimatedSplashOnX, HideAndDestroyEndTheDrawingCleanly)
     splash.Show();
     splash.Hide();
     EXPECT_TRUE(SplashTest::WaitUntil([] { return !SplashTest::FindWindow()->isVisible(); }));
+}
+
+TEST(XcbBlitterOnX, AServerGoneMakesPutReportTheLossWithoutAFault)
+{
+    // A server of the test's own, killed under the blitter.
+    QProcess server;
+    server.start(QStringLiteral(KALEON_XVFB), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(30000))
+        number += server.readAllStandardOutput();
+    ASSERT_FALSE(number.isEmpty()) << "the virtual X server did not start";
+    const QByteArray display = ':' + number.trimmed();
+
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 64, 48, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+    // The blitter connects where DISPLAY points, as the splash's does.
+    const QByteArray shared = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display);
+    App::XcbBlitter blitter(window);
+    qputenv("DISPLAY", shared);
+    ASSERT_TRUE(blitter.IsValid());
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    EXPECT_TRUE(blitter.Put(frame));
+
+    server.kill();
+    server.waitForFinished();
+    EXPECT_FALSE(blitter.Put(frame));
+    EXPECT_FALSE(blitter.Put(frame)) << "and stays lost";
+    xcb_disconnect(connection);
 }
 
 } // namespace

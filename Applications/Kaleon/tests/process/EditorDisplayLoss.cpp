@@ -23,8 +23,24 @@ constexpr int kTimeoutMs = 60000;
 // Qt 5.15's xcb plugin, on a broken connection: "The X11 connection broke ... Did the X11 server
 // die?" and exit(1).
 constexpr int kQtLostConnectionStatus = 1;
-constexpr int kRuns = 10;
-constexpr int kLatestKillMs = 300;
+
+// The start-up moments at which the server is killed: a milestone of the editor's log and the
+// latest delay after it, the delays spread over the runs from 0 ms.
+struct Case
+{
+    const char* name;
+    const char* milestone;
+    int runs;
+    int latestKillMs;
+};
+
+const Case kCases[] = {
+    // From the main window's show to the OpenGL probe's end and beyond.
+    {"probe_in_the_driver_while_exit_destroys_its_statics", "Main window is shown", 10, 300},
+    // The splash draws from the application's creation to the main window's show; the GUI thread
+    // learns of the loss at its next request, while the splash may be halfway through a frame.
+    {"splash_drawing_while_exit_destroys_qts_statics", "Application created", 6, 150},
+};
 
 // A virtual X server of the test's own, killed when the test wants the session to end.
 class OwnServer
@@ -81,9 +97,9 @@ struct EditorEnd
     QString log;
 };
 
-// Starts the editor on a server of its own and kills the server killAfterMs after the main
-// window is shown; waits for the editor's end.
-EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, int killAfterMs)
+// Starts the editor on a server of its own and kills the server killAfterMs after the milestone
+// is logged; waits for the editor's end.
+EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, const char* milestone, int killAfterMs)
 {
     OwnServer server;
     EditorEnd run;
@@ -109,12 +125,12 @@ EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, int
     clock.start();
     editor.start(QStringLiteral(KALEON_EDITOR),
                  {QStringLiteral("--offline-emulation-file=") + profile.Path("offline"), profile.Path("fixture.png")});
-    while (!run.log.contains(QLatin1String("Main window is shown")) && clock.elapsed() < kTimeoutMs &&
-           editor.waitForStarted() && editor.state() == QProcess::Running) {
+    while (!run.log.contains(QLatin1String(milestone)) && clock.elapsed() < kTimeoutMs && editor.waitForStarted() &&
+           editor.state() == QProcess::Running) {
         editor.waitForReadyRead(100);
         run.log += QString::fromLocal8Bit(editor.readAllStandardError());
     }
-    if (run.log.contains(QLatin1String("Main window is shown"))) {
+    if (run.log.contains(QLatin1String(milestone))) {
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
         server.Kill();
         run.killed = true;
@@ -144,16 +160,19 @@ TEST(EditorDisplayLoss, TheServerKilledWhileTheEditorStartsEndsItAsAnyLostConnec
     fixture.fill(Qt::darkCyan);
     ASSERT_TRUE(fixture.save(profile.Path("fixture.png")));
 
-    // From the main window's show to the probe's end and beyond: a crash, a sanitizer's report
-    // (status 66 or 67) or a second exit() shows in the status.
-    for (int i = 0; i < kRuns; ++i) {
-        const int killAfterMs = i * kLatestKillMs / (kRuns - 1);
-        SCOPED_TRACE("server killed " + std::to_string(killAfterMs) + " ms after the main window was shown");
-        const EditorEnd run = KilledServerRun(profile, killAfterMs);
-        ASSERT_TRUE(run.killed) << run.log.toStdString();
-        ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
-        EXPECT_EQ(kQtLostConnectionStatus, run.exitCode) << "-1: ended by a signal\n" << run.log.toStdString();
-        EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
+    // A crash, a sanitizer's report (status 66 or 67) or a second exit() shows in the status; a
+    // crash while the process already ends, in glog's report of it.
+    for (const Case& c : kCases) {
+        for (int i = 0; i < c.runs; ++i) {
+            const int killAfterMs = i * c.latestKillMs / (c.runs - 1);
+            SCOPED_TRACE(std::string(c.name) + ": server killed " + std::to_string(killAfterMs) + " ms after \"" +
+                         c.milestone + "\"");
+            const EditorEnd run = KilledServerRun(profile, c.milestone, killAfterMs);
+            ASSERT_TRUE(run.killed) << run.log.toStdString();
+            ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
+            EXPECT_EQ(kQtLostConnectionStatus, run.exitCode) << "-1: ended by a signal\n" << run.log.toStdString();
+            EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
+        }
     }
 }
 
