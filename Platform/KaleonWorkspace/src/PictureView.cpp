@@ -1,5 +1,7 @@
 #include "PictureView_p.h"
 
+#include "StopOnExit_p.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -287,6 +289,12 @@ void PictureView::Average()
     // The worker decodes the picture itself when its pixels are not kept.
     QImage full = m_full;
     QByteArray encoded = full.isNull() ? m_encoded : QByteArray();
+    // Qt's pool waits for its tasks as the application ends, and otherwise only once exit() has
+    // destroyed the static objects made after the pool, Qt's image readers' among them, which the
+    // worker's decoding may use. Never let go of.
+    static const StopOnExit* const averagingsEnd =
+        new StopOnExit([] { QThreadPool::globalInstance()->waitForDone(); });
+    (void)averagingsEnd;
     QThreadPool::globalInstance()->start([full = std::move(full), encoded = std::move(encoded), decoder = m_decoder,
                                           link = m_link, picture = m_picture, size = m_wanted] {
         const QImage source = full.isNull() ? decoder(encoded, nullptr) : full;
