@@ -289,11 +289,12 @@ void PictureView::Average()
     // The worker decodes the picture itself when its pixels are not kept.
     QImage full = m_full;
     QByteArray encoded = full.isNull() ? m_encoded : QByteArray();
-    // Qt's pool waits for its tasks as the application ends, and otherwise only once exit() has
-    // destroyed the static objects made after the pool, Qt's image readers' among them, which the
-    // worker's decoding may use. Never let go of.
-    static const StopOnExit* const averagingsEnd =
-        new StopOnExit([] { QThreadPool::globalInstance()->waitForDone(); });
+    // The application's end waits for Qt's pool and deletes it; an exit() without that end
+    // leaves the pool's tasks running while the static objects they may use go. Never let go of.
+    static const StopOnExit* const averagingsEnd = new StopOnExit([] {
+        if (QThreadPool* pool = QThreadPool::globalInstance())
+            pool->waitForDone();
+    });
     (void)averagingsEnd;
     QThreadPool::globalInstance()->start([full = std::move(full), encoded = std::move(encoded), decoder = m_decoder,
                                           link = m_link, picture = m_picture, size = m_wanted] {

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -33,8 +35,14 @@ int Threads()
 // object goes: status 3 when a worker still runs then.
 void NoWorkerLeft()
 {
-    const bool left = Threads() != s_threadsBefore || QThreadPool::globalInstance()->activeThreadCount() != 0;
-    std::_Exit(left ? 3 : 0);
+    // A thread joined may stay listed a moment while the system ends it; a worker reading on
+    // stays far longer.
+    for (int waited = 0; waited < 100; waited += 5) {
+        if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
+            std::_Exit(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::_Exit(3);
 }
 
 // Fine detail all over a photo large enough to take its decoder and its averaging a while.
@@ -58,9 +66,6 @@ QImage Detailed(const QSize& size)
     // The PNG at zlib's quickest level: its decoding, not its making, matters.
     if (!Detailed(size).save(path, format, std::strcmp(format, "PNG") == 0 ? 80 : 90))
         std::_Exit(2);
-    // The pool's thread, made now, stays after its task: counted here.
-    QThreadPool::globalInstance()->start([] {});
-    QThreadPool::globalInstance()->waitForDone();
     s_threadsBefore = Threads();
     under(QFile::encodeName(path));
     std::atexit(NoWorkerLeft);
