@@ -221,7 +221,8 @@ bool EndsAsALostConnection(const char* program, const QString& suffix, qint64 ki
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0:suppressions=") + suppressions);
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("print_suppressions=0:suppressions=") + suppressions);
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -264,15 +265,18 @@ int main(int argc, char** argv)
 {
     const char* ending = argc > 1 ? argv[1] : "exit";
     QString suffix = QStringLiteral("jpg");
+    const bool photoFormat = argc > 2 && (std::strcmp(argv[2], "jpg") == 0 || std::strcmp(argv[2], "png") == 0);
     if (std::strcmp(ending, "exit") == 0)
         s_ending = Ending::Exit;
     else if (std::strcmp(ending, "signal") == 0)
         s_ending = Ending::Signal;
     else if (std::strcmp(ending, "close") == 0)
         s_ending = Ending::Close;
-    else if (std::strcmp(ending, "server-killed") == 0 && argc == 3)
+    else if (std::strcmp(ending, "server-killed") == 0 && argc == 3 && photoFormat)
         return ServerKilledRuns(argv[0], QString::fromLatin1(argv[2]));
-    else if (std::strcmp(ending, "server-killed-child") == 0 && argc == 5) {
+    // A server of 0 or less would make kill() end a whole group of processes.
+    else if (std::strcmp(ending, "server-killed-child") == 0 && argc == 5 && photoFormat &&
+             std::atoll(argv[3]) > 0) {
         s_ending = Ending::ServerKilled;
         suffix = QString::fromLatin1(argv[2]);
         s_server = static_cast<pid_t>(std::atoll(argv[3]));
