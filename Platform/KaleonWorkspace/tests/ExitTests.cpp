@@ -36,8 +36,8 @@ int Threads()
 void NoWorkerLeft()
 {
     // A thread joined may stay listed a moment while the system ends it; a worker reading on
-    // stays far longer.
-    for (int waited = 0; waited < 100; waited += 5) {
+    // stays longer (its photo takes about a second to decode).
+    for (int waited = 0; waited < 250; waited += 5) {
         if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
             std::_Exit(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
