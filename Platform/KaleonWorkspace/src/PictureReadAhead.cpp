@@ -1,6 +1,7 @@
 #include "Kaleon/PictureReadAhead.h"
 
 #include "PictureReadAhead_p.h"
+#include "StopOnExit_p.h"
 #include "Tarsel/FileStamp.h"
 
 #include <glog/logging.h>
@@ -71,6 +72,8 @@ PictureReadAhead::PictureReadAhead(const QByteArray& path)
         return;
     auto slot = std::make_shared<Slot>();
     slot->state = *state;
+    // Before the worker: nothing is left to undo if this fails.
+    m_stopOnExit = std::make_unique<StopOnExit>([this] { Stop(); });
     try {
         slot->worker = std::thread([slot = slot.get(), path] {
             PictureFile file = ReadPictureFile(path, &slot->abandoned);
@@ -86,13 +89,21 @@ PictureReadAhead::PictureReadAhead(const QByteArray& path)
         return;
     }
     m_slot = slot;
-    const std::lock_guard<std::mutex> lock(TheRegistry().mutex);
-    TheRegistry().current = std::move(slot);
+    {
+        const std::lock_guard<std::mutex> lock(TheRegistry().mutex);
+        TheRegistry().current = std::move(slot);
+    }
 }
 
 PictureReadAhead::~PictureReadAhead()
 {
-    if (!m_slot)
+    m_stopOnExit.reset();
+    Stop();
+}
+
+void PictureReadAhead::Stop()
+{
+    if (!m_slot || !m_slot->worker.joinable())
         return;
     {
         const std::lock_guard<std::mutex> lock(TheRegistry().mutex);

@@ -1,5 +1,7 @@
 #include "PictureView_p.h"
 
+#include "StopOnExit_p.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -287,6 +289,13 @@ void PictureView::Average()
     // The worker decodes the picture itself when its pixels are not kept.
     QImage full = m_full;
     QByteArray encoded = full.isNull() ? m_encoded : QByteArray();
+    // The application's end waits for Qt's pool and deletes it; an exit() without that end
+    // leaves the pool's tasks running while the static objects they may use go. Never let go of.
+    static const StopOnExit* const averagingsEnd = new StopOnExit([] {
+        if (QThreadPool* pool = QThreadPool::globalInstance())
+            pool->waitForDone();
+    });
+    (void)averagingsEnd;
     QThreadPool::globalInstance()->start([full = std::move(full), encoded = std::move(encoded), decoder = m_decoder,
                                           link = m_link, picture = m_picture, size = m_wanted] {
         const QImage source = full.isNull() ? decoder(encoded, nullptr) : full;

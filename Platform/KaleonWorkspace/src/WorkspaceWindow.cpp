@@ -9,6 +9,7 @@
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
+#include "StopOnExit_p.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
 
@@ -138,6 +139,16 @@ struct Opening
     std::thread worker;
 };
 
+// Given up, not awaited: each read stops at its next piece of input.
+void StopOpenings(std::vector<Opening>& openings)
+{
+    for (Opening& opening : openings)
+        opening.abandoned->store(true);
+    for (Opening& opening : openings)
+        opening.worker.join();
+    openings.clear();
+}
+
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
 {
@@ -211,6 +222,8 @@ struct WorkspaceWindow::Impl
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
     std::shared_ptr<IWorkspaceController> controller;
+    // Qt may end the process by exit() with the window left as it is.
+    std::unique_ptr<StopOnExit> stopOnExit;
 };
 
 WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
@@ -219,6 +232,7 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 {
     SetInnerHandler(m_drawer.get());
     d->ownController = std::make_shared<DocumentController>(*this);
+    d->stopOnExit = std::make_unique<StopOnExit>([this] { StopOpenings(d->openings); });
 
     d->view = new PictureView(DecodeAgain, this);
     d->area = new PictureArea(d->view, this);
@@ -257,12 +271,9 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
 WorkspaceWindow::~WorkspaceWindow()
 {
-    // Given up, not awaited: each read stops at its next piece of input, and no worker outlives
-    // the window whose events it posts.
-    for (Opening& opening : d->openings)
-        opening.abandoned->store(true);
-    for (Opening& opening : d->openings)
-        opening.worker.join();
+    // No worker outlives the window whose events it posts.
+    d->stopOnExit.reset();
+    StopOpenings(d->openings);
     // Events already forwarded must not reach the handler while it goes.
     SetInnerHandler(nullptr);
 }

@@ -5,6 +5,13 @@
 // of the whole photo takes here (and within 10 s), and the photo must never show. The editor's
 // own program runs in-process on a photo of 15000 × 15000 pixels, made once and kept in the
 // test's folder for the other runs, with the time that one decoding of it took.
+//
+// "server-killed jpg|png": the X server goes away (a session that ends) while the photo is read.
+// Qt then ends the process by exit(1) from the GUI thread, the windows left as they are; the
+// readers must not run on while exit() destroys the process's static objects. The program runs
+// the editor twice in child runs of its own, each on an X server of its own that the child kills,
+// once as soon as the photo is awaited and once a while later; each must end with status 1 as
+// any lost connection ends it: no signal, no sanitizer's report (status 66 or 67), no crash.
 
 #include "../EditorRun.h"
 #include "MainWindow.h"
@@ -18,11 +25,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <signal.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,9 +50,19 @@ constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 120000;
 constexpr int kSide = 15000;
 
-enum class Ending { Exit, Signal, Close };
+// Qt 5.15's xcb plugin, on a broken connection: "The X11 connection broke ... Did the X11 server
+// die?" and exit(1).
+constexpr int kLostConnectionStatus = 1;
+constexpr int kServerStartMs = 30000;
+
+enum class Ending { Exit, Signal, Close, ServerKilled };
 
 Ending s_ending = Ending::Exit;
+// For ServerKilled: the child's own X server, and how long after the photo is first awaited it
+// is killed.
+pid_t s_server = 0;
+qint64 s_killAfterMs = 0;
+QElapsedTimer s_sinceAwaited;
 bool s_asked = false;
 bool s_photoShown = false;
 QElapsedTimer s_sinceAsked;
@@ -66,6 +89,9 @@ void End(Kaleon::MainWindow& window)
     case Ending::Close:
         window.close();
         return;
+    case Ending::ServerKilled:
+        ::kill(s_server, SIGKILL);
+        return;
     }
 }
 
@@ -81,7 +107,9 @@ void Watch()
             return;
         if (workspace->ImageSize().isValid())
             s_photoShown = true;
-        if (!s_asked && workspace->IsOpening())
+        if (!s_asked && workspace->IsOpening() && !s_sinceAwaited.isValid())
+            s_sinceAwaited.start();
+        if (!s_asked && workspace->IsOpening() && s_sinceAwaited.elapsed() >= s_killAfterMs)
             End(*window);
         if (waited > kGiveUpMs) {
             std::fprintf(stderr, "Given up: the editor %s\n", s_asked ? "did not end" : "never read the photo");
@@ -98,11 +126,11 @@ qint64 DecodingMs(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : -1;
 }
 
-// A photo of kSide × kSide pixels of fine detail, made on the first run in the test's folder,
-// with the time one decoding of it takes beside it.
-QString LargePhoto()
+// A photo of kSide × kSide pixels of fine detail, a JPEG or a PNG (suffix "jpg" or "png"), made
+// on the first run in the test's folder, with the time one decoding of it takes beside it.
+QString LargePhoto(const QString& suffix = QStringLiteral("jpg"))
 {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("end-while-reading.jpg"));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("end-while-reading.") + suffix);
     if (QFile::exists(path) && DecodingMs(path) > 0)
         return path;
     QImage photo(kSide, kSide, QImage::Format_RGB888);
@@ -116,12 +144,14 @@ QString LargePhoto()
     }
     // Written under another name first: a run stopped half-way leaves no half photo to use.
     const QString partial = path + QStringLiteral(".part");
-    if (!photo.save(partial, "JPEG", 95))
+    // The PNG at zlib's quickest level (Qt's quality 80): its decoding, not its making, matters.
+    const bool png = suffix == QLatin1String("png");
+    if (!photo.save(partial, png ? "PNG" : "JPEG", png ? 80 : 95))
         return {};
     photo = QImage();
     QElapsedTimer decoding;
     decoding.start();
-    if (QImage(partial).isNull())
+    if (QImage(partial, png ? "PNG" : "JPEG").isNull())
         return {};
     QFile measured(path + QStringLiteral(".decoding-ms"));
     if (!measured.open(QIODevice::WriteOnly) || measured.write(QByteArray::number(decoding.elapsed())) < 0)
@@ -131,6 +161,102 @@ QString LargePhoto()
     return QFile::rename(partial, path) ? path : QString();
 }
 
+// A virtual X server of the run's own, which the child run kills; the server's display number
+// comes from -displayfd.
+class OwnServer
+{
+public:
+    OwnServer()
+    {
+        m_server.start(QStringLiteral(KALEON_XVFB),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x800x24")});
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.waitForReadyRead(kServerStartMs))
+            number += m_server.readAllStandardOutput();
+        m_display = number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    }
+
+    ~OwnServer()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    // Empty when the server did not start.
+    QString Display() const { return m_display; }
+    qint64 Pid() const { return m_server.processId(); }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// The build's leak suppressions and one more: on a lost connection Qt ends the process by exit()
+// without the application's end, and part of fontconfig's configuration, which only the
+// platform's font database frees, then shows as a leak.
+QString LostConnectionSuppressions(const QTemporaryDir& folder)
+{
+    QFile shared(QStringLiteral(KALEON_LSAN_SUPPRESSIONS));
+    QFile own(folder.filePath(QStringLiteral("lsan.supp")));
+    if (!shared.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly) ||
+        own.write(shared.readAll() + "\nleak:libfontconfig.so\n") < 0)
+        return {};
+    return own.fileName();
+}
+
+// Runs this program as a child on an X server of its own, which the child kills killAfterMs
+// after the photo (suffix) is first awaited; whether it ended as a lost connection ends a program.
+bool EndsAsALostConnection(const char* program, const QString& suffix, qint64 killAfterMs, const QString& suppressions)
+{
+    const OwnServer server;
+    if (server.Display().isEmpty()) {
+        std::fprintf(stderr, "The virtual X server did not start\n");
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("print_suppressions=0:suppressions=") + suppressions);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(program), {QStringLiteral("server-killed-child"), suffix,
+                                                  QString::number(server.Pid()), QString::number(killAfterMs)});
+    const bool finished = child.waitForFinished(kGiveUpMs);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const bool signalled = child.exitStatus() != QProcess::NormalExit;
+    std::fprintf(stderr, "Server killed %lld ms after the %s photo was awaited: %s %d\n",
+                 static_cast<long long>(killAfterMs), qPrintable(suffix),
+                 !finished ? "still running, killed" : signalled ? "ended by signal" : "ended with status",
+                 signalled ? -1 : child.exitCode());
+    return finished && !signalled && child.exitCode() == kLostConnectionStatus;
+}
+
+// The parent of the server-killed runs.
+int ServerKilledRuns(const char* program, const QString& suffix)
+{
+    const QString large = LargePhoto(suffix);
+    const QTemporaryDir folder;
+    const QString suppressions = folder.isValid() ? LostConnectionSuppressions(folder) : QString();
+    if (large.isEmpty() || suppressions.isEmpty())
+        return 2;
+    // Once at the read's start, once well into it.
+    const qint64 later = std::clamp<qint64>(DecodingMs(large) / 3, 100, 1500);
+    bool sound = true;
+    for (const qint64 killAfterMs : {qint64(0), later})
+        sound = EndsAsALostConnection(program, suffix, killAfterMs, suppressions) && sound;
+    return sound ? 0 : 1;
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(Watch)
@@ -138,17 +264,28 @@ Q_COREAPP_STARTUP_FUNCTION(Watch)
 int main(int argc, char** argv)
 {
     const char* ending = argc > 1 ? argv[1] : "exit";
+    QString suffix = QStringLiteral("jpg");
+    const bool photoFormat = argc > 2 && (std::strcmp(argv[2], "jpg") == 0 || std::strcmp(argv[2], "png") == 0);
     if (std::strcmp(ending, "exit") == 0)
         s_ending = Ending::Exit;
     else if (std::strcmp(ending, "signal") == 0)
         s_ending = Ending::Signal;
     else if (std::strcmp(ending, "close") == 0)
         s_ending = Ending::Close;
-    else {
-        std::fprintf(stderr, "usage: %s exit|signal|close\n", argv[0]);
+    else if (std::strcmp(ending, "server-killed") == 0 && argc == 3 && photoFormat)
+        return ServerKilledRuns(argv[0], QString::fromLatin1(argv[2]));
+    // A server of 0 or less would make kill() end a whole group of processes.
+    else if (std::strcmp(ending, "server-killed-child") == 0 && argc == 5 && photoFormat &&
+             std::atoll(argv[3]) > 0) {
+        s_ending = Ending::ServerKilled;
+        suffix = QString::fromLatin1(argv[2]);
+        s_server = static_cast<pid_t>(std::atoll(argv[3]));
+        s_killAfterMs = std::atoll(argv[4]);
+    } else {
+        std::fprintf(stderr, "usage: %s exit|signal|close|server-killed jpg|png\n", argv[0]);
         return 2;
     }
-    const QString large = LargePhoto();
+    const QString large = LargePhoto(suffix);
     if (large.isEmpty())
         return 2;
     const std::string photo = large.toStdString();
@@ -163,6 +300,10 @@ int main(int argc, char** argv)
     std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
     std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
     const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+    if (s_ending == Ending::ServerKilled) {
+        std::fprintf(stderr, s_asked ? "The editor outlived its X server\n" : "The photo was never being read\n");
+        return 6;
+    }
     const qint64 endedAfter = s_sinceAsked.isValid() ? s_sinceAsked.elapsed() : -1;
     std::fprintf(stderr,
                  "Asked to end (%s) while the photo was read; ended after %lld ms (bound %lld ms) with status %d\n",

@@ -8,6 +8,8 @@
 
 namespace Kaleon {
 
+class StopOnExit;
+
 // Reads and decodes a picture on a worker thread while the program sets itself up, so that
 // the workspace window, when it opens the same file, finds the pixels ready or under way instead
 // of decoding them again. One read-ahead at a time in the process: the first file the window
@@ -16,8 +18,8 @@ namespace Kaleon {
 // and the file is still the one it was when the read-ahead started (its device and inode) with
 // the same size and times of modification and of change (to the nanosecond); otherwise the
 // window reads the file as it always does, with its own messages.
-// Construct and destroy on the GUI thread; the destructor drops the read and waits for the
-// worker, which stops at its next piece of input.
+// Construct and destroy on the GUI thread; the destructor, or an exit() on that thread, drops
+// the read and waits for the worker, which stops at its next piece of input.
 class KALEON_WORKSPACE_EXPORT PictureReadAhead
 {
 public:
@@ -32,7 +34,12 @@ public:
     class Slot;
 
 private:
+    // Drops the read and waits for the worker.
+    void Stop();
+
     std::shared_ptr<Slot> m_slot;
+    // Qt may end the process by exit() with the read-ahead left as it is.
+    std::unique_ptr<StopOnExit> m_stopOnExit;
 };
 
 } // namespace Kaleon

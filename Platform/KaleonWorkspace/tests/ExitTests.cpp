@@ -1,0 +1,113 @@
+// exit() while pictures are read or averaged: Qt ends the process so, from the GUI thread, when
+// its X connection breaks, the windows left as they are. No worker may run on once exit() begins
+// to destroy the process's static objects (Qt's image readers, glog's, the sanitizers'), which
+// a reader or an averaging may use.
+
+#include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// The process's threads before the case was set up.
+int s_threadsBefore = 0;
+
+int Threads()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Registered last, so run by exit() once its thread's objects are gone and before any static
+// object goes: status 3 when a worker still runs then.
+void NoWorkerLeft()
+{
+    // A thread joined may stay listed a moment while the system ends it; a worker reading on
+    // stays longer (its photo takes about a second to decode).
+    for (int waited = 0; waited < 250; waited += 5) {
+        if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
+            std::_Exit(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::_Exit(3);
+}
+
+// Fine detail all over a photo large enough to take its decoder and its averaging a while.
+QImage Detailed(const QSize& size)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 7 + y, (x ^ y) * 3, y * 5 - x);
+    }
+    return photo;
+}
+
+// Sets the case up on a photo of its own, leaves its objects as Qt leaves them, and calls exit().
+[[noreturn]] void ExitWhile(const std::function<void(const QByteArray& photo)>& under, const char* format,
+                            const QSize& size)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.") + QString::fromLatin1(format).toLower());
+    // The PNG at zlib's quickest level: its decoding, not its making, matters.
+    if (!Detailed(size).save(path, format, std::strcmp(format, "PNG") == 0 ? 80 : 90))
+        std::_Exit(2);
+    s_threadsBefore = Threads();
+    under(QFile::encodeName(path));
+    std::atexit(NoWorkerLeft);
+    std::exit(1);
+}
+
+TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case
+    {
+        const char* fault;
+        const char* format;
+        QSize size;
+        std::function<void(const QByteArray& photo)> under;
+    };
+    // Each object is left as it is: exit() never destroys it.
+    const Case cases[] = {
+        {"an open's worker reads on", "JPEG", {6000, 4000},
+         [](const QByteArray& photo) { (new Kaleon::WorkspaceWindow(nullptr, nullptr))->BeginOpen(photo); }},
+        {"the read-ahead's worker reads on, through Qt's reader", "PNG", {6000, 4000},
+         [](const QByteArray& photo) { new Kaleon::PictureReadAhead(photo); }},
+        {"an open waiting for the read-ahead, or the read-ahead, reads on", "JPEG", {6000, 4000},
+         [](const QByteArray& photo) {
+             new Kaleon::PictureReadAhead(photo);
+             (new Kaleon::WorkspaceWindow(nullptr, nullptr))->BeginOpen(photo);
+         }},
+        {"the averaging of the picture shown runs on", "PNG", {6000, 3000},
+         [](const QByteArray& photo) {
+             auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
+             window->resize(320, 240);
+             window->show();
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() ||
+                 QThreadPool::globalInstance()->activeThreadCount() == 0)
+                 std::_Exit(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        EXPECT_EXIT(ExitWhile(c.under, c.format, c.size), ::testing::ExitedWithCode(0), "")
+            << "status 3: a worker ran on; 2: the case could not be set up";
+    }
+}
+
+} // namespace
