@@ -3,6 +3,7 @@
 // OpenGL probe's thread and the splash's drawing thread included.
 
 #include "../TemporaryProfile.h"
+#include "OwnXServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr int kTimeoutMs = 60000;
-// Qt 5.15's xcb plugin, on a broken connection: "The X11 connection broke ... Did the X11 server
-// die?" and exit(1).
-constexpr int kQtLostConnectionStatus = 1;
 
 // The start-up moments at which the server is killed: a milestone of the editor's log and the
 // latest delay after it, the delays spread over the runs from 0 ms.
@@ -42,53 +40,6 @@ const Case kCases[] = {
     {"splash_drawing_while_exit_destroys_qts_statics", "Application created", 6, 150},
 };
 
-// A virtual X server of the test's own, killed when the test wants the session to end.
-class OwnServer
-{
-public:
-    OwnServer()
-    {
-        m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.start(QStringLiteral(KALEON_XVFB), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                     QStringLiteral("-screen"), QStringLiteral("0"),
-                                                     QStringLiteral("1280x800x24")});
-        while (!m_number.endsWith(QLatin1Char('\n')) && m_server.waitForReadyRead(kTimeoutMs))
-            m_number += QString::fromLatin1(m_server.readAllStandardOutput());
-        m_number = m_number.trimmed();
-    }
-
-    ~OwnServer() { Kill(); }
-
-    OwnServer(const OwnServer&) = delete;
-    OwnServer& operator=(const OwnServer&) = delete;
-
-    QString Display() const { return m_number.isEmpty() ? QString() : QLatin1Char(':') + m_number; }
-
-    void Kill()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-
-private:
-    QProcess m_server;
-    QString m_number;
-};
-
-// The build's leak suppressions and one more: on a lost connection Qt ends the process by exit()
-// from its event loop, without the application's end, and part of fontconfig's configuration,
-// which only the platform's font database frees, then shows as a leak.
-QString Suppressions(const ShellTestSupport::TemporaryProfile& profile)
-{
-    QFile shared(QStringLiteral(KALEON_LSAN_SUPPRESSIONS));
-    QFile own(profile.Path("lsan.supp"));
-    if (!shared.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly))
-        return QString();
-    own.write(shared.readAll() + "\nleak:libfontconfig.so\n");
-    return own.fileName();
-}
-
 struct EditorEnd
 {
     bool killed = false;
@@ -101,7 +52,7 @@ struct EditorEnd
 // is logged; waits for the editor's end.
 EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, const char* milestone, int killAfterMs)
 {
-    OwnServer server;
+    ShellTestSupport::OwnXServer server;
     EditorEnd run;
     if (server.Display().isEmpty()) {
         run.log = QStringLiteral("the virtual X server did not start");
@@ -113,7 +64,7 @@ EditorEnd KilledServerRun(const ShellTestSupport::TemporaryProfile& profile, con
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
     environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("30"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + Suppressions(profile));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + ShellTestSupport::LostConnectionSuppressions(profile.Path("lsan.supp")));
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
                                                            QStringLiteral("suppressions=" KALEON_ASAN_SUPPRESSIONS));
@@ -170,7 +121,7 @@ TEST(EditorDisplayLoss, TheServerKilledWhileTheEditorStartsEndsItAsAnyLostConnec
             const EditorEnd run = KilledServerRun(profile, c.milestone, killAfterMs);
             ASSERT_TRUE(run.killed) << run.log.toStdString();
             ASSERT_TRUE(run.finished) << "still running after 60 s:\n" << run.log.toStdString();
-            EXPECT_EQ(kQtLostConnectionStatus, run.exitCode) << "-1: ended by a signal\n" << run.log.toStdString();
+            EXPECT_EQ(ShellTestSupport::kQtLostConnectionStatus, run.exitCode) << "-1: ended by a signal\n" << run.log.toStdString();
             EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
         }
     }

@@ -14,6 +14,7 @@
 // any lost connection ends it: no signal, no sanitizer's report (status 66 or 67), no crash.
 
 #include "../EditorRun.h"
+#include "OwnXServer.h"
 #include "MainWindow.h"
 
 #include "Kaleon/WorkspaceWindow.h"
@@ -49,11 +50,6 @@ constexpr qint64 kLeastEndBoundMs = 3000;
 constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 120000;
 constexpr int kSide = 15000;
-
-// Qt 5.15's xcb plugin, on a broken connection: "The X11 connection broke ... Did the X11 server
-// die?" and exit(1).
-constexpr int kLostConnectionStatus = 1;
-constexpr int kServerStartMs = 30000;
 
 enum class Ending { Exit, Signal, Close, ServerKilled };
 
@@ -161,59 +157,11 @@ QString LargePhoto(const QString& suffix = QStringLiteral("jpg"))
     return QFile::rename(partial, path) ? path : QString();
 }
 
-// A virtual X server of the run's own, which the child run kills; the server's display number
-// comes from -displayfd.
-class OwnServer
-{
-public:
-    OwnServer()
-    {
-        m_server.start(QStringLiteral(KALEON_XVFB),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24")});
-        QByteArray number;
-        while (!number.endsWith('\n') && m_server.waitForReadyRead(kServerStartMs))
-            number += m_server.readAllStandardOutput();
-        m_display = number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    }
-
-    ~OwnServer()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-
-    OwnServer(const OwnServer&) = delete;
-    OwnServer& operator=(const OwnServer&) = delete;
-
-    // Empty when the server did not start.
-    QString Display() const { return m_display; }
-    qint64 Pid() const { return m_server.processId(); }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
-// The build's leak suppressions and one more: on a lost connection Qt ends the process by exit()
-// without the application's end, and part of fontconfig's configuration, which only the
-// platform's font database frees, then shows as a leak.
-QString LostConnectionSuppressions(const QTemporaryDir& folder)
-{
-    QFile shared(QStringLiteral(KALEON_LSAN_SUPPRESSIONS));
-    QFile own(folder.filePath(QStringLiteral("lsan.supp")));
-    if (!shared.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly) ||
-        own.write(shared.readAll() + "\nleak:libfontconfig.so\n") < 0)
-        return {};
-    return own.fileName();
-}
-
 // Runs this program as a child on an X server of its own, which the child kills killAfterMs
 // after the photo (suffix) is first awaited; whether it ended as a lost connection ends a program.
 bool EndsAsALostConnection(const char* program, const QString& suffix, qint64 killAfterMs, const QString& suppressions)
 {
-    const OwnServer server;
+    const ShellTestSupport::OwnXServer server;
     if (server.Display().isEmpty()) {
         std::fprintf(stderr, "The virtual X server did not start\n");
         return false;
@@ -238,7 +186,7 @@ bool EndsAsALostConnection(const char* program, const QString& suffix, qint64 ki
                  static_cast<long long>(killAfterMs), qPrintable(suffix),
                  !finished ? "still running, killed" : signalled ? "ended by signal" : "ended with status",
                  signalled ? -1 : child.exitCode());
-    return finished && !signalled && child.exitCode() == kLostConnectionStatus;
+    return finished && !signalled && child.exitCode() == ShellTestSupport::kQtLostConnectionStatus;
 }
 
 // The parent of the server-killed runs.
@@ -246,7 +194,7 @@ int ServerKilledRuns(const char* program, const QString& suffix)
 {
     const QString large = LargePhoto(suffix);
     const QTemporaryDir folder;
-    const QString suppressions = folder.isValid() ? LostConnectionSuppressions(folder) : QString();
+    const QString suppressions = folder.isValid() ? ShellTestSupport::LostConnectionSuppressions(folder.filePath(QStringLiteral("lsan.supp"))) : QString();
     if (large.isEmpty() || suppressions.isEmpty())
         return 2;
     // Once at the read's start, once well into it.
