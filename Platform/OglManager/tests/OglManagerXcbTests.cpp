@@ -293,13 +293,20 @@ constexpr char kCutWhileProbing[] = "--cut-while-probing";
 constexpr int kProbeGaveUp = 4;
 constexpr int kNotCut = 5;
 
+// Runs this program again with option, which makes it one of the child runs below; whether it
+// ended within a minute.
+bool RunAsChild(QProcess& child, const char* option)
+{
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option)});
+    return child.waitForFinished(60000);
+}
+
 TEST(OglManagerOnX, AConnectionCutWhileTheProbeAsksTheDriverEndsTheProbeNotTheProcess)
 {
     // A process of its own: on a lost connection Xlib's handler ends the process.
     QProcess probing;
-    probing.setProcessChannelMode(QProcess::ForwardedChannels);
-    probing.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCutWhileProbing)});
-    ASSERT_TRUE(probing.waitForFinished(60000));
+    ASSERT_TRUE(RunAsChild(probing, kCutWhileProbing));
     EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed";
     EXPECT_EQ(probing.exitCode(), kProbeGaveUp) << "1: Xlib ended the process from the probe's thread; "
                                                 << kNotCut << ": the probe never asked for GLX";
@@ -349,9 +356,7 @@ TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
     // A second process of this program, which leaves by exit() as Qt does when its X connection
     // breaks, while its probe still waits for the server.
     QProcess probing;
-    probing.setProcessChannelMode(QProcess::ForwardedChannels);
-    probing.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kExitWhileProbing)});
-    ASSERT_TRUE(probing.waitForFinished(60000));
+    ASSERT_TRUE(RunAsChild(probing, kExitWhileProbing));
     EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed on its way out";
     EXPECT_EQ(probing.exitCode(), kExitStatus);
 }
