@@ -228,7 +228,8 @@ PictureFile Missing(const QByteArray& path, const QString& name)
                                        "represented as text in this system's encoding.")
                 .arg(name);
         });
-    return Refused([name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name); });
+    return Refused(
+        [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name); });
 }
 
 // Why the file cannot be opened after a failed stat or open (errno), as the person can act on

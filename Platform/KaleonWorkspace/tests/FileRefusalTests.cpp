@@ -92,7 +92,8 @@ const Route kRoutes[] = {
          Kaleon::WorkspaceWindow window(nullptr, nullptr);
          Kaleon::WorkspaceControllerHelper helper({});
          helper.Initialize(&window);
-         return OpenEnded(window, [&] { helper.AddFileToOpen(AsIoPath(path)); }).value_or(QStringLiteral("never ended"));
+         return OpenEnded(window, [&] { helper.AddFileToOpen(AsIoPath(path)); })
+             .value_or(QStringLiteral("never ended"));
      }},
     {"named by the last session",
      [](FileRefusalTest& test, const QString& path) {
@@ -116,14 +117,16 @@ TEST_F(FileRefusalTest, AFifoOrAFolderNamedAsThePhotoIsRefusedWithoutWaitingOnEv
             SCOPED_TRACE("a FIFO");
             const QString path = m_folder.filePath(QStringLiteral("photo.jpg"));
             const TestSupport::WatchedFifo fifo(path);
-            EXPECT_EQ(route.refusal(*this, path).toStdString(), kNoPicture.arg(QStringLiteral("photo.jpg")).toStdString());
+            EXPECT_EQ(route.refusal(*this, path).toStdString(),
+                      kNoPicture.arg(QStringLiteral("photo.jpg")).toStdString());
             EXPECT_EQ(fifo.Readers(), 0) << "opened for reading: the open waits for a writer";
         }
         {
             SCOPED_TRACE("a folder");
             const QString path = m_folder.filePath(QStringLiteral("album.png"));
             ASSERT_TRUE(QDir().mkpath(path));
-            EXPECT_EQ(route.refusal(*this, path).toStdString(), kNoPicture.arg(QStringLiteral("album.png")).toStdString());
+            EXPECT_EQ(route.refusal(*this, path).toStdString(),
+                      kNoPicture.arg(QStringLiteral("album.png")).toStdString());
             ASSERT_TRUE(QDir().rmdir(path));
         }
     }

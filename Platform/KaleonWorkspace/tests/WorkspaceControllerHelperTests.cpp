@@ -262,8 +262,8 @@ TEST_F(WorkspaceControllerHelperTest, QuittingWhileTheSessionsPictureIsReadBackK
     const StoredSettings settings(m_folder.filePath(QStringLiteral("settings.ini")));
     (*settings).SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, true);
     const auto stored = [&settings] {
-        return (*settings).GetString(PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""),
-                                     "");
+        return (*settings).GetString(
+            PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), "");
     };
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
