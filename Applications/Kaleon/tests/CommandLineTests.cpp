@@ -8,10 +8,54 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A FIFO named as a photo. The open of a FIFO for reading waits for a writer: one who waits is let
+// go at once by a writer that comes and goes, and counted, so that the test fails and never hangs.
+class WatchedFifo
+{
+public:
+    explicit WatchedFifo(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        EXPECT_EQ(::mkfifo(m_path.constData(), 0600), 0);
+        m_writer = std::thread([this] {
+            while (!m_stop.load()) {
+                const int descriptor = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (descriptor >= 0) {
+                    ++m_readers;
+                    ::close(descriptor);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~WatchedFifo()
+    {
+        m_stop = true;
+        m_writer.join();
+    }
+    WatchedFifo(const WatchedFifo&) = delete;
+    WatchedFifo& operator=(const WatchedFifo&) = delete;
+
+    // How many times a reader was found with the FIFO open.
+    int Readers() const { return m_readers.load(); }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_readers{0};
+    std::thread m_writer;
+};
 
 // The diagnostic options as the framework's tests declare them: switches, options with a
 // value, and an alias pair that two tests share.
@@ -36,9 +80,13 @@ protected:
         QFile notes(s_folder->filePath(QStringLiteral("notes.txt")));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("not a picture");
+        ASSERT_TRUE(QDir().mkpath(s_folder->filePath(QStringLiteral("album.png"))));
+        s_fifo = new WatchedFifo(s_folder->filePath(QStringLiteral("pipe.jpg")));
     }
     static void TearDownTestSuite()
     {
+        delete s_fifo;
+        s_fifo = nullptr;
         delete s_folder;
         s_folder = nullptr;
     }
@@ -66,9 +114,12 @@ protected:
     }
 
     static QTemporaryDir* s_folder;
+    // "pipe.jpg" in the folder.
+    static WatchedFifo* s_fifo;
 };
 
 QTemporaryDir* CommandLineTest::s_folder = nullptr;
+WatchedFifo* CommandLineTest::s_fifo = nullptr;
 
 struct Case
 {
@@ -88,6 +139,9 @@ TEST_F(CommandLineTest, Table)
         {"one_file_is_not_checked", {"notes.txt"}, "notes.txt", "", false},
         {"first_openable_of_several", {"notes.txt", "photo.png"}, "photo.png", "", false},
         {"none_openable_of_several", {"notes.txt", "gone.png"}, "", "", false},
+        {"fifo_of_several_is_never_opened", {"pipe.jpg", "photo.png"}, "photo.png", "", false},
+        {"folder_of_several_is_skipped", {"album.png", "photo.png"}, "photo.png", "", false},
+        {"one_fifo_is_not_checked", {"pipe.jpg"}, "pipe.jpg", "", false},
         {"input_option_and_positional", {"--input", "notes.txt", "photo.png"}, "photo.png", "", false},
         {"tool_in_any_case", {"--TOOL", "brush", "photo.png"}, "photo.png", "brush", false},
         {"tool_by_prefix", {"--to", "brush"}, "", "brush", false},
@@ -106,6 +160,7 @@ TEST_F(CommandLineTest, Table)
         EXPECT_EQ(c.tool, line.tool);
         EXPECT_EQ(c.help, !line.helpText.empty());
     }
+    EXPECT_EQ(s_fifo->Readers(), 0) << "the FIFO was opened for reading: its open waits for a writer";
 }
 
 TEST_F(CommandLineTest, FilesOfTheHiddenOptions)

@@ -81,6 +81,8 @@ void LastSession::Save()
         return;
     const QString picture = m_currentFile();
     const QString file = SessionFile();
+    if (picture.isEmpty() && m_restoring && Wanted())
+        return;
     if (picture.isEmpty() || !Wanted()) {
         store->Remove(FileKey());
         store->Remove(IdKey());

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 namespace Kaleon {
 
@@ -20,6 +21,9 @@ struct PictureFile
     QByteArray encoded;
     // Why the file cannot be opened (translated); empty on success.
     QString error;
+    // Words error again, in the language in use then: a file read before the interface's language
+    // is set is refused in the one the person reads. Empty on success.
+    std::function<QString()> reword = {};
     // The format of the content as the reader found it, whatever the name says: "png" or "jpeg".
     QByteArray format = {};
 };

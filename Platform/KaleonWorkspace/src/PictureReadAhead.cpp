@@ -147,12 +147,15 @@ std::optional<PictureFile> ReadAhead(PictureReadAhead::Slot& slot, const QByteAr
     }
     std::optional<PictureFile> file = std::exchange(slot.result, std::nullopt);
     lock.unlock();
-    // A refusal is worded again here, in the language now in use; a file changed since the
-    // read-ahead started is read again.
-    if (!file || !file->error.isEmpty() || file->image.isNull())
+    // A read given up has neither a picture nor a refusal; a file changed since the read-ahead
+    // started is read again.
+    if (!file || (file->image.isNull() && !file->reword))
         return std::nullopt;
     if (PictureReadAhead::Slot::StateOf(path) != slot.state)
         return std::nullopt;
+    // The read-ahead may have begun before the interface's language was set.
+    if (file->reword)
+        file->error = file->reword();
     return file;
 }
 

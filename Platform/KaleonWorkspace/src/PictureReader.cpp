@@ -10,7 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
+#include <cerrno>
+#include <optional>
 
 namespace Kaleon {
 
@@ -191,44 +192,97 @@ QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString*
     return image;
 }
 
+namespace {
+
+// A refusal worded as it is now and kept to be worded again.
+PictureFile Refused(std::function<QString()> wording)
+{
+    PictureFile refused;
+    refused.error = wording();
+    refused.reword = std::move(wording);
+    return refused;
+}
+
+// "name" cannot be opened, for reason (ReadFailure).
+PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason)
+{
+    return Refused(
+        [name, reason] { return WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reason)); });
+}
+
+PictureFile NoPicture(const QString& name)
+{
+    return Refused([name] {
+        return WorkspaceWindow::tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.")
+            .arg(name);
+    });
+}
+
+PictureFile Missing(const QByteArray& path, const QString& name)
+{
+    // U+FFFD is what decoding leaves of bytes it cannot read: the name came here as text that
+    // could not hold it.
+    if (path.contains("\xEF\xBF\xBD"))
+        return Refused([name] {
+            return WorkspaceWindow::tr("\"%1\" cannot be opened: its name holds bytes that cannot be "
+                                       "represented as text in this system's encoding.")
+                .arg(name);
+        });
+    return Refused(
+        [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name); });
+}
+
+// Why the file cannot be opened after a failed stat or open (errno), as the person can act on
+// it: a file or folder that the permissions keep from them is there, not gone or damaged.
+PictureFile NotOpened(int error, const QByteArray& path, const QString& name)
+{
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP)
+        return Missing(path, name);
+    return Refused(name, QImageReader::DeviceError);
+}
+
+// Why a picture is refused, from its header alone; empty when it may be decoded. The size comes
+// first: a picture too large for memory is refused before decoding.
+std::optional<PictureFile> HeaderRefusal(const PictureReader& header, const QString& name)
+{
+    if (!header.canRead() || !PictureSuffixes().contains(QString::fromLatin1(header.format()).toLower()))
+        return NoPicture(name);
+    const QSize size = header.UprightSize();
+    if (!size.isValid())
+        return Refused(
+            [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name); });
+    if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
+        return Refused([name, size] {
+            return WorkspaceWindow::tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.")
+                .arg(name)
+                .arg(size.width())
+                .arg(size.height());
+        });
+    return std::nullopt;
+}
+
+} // namespace
+
 PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned)
 {
     if (abandoned != nullptr && abandoned->load())
         return {};
     const QString name = QFileInfo(QFile::decodeName(path)).fileName();
-    struct stat status{};
-    if (::stat(path.constData(), &status) != 0) {
-        // U+FFFD is what decoding leaves of bytes it cannot read: the name came here as text
-        // that could not hold it.
-        if (path.contains("\xEF\xBF\xBD"))
-            return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: its name holds bytes that cannot be "
-                                                "represented as text in this system's encoding.").arg(name)};
-        return {{}, {}, WorkspaceWindow::tr("\"%1\" cannot be opened: the file does not exist.").arg(name)};
-    }
-    // Why a picture is refused, from its header alone; empty when it may be decoded. The size
-    // comes first: a picture too large for memory is refused before decoding.
-    const auto refusal = [&name](const PictureReader& header) -> QString {
-        if (!header.canRead() || !PictureSuffixes().contains(QString::fromLatin1(header.format()).toLower()))
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: it is not a PNG or JPEG picture that can be read.")
-                .arg(name);
-        const QSize size = header.UprightSize();
-        if (!size.isValid())
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name);
-        if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.")
-                .arg(name)
-                .arg(size.width())
-                .arg(size.height());
-        return {};
-    };
     // Opened by its bytes: made a QString, a name that is not valid text in the locale's encoding
-    // is another name. One that cannot be opened leaves the file closed, and the reader refuses it.
+    // is another name. Only a regular file is opened: a FIFO's open would wait for a writer.
     QFile file;
-    Util::OpenForReading(file, path);
+    switch (Util::OpenRegularFile(file, path)) {
+    case Util::OpenOutcome::Opened:
+        break;
+    case Util::OpenOutcome::NotRegular:
+        return NoPicture(name);
+    case Util::OpenOutcome::Failed:
+        return NotOpened(errno, path, name);
+    }
     PictureReader fromFile(&file);
     fromFile.setAbandoned(abandoned);
-    if (QString refused = refusal(fromFile); !refused.isEmpty())
-        return {{}, {}, std::move(refused)};
+    if (std::optional<PictureFile> refused = HeaderRefusal(fromFile, name))
+        return std::move(*refused);
     // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
     // them, so that it is the same picture whatever becomes of the file. Their header is checked
     // again, as the file may have changed since.
@@ -242,19 +296,22 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
         file.close();
         buffer.open(QIODevice::ReadOnly);
         fromBytes.setDevice(&buffer);
-        if (QString refused = refusal(fromBytes); !refused.isEmpty())
-            return {{}, {}, std::move(refused)};
+        if (std::optional<PictureFile> refused = HeaderRefusal(fromBytes, name))
+            return std::move(*refused);
         reader = &fromBytes;
     }
-    PictureFile picture;
-    picture.format = reader->format().toLower();
-    picture.image = reader->read();
+    const QByteArray format = reader->format().toLower();
+    QImage image = reader->read();
     if (abandoned != nullptr && abandoned->load())
         return {};
-    if (picture.image.isNull()) {
-        picture.error = WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reader->error()));
-        return picture;
+    if (image.isNull()) {
+        PictureFile refused = Refused(name, reader->error());
+        refused.format = format;
+        return refused;
     }
+    PictureFile picture;
+    picture.format = format;
+    picture.image = std::move(image);
     if (reader == &fromBytes) {
         buffer.close();
         picture.encoded = std::move(encoded);

@@ -7,6 +7,7 @@
 #include "Kaleon/WorkspaceWindow.h"
 #include "LastSession_p.h"
 #include "Tarsel/Exception.h"
+#include "Util/NativeFileName.h"
 #include "Util/ObjectsConnector.h"
 
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <QStringList>
 
 #include <glog/logging.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Kaleon {
 
@@ -26,17 +30,12 @@ QByteArray NativeName(const ioPath& path)
     return QByteArray::fromStdString(path.utf8string());
 }
 
-QString ToQString(const ioPath& path)
-{
-    return QFile::decodeName(NativeName(path));
-}
-
 class Controller final : public IWorkspaceController
 {
 public:
-    Controller(std::function<QString()> currentFile, StatisticsEventHandler* statistics)
-        : m_currentFile(std::move(currentFile)), m_statistics(statistics),
-          m_session(std::make_shared<LastSession>(m_currentFile))
+    Controller(std::function<QString()> currentFile, StatisticsEventHandler* statistics,
+               std::shared_ptr<LastSession> session)
+        : m_currentFile(std::move(currentFile)), m_statistics(statistics), m_session(std::move(session))
     {
     }
 
@@ -86,6 +85,7 @@ struct WorkspaceControllerHelper::Impl
     IWorkspaceWindow* window = nullptr;
     QPointer<QObject> windowObject;
     std::shared_ptr<IWorkspaceController> controller;
+    std::shared_ptr<LastSession> session;
     QByteArray pendingFile;
     std::string tool;
     // To the end of the opens of our own window.
@@ -94,12 +94,15 @@ struct WorkspaceControllerHelper::Impl
     IWorkspaceWindow* Window() const { return windowObject ? window : nullptr; }
 
     // The reason when the file cannot be opened, else empty. native: the name as the file system
-    // has it (bytes). Our own window reads the file on a worker and tells the outcome later.
-    QString Open(const QByteArray& native)
+    // has it (bytes); restoring: the picture of the stored session. Our own window reads the file
+    // on a worker and tells the outcome later.
+    QString Open(const QByteArray& native, bool restoring = false)
     {
         // The window's interface takes text, which cannot hold a name that is not valid in the
         // locale's encoding; our own window takes the bytes.
         if (auto* own = dynamic_cast<WorkspaceWindow*>(Window())) {
+            // Before the open: a picture read ahead ends it at once.
+            session->SetRestoring(restoring);
             own->BeginOpen(native);
             return {};
         }
@@ -110,6 +113,7 @@ struct WorkspaceControllerHelper::Impl
 
     void Opened(const QByteArray& native, const QString& error)
     {
+        session->SetRestoring(false);
         const QString file = QFile::decodeName(native);
         if (error.isEmpty()) {
             const QSize size = Window()->ImageSize();
@@ -128,9 +132,11 @@ WorkspaceControllerHelper::WorkspaceControllerHelper(const Initializer& initiali
     d->statistics = initializer.statisticsHandler ? initializer.statisticsHandler
                                                   : std::make_shared<StatisticsEventHandler>();
     d->receiver = std::make_unique<FileListReceiver>(*this);
-    d->controller = std::make_shared<Controller>(
-        [impl = d.get()] { return impl->Window() ? impl->Window()->CurrentFilePath() : QString(); },
-        d->statistics.get());
+    std::function<QString()> currentFile = [impl = d.get()] {
+        return impl->Window() ? impl->Window()->CurrentFilePath() : QString();
+    };
+    d->session = std::make_shared<LastSession>(currentFile);
+    d->controller = std::make_shared<Controller>(std::move(currentFile), d->statistics.get(), d->session);
 }
 
 WorkspaceControllerHelper::~WorkspaceControllerHelper() = default;
@@ -177,9 +183,16 @@ void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const 
 {
     if (sessionFile.empty() || !sessionFile.exists())
         TARSEL_THROW("No session");
-    QFile file(ToQString(sessionFile));
-    if (!file.open(QIODevice::ReadOnly))
-        TARSEL_THROW("The session " + sessionId + " cannot be read: " + file.errorString().toStdString());
+    // A FIFO in its place would hold the start up for good.
+    QFile file;
+    switch (Util::OpenRegularFile(file, NativeName(sessionFile))) {
+    case Util::OpenOutcome::Opened:
+        break;
+    case Util::OpenOutcome::NotRegular:
+        TARSEL_THROW("The session " + sessionId + " cannot be read: it is not a regular file");
+    case Util::OpenOutcome::Failed:
+        TARSEL_THROW("The session " + sessionId + " cannot be read: " + std::strerror(errno));
+    }
     const QString picture = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
     if (picture.isEmpty())
         TARSEL_THROW("No session");
@@ -188,7 +201,7 @@ void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const 
     // A picture gone is known at once; one refused is known once it is read, and logged then.
     if (!QFileInfo::exists(picture))
         TARSEL_THROW("The session " + sessionId + " cannot be restored: " + picture.toStdString() + " is gone");
-    const QString error = d->Open(QFile::encodeName(picture));
+    const QString error = d->Open(QFile::encodeName(picture), true);
     if (!error.isEmpty())
         TARSEL_THROW("The session " + sessionId + " cannot be restored: " + error.toStdString());
 }

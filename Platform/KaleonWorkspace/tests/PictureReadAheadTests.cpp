@@ -4,17 +4,21 @@
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "PictureFile_p.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <sys/stat.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -209,6 +213,84 @@ TEST_F(PictureReadAheadTest, AFileThatCannotBeOpenedGivesTheWindowsOwnReason)
         ASSERT_FALSE(expected.isEmpty());
         const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         EXPECT_EQ(m_window.OpenFile(path), expected);
+    }
+}
+
+// Marks every text it is asked for, as another language would word it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("«") + QString::fromUtf8(source) + QStringLiteral("»");
+    }
+};
+
+// A JPEG of size whose picture data, its end marker included, is all zero bytes: its header is
+// sound, and only decoding finds it damaged.
+QByteArray ZeroedJpeg(QSize size)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    Filled(size.width(), size.height(), Qt::darkYellow).save(&buffer, "JPEG");
+    const int scan = jpeg.indexOf("\xFF\xDA");
+    if (scan < 0 || scan + 4 > jpeg.size())
+        return {};
+    const int data = scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]));
+    std::fill(jpeg.begin() + data, jpeg.end(), '\0');
+    return jpeg;
+}
+
+TEST_F(PictureReadAheadTest, ARefusalReadAheadIsShownInTheLanguageThenInUseWithoutReadingTheFileAgain)
+{
+    struct Case
+    {
+        const char* fault;
+        QByteArray content;
+        // Whether the read-ahead is done when the window opens the file; else the window's worker
+        // waits for it.
+        bool done;
+    };
+    const Case cases[] = {
+        {"a file that is no picture, refused by the read-ahead, was read again", "not a picture", true},
+        {"a damaged photo that the window's worker waited for was decoded again", ZeroedJpeg({3000, 2000}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_FALSE(c.content.isEmpty());
+        const QString path = m_folder.filePath(QStringLiteral("photo.jpg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.content), c.content.size());
+        file.close();
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        std::optional<QString> refusal;
+        QObject::connect(&window, &Kaleon::WorkspaceWindow::openEnded, &window,
+                         [&refusal](const QByteArray&, const QString& error) { refusal = error; });
+        TestSupport::OpenWatch watch(path);
+        const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
+        if (c.done) {
+            ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
+            LetTheWorkerFinish();
+        }
+        // The interface's language is set while the editor starts, after the read-ahead began.
+        MarkingTranslator language;
+        QCoreApplication::installTranslator(&language);
+
+        helper.AddFileToOpen(ioPath(QFile::encodeName(path).toStdString()));
+        const bool ended = TestSupport::WaitUntil([&refusal] { return refusal.has_value(); }) ||
+                           TestSupport::WaitUntil([&refusal] { return refusal.has_value(); });
+        const int opens = watch.Opens();
+        const QString expected = Kaleon::ReadPictureFile(QFile::encodeName(path)).error;
+        QCoreApplication::removeTranslator(&language);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(opens, 1) << "opened by the worker alone";
+        EXPECT_TRUE(expected.startsWith(QStringLiteral("«"))) << expected.toStdString();
+        EXPECT_EQ(refusal->toStdString(), expected.toStdString());
     }
 }
 

@@ -257,6 +257,67 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
     }
 }
 
+TEST_F(WorkspaceControllerHelperTest, QuittingWhileTheSessionsPictureIsReadBackKeepsTheStoredSession)
+{
+    const StoredSettings settings(m_folder.filePath(QStringLiteral("settings.ini")));
+    (*settings).SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, true);
+    const auto stored = [&settings] {
+        return (*settings).GetString(
+            PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), "");
+    };
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        helper.AddFileToOpen(Path(m_png));
+        ASSERT_TRUE(Settled(window));
+        helper.GetController()->GetCurrentSession()->Save();
+    }
+    const std::string sessionFile = stored();
+    ASSERT_FALSE(sessionFile.empty());
+    QFile session(QFile::decodeName(QByteArray::fromStdString(sessionFile)));
+    ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+    const QByteArray sessionText = session.readAll();
+    session.close();
+
+    struct Case
+    {
+        const char* fault;
+        // Whether the picture shows before the quit.
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a quit while the picture was read back forgot the session", false},
+        {"the session shown again is not saved at quit", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        helper.RestoreSession(ioPath(sessionFile), "last");
+        // The read's end is posted to the window: it cannot have come before the events are seen.
+        ASSERT_TRUE(window.IsOpening());
+        if (c.shown) {
+            ASSERT_TRUE(Settled(window));
+        }
+        helper.GetController()->GetCurrentSession()->Save();
+        EXPECT_EQ(stored(), sessionFile);
+        ASSERT_TRUE(session.open(QIODevice::ReadOnly)) << "the session file is gone";
+        EXPECT_EQ(session.readAll(), sessionText);
+        session.close();
+    }
+    // Once the picture is refused, nothing is left to come back.
+    ASSERT_EQ(Write("photo.png", "not a picture"), m_png);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::WorkspaceControllerHelper helper({});
+    helper.Initialize(&window);
+    helper.RestoreSession(ioPath(sessionFile), "last");
+    ASSERT_TRUE(Settled(window));
+    helper.GetController()->GetCurrentSession()->Save();
+    EXPECT_EQ(stored(), "");
+}
+
 TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)
 {
     {

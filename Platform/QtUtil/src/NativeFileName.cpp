@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Util {
@@ -15,15 +18,41 @@ std::optional<QString> NativeNameAsText(const QByteArray& native)
     return name;
 }
 
+OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native)
+{
+    // What is plainly no regular file is not opened at all: some devices act on an open.
+    struct stat status{};
+    if (::stat(native.constData(), &status) != 0)
+        return OpenOutcome::Failed;
+    if (!S_ISREG(status.st_mode))
+        return OpenOutcome::NotRegular;
+    // The name may have come to stand for something else since: the open must not wait, and the
+    // descriptor tells what was opened.
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return OpenOutcome::Failed;
+    const auto fail = [descriptor](OpenOutcome outcome) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+        return outcome;
+    };
+    if (::fstat(descriptor, &status) != 0)
+        return fail(OpenOutcome::Failed);
+    if (!S_ISREG(status.st_mode))
+        return fail(OpenOutcome::NotRegular);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return fail(OpenOutcome::Failed);
+    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return OpenOutcome::Opened;
+    errno = EIO;
+    return fail(OpenOutcome::Failed);
+}
+
 bool OpenForReading(QFile& file, const QByteArray& native)
 {
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(descriptor);
-    return false;
+    return OpenRegularFile(file, native) == OpenOutcome::Opened;
 }
 
 } // namespace Util

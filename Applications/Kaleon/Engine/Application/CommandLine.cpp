@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "PhotoUtil/FormatHelperQt.h"
 #include "Util/NativeFileName.h"
 
 #include <QCoreApplication>
@@ -12,8 +11,6 @@
 #include <boost/program_options.hpp>
 #include <glog/logging.h>
 
-
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -58,16 +55,14 @@ void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandL
     }
 }
 
-// Whether the image-format helper can open the file. The argument's bytes are a name in the
-// file-system encoding, not UTF-8; one that is not valid text in it cannot be handed to the
-// helper, and its file is opened by the bytes and judged by its content, as the helper does.
+// Whether the file holds a picture that can be read, judged by its content as the image-format
+// helper judges it. It is opened by the argument's bytes, a name in the file-system encoding that
+// need not be valid text in it, and only when it is a regular file: the open of a FIFO would wait
+// for a writer before any window shows.
 bool CanOpen(const std::string& input)
 {
-    const QByteArray native = QByteArray::fromStdString(input);
-    if (const std::optional<QString> name = Util::NativeNameAsText(native))
-        return PhotoUtil::FormatHelperQt::CanOpenFile(*name, true);
     QFile file;
-    if (!Util::OpenForReading(file, native))
+    if (!Util::OpenForReading(file, QByteArray::fromStdString(input)))
         return false;
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);

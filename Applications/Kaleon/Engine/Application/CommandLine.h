@@ -27,7 +27,8 @@ struct CommandLine
 // letter case, by an unambiguous prefix, and also after a single dash; unknown options are
 // ignored. The diagnostic options are accepted and their values dropped, so that they are not
 // taken for photos; those that take no value are switches. One photo named is taken as it is;
-// of several, the first the image-format helper can open. Any other error (a value missing,
+// of several, the first regular file whose content the image-format helper can read (a FIFO or a
+// device is never opened). Any other error (a value missing,
 // an ambiguous prefix) is logged as a warning and leaves the photo unset; what was read before
 // it is kept.
 CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);

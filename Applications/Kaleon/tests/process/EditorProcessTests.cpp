@@ -23,6 +23,7 @@
 #include <utility>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -320,6 +321,54 @@ const StartBoxCase kStartBoxes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EditorStartBoxSignal, testing::ValuesIn(kStartBoxes),
                          [](const testing::TestParamInfo<StartBoxCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct FifoPhotoCase
+{
+    const char* name;
+    // Whether a photo is named after the FIFO; the command line then takes the first it can read.
+    bool photoAfter;
+    int signal;
+};
+
+void PrintTo(const FifoPhotoCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EditorFifoPhoto : public testing::TestWithParam<FifoPhotoCase>
+{
+};
+
+// A FIFO named as the photo is refused without being opened, which would wait for a writer for
+// good: the editor starts, and a logout ends it as File > Exit does.
+TEST_P(EditorFifoPhoto, IsNeverOpenedAndTheEditorEndsAsExitDoes)
+{
+    const FifoPhotoCase& row = GetParam();
+    const EditorProfile profile;
+    const QString fifo = profile.Path("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList arguments{QStringLiteral("--offline-emulation-file=") + profile.Path("offline"), fifo};
+    if (row.photoAfter)
+        arguments << profile.Path("fixture.png");
+    const QString ready = row.photoAfter
+                              ? QStringLiteral("Workspace opened ") + profile.Path("fixture.png")
+                              : QStringLiteral("Workspace cannot open ") + fifo +
+                                    QStringLiteral(": \"pipe.jpg\" cannot be opened: it is not a PNG or JPEG picture");
+
+    const EditorRun run = SignalledRun(profile, arguments, ready, row.signal);
+    EXPECT_TRUE(run.log.contains(ready)) << "never refused, or never shown:\n" << run.log.toStdString();
+    ExpectEndedAsExitDoes(run);
+}
+
+const FifoPhotoCase kFifoPhotos[] = {
+    {"sigterm_with_a_fifo_as_the_photo", false, SIGTERM},
+    {"sigterm_with_a_fifo_before_the_photo", true, SIGTERM},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, EditorFifoPhoto, testing::ValuesIn(kFifoPhotos),
+                         [](const testing::TestParamInfo<FifoPhotoCase>& info) {
                              return std::string(info.param.name);
                          });
 

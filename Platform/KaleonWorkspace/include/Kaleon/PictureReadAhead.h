@@ -14,10 +14,11 @@ class StopOnExit;
 // the workspace window, when it opens the same file, finds the pixels ready or under way instead
 // of decoding them again. One read-ahead at a time in the process: the first file the window
 // opens takes it (its own worker waiting for this one if it is not done) or, when it is another
-// file, drops it; an open given up while it waits drops it too. What was read ahead is used only when the picture could be read
-// and the file is still the one it was when the read-ahead started (its device and inode) with
+// file, drops it; an open given up while it waits drops it too. What was read ahead, the picture
+// or why it is refused (worded in the language in use when the window takes it), is used only
+// when the file is still the one it was when the read-ahead started (its device and inode) with
 // the same size and times of modification and of change (to the nanosecond); otherwise the
-// window reads the file as it always does, with its own messages.
+// window reads the file again. Only a regular file is read ahead.
 // Construct and destroy on the GUI thread; the destructor, or an exit() on that thread, drops
 // the read and waits for the worker, which stops at its next piece of input.
 class KALEON_WORKSPACE_EXPORT PictureReadAhead

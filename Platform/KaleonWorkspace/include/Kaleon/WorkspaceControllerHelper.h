@@ -50,9 +50,11 @@ public:
     // The picture viewer has no tools: the name is kept and logged.
     void ActivateTool(const std::string& tool);
     // Opens the picture that the session file names (its first line, UTF-8), as AddFileToOpen
-    // does. Tarsel::Exception "No session" when the file is not given or missing, or "cannot be
-    // restored" when its picture is gone (or, in another window, cannot be opened); a picture
-    // refused once it is read is logged as AddFileToOpen logs it.
+    // does. Tarsel::Exception "No session" when the file is not given or missing, "cannot be read"
+    // when it is no regular file or cannot be read, or "cannot be restored" when its picture is
+    // gone (or, in another window, cannot be opened); a picture refused once it is read is logged
+    // as AddFileToOpen logs it. Until the picture shows or is refused, the session saved at a
+    // quit stays as it was stored.
     void RestoreSession(const ioPath& sessionFile, const std::string& sessionId);
 
     // Never null.

@@ -17,8 +17,15 @@ namespace Util {
 // The name as text, when the encoding turns that text back into the same bytes; empty otherwise.
 QT_UTIL_EXPORT std::optional<QString> NativeNameAsText(const QByteArray& native);
 
-// Opens the file of that name for reading, by its bytes; false (the file left closed) when it
-// cannot be opened.
+// What OpenRegularFile found at a name.
+enum class OpenOutcome { Opened, NotRegular, Failed };
+
+// Opens the regular file of that name for reading, by its bytes. Anything else (a folder, a FIFO,
+// a device) is refused without waiting on it: the open of a FIFO waits for a writer, a device's
+// may never end. Unless Opened, the file is left closed; after Failed, errno says why.
+QT_UTIL_EXPORT OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native);
+
+// Whether OpenRegularFile opened the file.
 QT_UTIL_EXPORT bool OpenForReading(QFile& file, const QByteArray& native);
 
 } // namespace Util
