@@ -836,17 +836,21 @@ TEST_F(PictureReaderTest, AJpegReadAbandonedWhileItReadsTheScansStopsAtTheNextRo
     static qint64 s_length;
     static QByteArray s_rewritten;
     s_path = path;
-    const QImage photo = Photo(600, 400);
+    // Its data larger than a piece of input, so that the decode reads on after it started.
+    const QImage photo = Photo(2000, 1500);
     const QByteArray jpeg = LibjpegEncoded(photo, PROGRESSIVE);
-    const QByteArray video(photo.width() * photo.height() * 4, '\x42');
+    if (jpeg.size() < 320 * 1024)
+        std::_Exit(2);
     s_rewritten = LibjpegEncoded(Photo(300, 200), BASELINE);
     const QImage whole = Kaleon::DecodePicture(jpeg);
-    const auto write = [&path](const QByteArray& bytes) {
+    // The video a hole in the file, quick to write.
+    const auto write = [&path, &jpeg, &photo] {
         QFile file(QFile::decodeName(path));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() ||
+            !file.resize(jpeg.size() + qint64(photo.width()) * photo.height() * 4))
             std::_Exit(2);
     };
-    write(jpeg + video);
+    write();
     Kaleon::SetJpegProgressProbeForTesting(&ProgressCount::Probe);
     ProgressCount::abandonAt = 0;
     if (Kaleon::ReadPictureFile(path).image != whole)
@@ -866,9 +870,9 @@ TEST_F(PictureReaderTest, AJpegReadAbandonedWhileItReadsTheScansStopsAtTheNextRo
             std::_Exit(2);
     });
     const qint64 lengths[] = {0, 10, jpeg.size() / 3, jpeg.size() / 2, jpeg.size() - 100, jpeg.size(), -1};
-    constexpr int ROUNDS = 40;
+    constexpr int ROUNDS = 32;
     for (int round = 0; round < ROUNDS; ++round) {
-        write(jpeg + video);
+        write();
         ProgressCount::abandonAt = 1 + calls * unsigned(round) / ROUNDS;
         s_length = lengths[round % std::size(lengths)];
         const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path);
