@@ -1,8 +1,11 @@
 // Prints the processor time a JPEG takes to be read as the window reads it (ReadPictureFile) next to Qt's
 // own JPEG reader, for a 24 MP photo and a 15000 × 15000 one (or one of the size given): whole,
 // cut at half, and how soon a read abandoned from another thread returns. Each time is the best of
-// a few rounds; the last is time on the clock.
-//   PictureDecodeBench [width height]
+// a few rounds; the last is time on the clock. With "hostile", it prints instead the time and peak
+// memory of reading two crafted files, each in a process of its own: a grey progressive
+// 4000 × 4000 whose AC scan comes 20000 times, and a 20000 × 20000 arithmetic-coded progressive
+// one of a single colour in a few hundred bytes.
+//   PictureDecodeBench [width height | hostile | read <file>]
 
 #include "PictureFile_p.h"
 
@@ -19,12 +22,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
 #include <vector>
 
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,10 +79,99 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A flat picture of width × height encoded by libjpeg in the scans of script, one row at a time.
+QByteArray Crafted(int width, int height, int components, bool arithmetic, const std::vector<jpeg_scan_info>& script)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    info.arith_code = arithmetic ? TRUE : FALSE;
+    for (int i = 0; i < components; ++i)
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    info.scan_info = script.data();
+    info.num_scans = int(script.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(size_t(width) * size_t(components), 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray jpeg(reinterpret_cast<const char*>(bytes), int(size));
+    std::free(bytes);
+    return jpeg;
+}
+
+// Reads path as the window does and prints how long it took.
+int ReadOnce(const char* path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path);
+    std::printf("%s in %.2f s", file.image.isNull() ? "refused" : "opened", timer.nsecsElapsed() / 1e9);
+    return 0;
+}
+
+// Reads path in a process of its own, started afresh; prints how long it took and the most
+// memory the process held.
+void ReadAlone(const char* what, const QString& path)
+{
+    std::printf("%s (%lld bytes): ", what, QFile(path).size());
+    std::fflush(stdout);
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/proc/self/exe", "PictureDecodeBench", "read", name.constData(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    std::printf(", peak %.1f MB\n", usage.ru_maxrss / 1024.);
+    std::fflush(stdout);
+}
+
+int Hostile()
+{
+    QTemporaryDir folder;
+    QByteArray scans = Crafted(4000, 4000, 1, false, {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}});
+    // The AC scan with the table before it, up to the end marker, repeated.
+    const int from = scans.indexOf("\xFF\xC4", scans.indexOf("\xFF\xDA") + 2);
+    const int to = scans.size() - 2;
+    const QByteArray scan = scans.mid(from, to - from);
+    QByteArray repeated;
+    repeated.reserve(scan.size() * 20000);
+    for (int i = 1; i < 20000; ++i)
+        repeated += scan;
+    scans.insert(to, repeated);
+    const QString scansPath = folder.filePath(QStringLiteral("scans.jpg"));
+    const QString arithmeticPath = folder.filePath(QStringLiteral("arithmetic.jpg"));
+    if (!WriteFile(scansPath, scans) ||
+        !WriteFile(arithmeticPath, Crafted(20000, 20000, 3, true, {{3, {0, 1, 2}, 0, 0, 0, 0}})))
+        return 1;
+    ReadAlone("grey progressive 4000 x 4000, its AC scan 20000 times", scansPath);
+    ReadAlone("arithmetic progressive 20000 x 20000 4:4:4 of one colour", arithmeticPath);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "hostile") == 0)
+        return Hostile();
+    if (argc > 2 && std::strcmp(argv[1], "read") == 0)
+        return ReadOnce(argv[2]);
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
     struct Size

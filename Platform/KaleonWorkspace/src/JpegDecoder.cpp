@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include <jpeglib.h>
 // After jpeglib.h, which it needs; it names libjpeg's warnings.
@@ -17,16 +19,186 @@
 
 namespace Kaleon {
 
+JpegBytes::~JpegBytes() = default;
+
 namespace {
 
 // The decoder is handed the bytes in pieces, so that an abandoned read stops soon even while
-// libjpeg reads a progressive picture's every scan before its first row.
+// libjpeg reads a progressive picture's every scan before its first row, and so that a file holds
+// no more than a piece of memory however large it is.
 constexpr size_t INPUT_PIECE = 256 * 1024;
 // Rows decoded between two looks at whether the read was abandoned.
 constexpr JDIMENSION ROWS_PER_BATCH = 32;
 // Bytes an encoder may leave after the data of a scan, as padding; more is picture data that the
 // decoder did not use, the picture before it decoded from damaged data.
 constexpr unsigned STRAY_BYTES = 16;
+// Blocks all scans may visit together, per block of the picture. An encoder's progression visits
+// each block 5 or 6 times, and no encoder known more than 10; scans repeated beyond cost time
+// without end (each overwrites what the one before it gave).
+constexpr unsigned long long SCAN_VISITS_PER_BLOCK = 16;
+// Blocks a byte of arithmetic-coded scans may stand for. The coder spends far less than a bit on
+// a block like its neighbours, so a few bytes can declare a vast flat picture; photos spend
+// several bits on every block, hundreds of times more than this.
+constexpr unsigned long long ARITHMETIC_BLOCKS_PER_BYTE = 64;
+
+std::atomic<void (*)(unsigned long)> s_progressProbe{nullptr};
+
+// A reader of bytes that holds one piece of them, for the walk over the markers.
+class Pieces
+{
+public:
+    Pieces(JpegBytes& bytes, quint64 limit, const std::atomic<bool>* abandoned)
+        : m_bytes(bytes), m_limit(limit), m_abandoned(abandoned), m_piece(INPUT_PIECE)
+    {
+    }
+
+    // The byte at offset, or -1 past the end (or once the read is abandoned).
+    int At(quint64 offset)
+    {
+        if (!Holds(offset) && !Load(offset))
+            return -1;
+        return m_piece[size_t(offset - m_start)];
+    }
+
+    // Where the next 0xFF byte from offset on is, or m_end when there is none.
+    quint64 NextFF(quint64 offset)
+    {
+        while (Holds(offset) || Load(offset)) {
+            const uchar* from = m_piece.data() + (offset - m_start);
+            const void* found = std::memchr(from, 0xFF, size_t(m_start + m_size - offset));
+            if (found != nullptr)
+                return offset + quint64(static_cast<const uchar*>(found) - from);
+            offset = m_start + m_size;
+        }
+        return offset;
+    }
+
+private:
+    bool Holds(quint64 offset) const { return offset >= m_start && offset - m_start < m_size; }
+
+    bool Load(quint64 offset)
+    {
+        if (offset >= m_limit || (m_abandoned != nullptr && m_abandoned->load(std::memory_order_relaxed)))
+            return false;
+        m_start = offset;
+        m_size = m_bytes.Read(offset, m_piece.data(), size_t(std::min<quint64>(INPUT_PIECE, m_limit - offset)));
+        // Bytes that end sooner than they did are at their end.
+        if (m_size < std::min<quint64>(INPUT_PIECE, m_limit - offset))
+            m_limit = offset + m_size;
+        return m_size > 0;
+    }
+
+    JpegBytes& m_bytes;
+    quint64 m_limit;
+    const std::atomic<bool>* m_abandoned;
+    std::vector<uchar> m_piece;
+    quint64 m_start = 0;
+    size_t m_size = 0;
+};
+
+// A marker that opens a segment or ends the picture: where its code byte is, the code, and whether
+// the bytes up to it since the last segment were the compressed data of a scan or stray bytes
+// between segments.
+struct Marker
+{
+    quint64 at;
+    int code;
+    bool afterScanData;
+};
+
+enum class Step { Marker, EndInScanData, Cut };
+
+// Walks a JPEG from its start marker on, segment by segment. The end marker cannot occur earlier:
+// segments are skipped by their length, and in the compressed data a 0xFF byte is always followed
+// by a zero byte, a restart marker or a marker that ends it.
+class SegmentWalk
+{
+public:
+    explicit SegmentWalk(Pieces& pieces) : m_pieces(pieces) {}
+
+    // The next marker, or where the bytes end: in a scan's data, or anywhere else (in a segment,
+    // between two, or in a marker).
+    Step Next(Marker& marker)
+    {
+        for (;;) {
+            quint64 at = m_pieces.NextFF(m_at);
+            if (m_pieces.At(at) < 0) {
+                m_at = at;
+                return m_inScan ? Step::EndInScanData : Step::Cut;
+            }
+            int code = 0xFF;
+            while (code == 0xFF)
+                code = m_pieces.At(++at);
+            if (code < 0)
+                return Step::Cut;
+            m_at = at + 1;
+            // A zero byte that keeps a 0xFF of the data, a restart marker, or a marker of no length.
+            if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7))
+                continue;
+            marker = {at, code, m_inScan};
+            if (code == 0xD9)
+                return Step::Marker;
+            const int high = m_pieces.At(m_at);
+            const int low = m_pieces.At(m_at + 1);
+            if (high < 0 || low < 0 || (high << 8 | low) < 2)
+                return Step::Cut;
+            m_at += quint64(high << 8 | low);
+            // The segment whole, up to its last byte.
+            if (m_pieces.At(m_at - 1) < 0)
+                return Step::Cut;
+            m_inScan = code == 0xDA;
+            return Step::Marker;
+        }
+    }
+
+    // Where the walk goes on from; where the bytes end, once they did.
+    quint64 Offset() const { return m_at; }
+
+private:
+    Pieces& m_pieces;
+    quint64 m_at = 2;
+    bool m_inScan = false;
+};
+
+// How far a JPEG goes: up to its end marker, or to the end of its bytes in the data of a scan
+// (its end marker alone may be missing), or it is cut anywhere else.
+struct Extent
+{
+    enum Kind { Cut, WithoutEndMarker, Whole } kind = Cut;
+    // The offset right after its end marker, or the end of the bytes.
+    quint64 end = 0;
+    // Where the first scan's data starts.
+    quint64 firstScan = 0;
+};
+
+Extent ExtentOf(JpegBytes& bytes, const std::atomic<bool>* abandoned)
+{
+    Pieces pieces(bytes, std::numeric_limits<quint64>::max(), abandoned);
+    Extent extent;
+    if (pieces.At(0) != 0xFF || pieces.At(1) != 0xD8)
+        return extent;
+    SegmentWalk walk(pieces);
+    Marker marker{};
+    for (;;) {
+        const Step step = walk.Next(marker);
+        if (step == Step::Cut)
+            return extent;
+        if (step == Step::EndInScanData) {
+            extent.kind = Extent::WithoutEndMarker;
+            extent.end = walk.Offset();
+            return extent;
+        }
+        if (marker.code == 0xD9) {
+            // A file without a scan is no picture.
+            if (extent.firstScan != 0)
+                extent.kind = Extent::Whole;
+            extent.end = marker.at + 1;
+            return extent;
+        }
+        if (marker.code == 0xDA && extent.firstScan == 0)
+            extent.firstScan = walk.Offset();
+    }
+}
 
 enum class Outcome { Whole, Damaged, Abandoned, Failed };
 
@@ -38,10 +210,25 @@ struct Decoding
     jpeg_source_mgr source;
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
-    const uchar* data;
-    size_t size;
-    size_t at;
+    JpegBytes* bytes;
+    Extent extent;
+    // The piece of input libjpeg reads (malloc'ed), where it starts in the bytes, and where the
+    // next one does.
+    uchar* piece;
+    quint64 pieceAt;
+    quint64 at;
+    // Whether the end marker the bytes lack was given in their place.
+    bool endGiven;
+    // Walks the markers as far as the decode, to tell stray bytes between segments from the
+    // unused data of a scan; made when first needed.
+    Pieces* walkedPieces;
+    SegmentWalk* walk;
+    Marker walked;
     const std::atomic<bool>* abandoned;
+    unsigned long progressCalls;
+    int scansCounted;
+    unsigned long long scanVisits;
+    unsigned long long blocks;
     Outcome outcome;
     // The rows decoded so far (malloc'ed), grown as they arrive: a file that declares a vast
     // picture and holds little of it costs little before it is refused.
@@ -72,8 +259,30 @@ Decoding& DecodingOf(j_common_ptr info)
 
 void OnOutput(j_common_ptr) {}
 
+// Whether the bytes libjpeg skipped up to where it reads now lay between two whole segments,
+// not after the data of a scan. libjpeg warns of them once it has read the marker after them, and
+// has moved on to no further than that marker's code.
+bool StrayBetweenSegments(Decoding& decoding)
+{
+    if (decoding.endGiven)
+        return false;
+    const quint64 reached = decoding.pieceAt + quint64(decoding.info.src->next_input_byte - decoding.piece);
+    if (decoding.walk == nullptr) {
+        decoding.walkedPieces = new Pieces(*decoding.bytes, decoding.extent.end, nullptr);
+        decoding.walk = new SegmentWalk(*decoding.walkedPieces);
+        decoding.walked = {};
+    }
+    while (decoding.walked.at + 1 < reached) {
+        if (decoding.walk->Next(decoding.walked) != Step::Marker)
+            return false;
+    }
+    return !decoding.walked.afterScanData;
+}
+
 // libjpeg goes on after a warning; those that mean picture data is missing or wrong, and so
-// would show as a grey, smeared or shifted part of it, stop the decode.
+// would show as a grey, smeared or shifted part of it, stop the decode. A sequential scan whose
+// header gives other bounds of its coefficients than all (JWRN_NOT_SEQUENTIAL) loses nothing:
+// libjpeg decodes all of them, as the frame says.
 void OnMessage(j_common_ptr info, int level)
 {
     if (level >= 0)
@@ -84,13 +293,11 @@ void OnMessage(j_common_ptr info, int level)
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
-    case JWRN_NOT_SEQUENTIAL:
     case JWRN_BOGUS_PROGRESSION:
         Stop(info, Outcome::Damaged);
     case JWRN_EXTRANEOUS_DATA:
-        // Bytes between the segments before the first scan lose nothing.
-        if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > 0 &&
-            unsigned(info->err->msg_parm.i[0]) > STRAY_BYTES)
+        if (DecodingOf(info).endGiven ||
+            (unsigned(info->err->msg_parm.i[0]) > STRAY_BYTES && !StrayBetweenSegments(DecodingOf(info))))
             Stop(info, Outcome::Damaged);
         break;
     default:
@@ -105,10 +312,28 @@ void StopIfAbandoned(j_common_ptr info)
         Stop(info, Outcome::Abandoned);
 }
 
+// Counts the blocks each scan visits as it starts, before its data is decoded.
+void CountScan(Decoding& decoding)
+{
+    const jpeg_decompress_struct& info = decoding.info;
+    if (info.input_scan_number == decoding.scansCounted)
+        return;
+    decoding.scansCounted = info.input_scan_number;
+    for (int i = 0; i < info.comps_in_scan; ++i)
+        decoding.scanVisits += static_cast<unsigned long long>(info.cur_comp_info[i]->width_in_blocks) *
+                               info.cur_comp_info[i]->height_in_blocks;
+    if (decoding.scanVisits > SCAN_VISITS_PER_BLOCK * decoding.blocks)
+        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::Damaged);
+}
+
 // Called by libjpeg for every row of blocks, also while it reads a progressive picture's scans
-// before its first row, however little input they take.
+// before its first row, however little input they take, and before each scan's first.
 void OnProgress(j_common_ptr info)
 {
+    Decoding& decoding = DecodingOf(info);
+    if (auto* probe = s_progressProbe.load(std::memory_order_relaxed))
+        probe(++decoding.progressCalls);
+    CountScan(decoding);
     StopIfAbandoned(info);
 }
 
@@ -116,32 +341,52 @@ void OnInitSource(j_decompress_ptr) {}
 
 void OnTermSource(j_decompress_ptr) {}
 
+constexpr JOCTET END_MARKER[] = {0xFF, JPEG_EOI};
+
 boolean OnFillInput(j_decompress_ptr info)
 {
-    StopIfAbandoned(reinterpret_cast<j_common_ptr>(info));
-    Decoding& decoding = DecodingOf(reinterpret_cast<j_common_ptr>(info));
-    // The end marker was found before decoding; libjpeg stops there.
-    if (decoding.at >= decoding.size)
-        Stop(reinterpret_cast<j_common_ptr>(info), Outcome::Damaged);
-    const size_t piece = std::min(INPUT_PIECE, decoding.size - decoding.at);
-    info->src->next_input_byte = decoding.data + decoding.at;
-    info->src->bytes_in_buffer = piece;
-    decoding.at += piece;
+    const auto common = reinterpret_cast<j_common_ptr>(info);
+    StopIfAbandoned(common);
+    Decoding& decoding = DecodingOf(common);
+    if (decoding.at >= decoding.extent.end) {
+        // Bytes that end in the data of a scan are given the end marker they lack, once: the
+        // decode then tells whether every row was there.
+        if (decoding.extent.kind != Extent::WithoutEndMarker || decoding.endGiven)
+            Stop(common, Outcome::Damaged);
+        decoding.endGiven = true;
+        info->src->next_input_byte = END_MARKER;
+        info->src->bytes_in_buffer = sizeof END_MARKER;
+        return TRUE;
+    }
+    const size_t read = decoding.bytes->Read(decoding.at, decoding.piece,
+                                             size_t(std::min<quint64>(INPUT_PIECE, decoding.extent.end - decoding.at)));
+    // The file is shorter than when it was walked.
+    if (read == 0)
+        Stop(common, Outcome::Damaged);
+    info->src->next_input_byte = decoding.piece;
+    info->src->bytes_in_buffer = read;
+    decoding.pieceAt = decoding.at;
+    decoding.at += read;
     return TRUE;
 }
 
+// Skipped bytes are not read.
 void OnSkipInput(j_decompress_ptr info, long count)
 {
     if (count <= 0)
         return;
     jpeg_source_mgr* source = info->src;
-    while (size_t(count) > source->bytes_in_buffer) {
-        count -= long(source->bytes_in_buffer);
-        source->bytes_in_buffer = 0;
-        OnFillInput(info);
+    if (size_t(count) <= source->bytes_in_buffer) {
+        source->next_input_byte += count;
+        source->bytes_in_buffer -= size_t(count);
+        return;
     }
-    source->next_input_byte += count;
-    source->bytes_in_buffer -= size_t(count);
+    Decoding& decoding = DecodingOf(reinterpret_cast<j_common_ptr>(info));
+    const quint64 beyond = quint64(count) - source->bytes_in_buffer;
+    if (decoding.endGiven || beyond > decoding.extent.end - decoding.at)
+        Stop(reinterpret_cast<j_common_ptr>(info), Outcome::Damaged);
+    source->bytes_in_buffer = 0;
+    decoding.at += beyond;
 }
 
 // The orientation a camera recorded in the EXIF block of an APP1 segment (1 to 8), 1 when none.
@@ -202,13 +447,14 @@ QImage Upright(QImage image, int orientation)
     return image;
 }
 
-// Whether size bytes can hold the picture info declares. A Huffman coder spends at least a bit on
-// every block of a component in the scan that holds its first coefficient; an arithmetic coder can
-// spend a small fraction of one on a block like its neighbour, and no bound holds for it.
-bool CanHold(const jpeg_decompress_struct& info, size_t size)
+// Whether size bytes of scans can hold the picture info declares. A Huffman coder spends at least
+// a bit on every block of a component in the scan that holds its first coefficient; an arithmetic
+// coder can spend a small fraction of one on a block like its neighbour, and is held to what
+// photos spend.
+bool CanHold(const jpeg_decompress_struct& info, unsigned long long blocks, quint64 size)
 {
     if (info.arith_code)
-        return true;
+        return blocks / ARITHMETIC_BLOCKS_PER_BYTE <= size;
     unsigned long long fewest = ULLONG_MAX;
     for (int i = 0; i < info.num_components; ++i) {
         const jpeg_component_info& component = info.comp_info[i];
@@ -246,7 +492,15 @@ void DecodeRows(Decoding& decoding)
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    if (!CanHold(info, decoding.size))
+    for (int i = 0; i < info.num_components; ++i)
+        decoding.blocks += static_cast<unsigned long long>(info.comp_info[i].width_in_blocks) * info.comp_info[i].height_in_blocks;
+    // Checked before libjpeg allocates for the picture, a progressive one's coefficients in full.
+    if (!CanHold(info, decoding.blocks, decoding.extent.end - decoding.extent.firstScan))
+        Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Damaged);
+    // Without its end marker, a picture of several scans may have lost whole scans, which no
+    // decoder notices, and an arithmetic coder reads what is missing of its last as zeros without
+    // a word; only the one scan of Huffman-coded data shows it is all there.
+    if (decoding.extent.kind == Extent::WithoutEndMarker && (jpeg_has_multiple_scans(&info) || info.arith_code))
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Damaged);
     // RGB straight into the picture's 32-bit pixels; CMYK and other three-channel colours
     // through a row of their own.
@@ -297,40 +551,6 @@ void DecodeRows(Decoding& decoding)
     jpeg_finish_decompress(&info);
 }
 
-// Whether the JPEG in data runs on to its end marker with every segment on the way whole. The
-// marker cannot occur earlier: segments are skipped by their length, and in the compressed data
-// a 0xFF byte is always followed by a zero byte, a restart marker or a marker that ends it.
-bool JpegReachesItsEnd(const uchar* data, qint64 size)
-{
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
-        return false;
-    qint64 at = 2;
-    while (at < size) {
-        // Compressed data, and bytes the decoder skips between segments, up to the next 0xFF.
-        const void* next = std::memchr(data + at, 0xFF, size_t(size - at));
-        if (next == nullptr)
-            return false;
-        at = static_cast<const uchar*>(next) - data + 1;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size)
-            return false;
-        const uchar marker = data[at++];
-        if (marker == 0xD9)
-            return true;
-        // A zero byte that keeps a 0xFF of the data, a restart marker, or a marker of no length.
-        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
-            continue;
-        if (at + 2 > size)
-            return false;
-        const int length = data[at] << 8 | data[at + 1];
-        if (length < 2)
-            return false;
-        at += length;
-    }
-    return false;
-}
-
 Outcome Run(Decoding& decoding)
 {
     if (setjmp(decoding.jump) != 0)
@@ -341,18 +561,29 @@ Outcome Run(Decoding& decoding)
 
 } // namespace
 
-QImage DecodeJpeg(const uchar* data, size_t size, const std::atomic<bool>* abandoned,
-                  QImageReader::ImageReaderError& error)
+void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
+{
+    s_progressProbe = probe;
+}
+
+QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageReader::ImageReaderError& error)
 {
     if (abandoned != nullptr && abandoned->load())
         return {};
-    if (!JpegReachesItsEnd(data, qint64(size))) {
+    Decoding decoding{};
+    decoding.extent = ExtentOf(bytes, abandoned);
+    if (abandoned != nullptr && abandoned->load())
+        return {};
+    if (decoding.extent.kind == Extent::Cut) {
         error = QImageReader::InvalidDataError;
         return {};
     }
-    Decoding decoding{};
-    decoding.data = data;
-    decoding.size = size;
+    decoding.bytes = &bytes;
+    decoding.piece = static_cast<uchar*>(std::malloc(INPUT_PIECE));
+    if (decoding.piece == nullptr) {
+        error = QImageReader::InvalidDataError;
+        return {};
+    }
     decoding.abandoned = abandoned;
     decoding.orientation = 1;
     decoding.info.err = jpeg_std_error(&decoding.errors);
@@ -369,6 +600,9 @@ QImage DecodeJpeg(const uchar* data, size_t size, const std::atomic<bool>* aband
     const int perUnitX = decoding.info.X_density;
     const int perUnitY = decoding.info.Y_density;
     jpeg_destroy_decompress(&decoding.info);
+    std::free(decoding.piece);
+    delete decoding.walk;
+    delete decoding.walkedPieces;
     QByteArray profile;
     if (decoding.profile != nullptr)
         profile = QByteArray(reinterpret_cast<const char*>(decoding.profile), int(decoding.profileSize));

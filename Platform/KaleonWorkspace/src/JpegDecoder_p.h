@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QImage>
 #include <QImageReader>
 
@@ -8,16 +10,32 @@
 
 namespace Kaleon {
 
-// The JPEG in data decoded as the window shows it: upright as its orientation tag says, in the
+// The bytes of a JPEG, read in pieces from any offset and as often as the decoder needs them; it
+// holds a piece or two of them at a time, never the whole. They may change between two reads
+// (another program rewriting the file): the decode then refuses the picture or gives it as read.
+class JpegBytes
+{
+public:
+    virtual ~JpegBytes();
+    // Up to size bytes from offset on, copied to to; how many. Fewer only at the end of the
+    // bytes, or where they cannot be read.
+    virtual size_t Read(quint64 offset, uchar* to, size_t size) = 0;
+};
+
+// The JPEG in bytes decoded as the window shows it: upright as its orientation tag says, in the
 // colour space of the profile it embeds, grey as Format_Grayscale8 and the rest as
-// Format_RGB32. A file that stops before its end marker, whose data is damaged on the way (the
-// decoder had to guess or skip picture data) or is too short for the size it declares is refused
-// with InvalidDataError before it costs the memory of its picture; bytes that lose nothing (stray
-// bytes between segments, a few of padding after a scan's data, anything after the end marker)
-// leave it whole. Once abandoned (when given)
-// becomes true, the decode stops at its next piece of input or rows and returns a null image,
-// error left as it was.
-QImage DecodeJpeg(const uchar* data, size_t size, const std::atomic<bool>* abandoned,
-                  QImageReader::ImageReaderError& error);
+// Format_RGB32. A file whose data is damaged on the way (the decoder had to guess or skip picture
+// data), that stops before its end marker where that can mean lost data (anywhere but right after
+// the one scan of a sequential Huffman-coded picture, every row of it there), whose scans are too
+// short for the size it declares or repeat beyond any encoder's progression is refused with
+// InvalidDataError before it costs the memory or time of its picture; bytes that lose nothing
+// (stray bytes between segments, a few of padding after a scan's data, anything after the end
+// marker) leave it whole. Once abandoned (when given) becomes true, the decode stops at its next
+// piece of input, row of blocks or batch of rows and returns a null image, error left as it was.
+QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageReader::ImageReaderError& error);
+
+// Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number
+// of that call in the decode, before it looks at whether it was abandoned; none (null) by default.
+KALEON_WORKSPACE_EXPORT void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call));
 
 } // namespace Kaleon

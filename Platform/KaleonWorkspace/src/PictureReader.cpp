@@ -10,51 +10,63 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace Kaleon {
 
 namespace {
 
-// The bytes of the file that device holds, from its start, mapped or read; while they are
-// used, the device stays open and unchanged.
-class DeviceBytes
+// The bytes that device holds, read at the offsets the decoder asks for. A file is read, never
+// mapped: another program may truncate it while it is read, and a mapped page past its new end
+// would end this one.
+class DeviceBytes final : public JpegBytes
 {
 public:
-    explicit DeviceBytes(QIODevice* device)
+    explicit DeviceBytes(QIODevice* device) : m_device(device)
     {
-        if (auto* buffer = qobject_cast<QBuffer*>(device)) {
-            m_data = reinterpret_cast<const uchar*>(buffer->data().constData());
-            m_size = buffer->data().size();
-        } else if (auto* file = qobject_cast<QFileDevice*>(device); file != nullptr && file->size() > 0 &&
-                                                                      (m_mapped = file->map(0, file->size()))) {
-            m_file = file;
-            m_data = m_mapped;
-            m_size = file->size();
-        } else if (device != nullptr && !device->isSequential() && device->seek(0)) {
-            m_read = device->readAll();
-            m_data = reinterpret_cast<const uchar*>(m_read.constData());
-            m_size = m_read.size();
-        }
+        if (auto* buffer = qobject_cast<QBuffer*>(device))
+            m_buffer = &buffer->data();
+        else if (auto* file = qobject_cast<QFileDevice*>(device))
+            m_handle = file->handle();
     }
-    ~DeviceBytes()
-    {
-        if (m_mapped != nullptr)
-            m_file->unmap(m_mapped);
-    }
-    DeviceBytes(const DeviceBytes&) = delete;
-    DeviceBytes& operator=(const DeviceBytes&) = delete;
 
-    const uchar* data() const { return m_data; }
-    size_t size() const { return size_t(m_size); }
+    size_t Read(quint64 offset, uchar* to, size_t size) override
+    {
+        if (m_buffer != nullptr) {
+            if (offset >= quint64(m_buffer->size()))
+                return 0;
+            const size_t read = std::min(size, size_t(quint64(m_buffer->size()) - offset));
+            std::memcpy(to, m_buffer->constData() + offset, read);
+            return read;
+        }
+        if (m_handle >= 0) {
+            size_t read = 0;
+            while (read < size) {
+                const ssize_t got = ::pread(m_handle, to + read, size - read, off_t(offset + read));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    break;
+                read += size_t(got);
+            }
+            return read;
+        }
+        if (m_device == nullptr || m_device->isSequential() || !m_device->seek(qint64(offset)))
+            return 0;
+        const qint64 read = m_device->read(reinterpret_cast<char*>(to), qint64(size));
+        return read > 0 ? size_t(read) : 0;
+    }
 
 private:
-    QFileDevice* m_file = nullptr;
-    uchar* m_mapped = nullptr;
-    QByteArray m_read;
-    const uchar* m_data = nullptr;
-    qint64 m_size = 0;
+    QIODevice* m_device;
+    const QByteArray* m_buffer = nullptr;
+    int m_handle = -1;
 };
 
 // Another device's bytes, whose reads fail once abandoned becomes true: Qt's decoders stop at
@@ -152,9 +164,9 @@ QImage PictureReader::read()
     m_failure.reset();
     QImage image;
     if (m_reader.format().toLower() == "jpeg") {
-        const DeviceBytes bytes(m_reader.device());
+        DeviceBytes bytes(m_reader.device());
         QImageReader::ImageReaderError failure = QImageReader::UnknownError;
-        image = DecodeJpeg(bytes.data(), bytes.size(), m_abandoned, failure);
+        image = DecodeJpeg(bytes, m_abandoned, failure);
         m_failure = failure;
     } else if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
         // Read again from the start through a device that fails once abandoned.

@@ -1,5 +1,6 @@
 #include "OpenWatch.h"
 #include "PictureFile_p.h"
+#include "JpegDecoder_p.h"
 #include "PictureReader_p.h"
 
 #include "Kaleon/PictureReadAhead.h"
@@ -23,9 +24,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -55,6 +60,12 @@ struct JpegKind
     bool cmyk = false;
     // Colour at the full resolution of brightness (4:4:4), not halved both ways (4:2:0).
     bool fullColour = false;
+    // Huffman tables made for the picture, not the standard's.
+    bool optimised = false;
+    // CMYK stored as YCCK, as Adobe's programs write it.
+    bool ycck = false;
+    // Colour halved across only (4:2:2).
+    bool halfAcross = false;
 };
 const JpegKind BASELINE{"baseline"};
 const JpegKind PROGRESSIVE{"progressive", true};
@@ -71,8 +82,9 @@ const JpegKind KINDS[] = {
     {"4:4:4", false, 0, false, false, false, true},
 };
 
-// picture encoded by libjpeg as kind at quality 90; CMYK from the complements of its colours.
-QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind)
+// picture encoded by libjpeg as kind at quality 90, in the scans of script when one is given;
+// CMYK from the complements of its colours.
+QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind, const std::vector<jpeg_scan_info>& script = {})
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -83,16 +95,25 @@ QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind)
     jpeg_mem_dest(&info, &bytes, &size);
     info.image_width = JDIMENSION(picture.width());
     info.image_height = JDIMENSION(picture.height());
-    info.input_components = kind.grey ? 1 : kind.cmyk ? 4 : 3;
-    info.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk ? JCS_CMYK : JCS_RGB;
+    info.input_components = kind.grey ? 1 : kind.cmyk || kind.ycck ? 4 : 3;
+    info.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk || kind.ycck ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
+    if (kind.ycck)
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    info.optimize_coding = kind.optimised ? TRUE : FALSE;
     jpeg_set_quality(&info, 90, TRUE);
     if (kind.progressive)
         jpeg_simple_progression(&info);
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = int(script.size());
+    }
     info.restart_in_rows = kind.restartRows;
     info.arith_code = kind.arithmetic ? TRUE : FALSE;
     if (kind.fullColour)
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    if (kind.halfAcross)
+        info.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(size_t(picture.width()) * size_t(info.input_components));
     while (info.next_scanline < info.image_height) {
@@ -102,7 +123,7 @@ QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind)
             unsigned char* out = &row[size_t(x) * size_t(info.input_components)];
             if (kind.grey) {
                 out[0] = uchar(qGray(pixel));
-            } else if (kind.cmyk) {
+            } else if (kind.cmyk || kind.ycck) {
                 out[0] = uchar(255 - qRed(pixel));
                 out[1] = uchar(255 - qGreen(pixel));
                 out[2] = uchar(255 - qBlue(pixel));
@@ -152,7 +173,7 @@ QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
 // jpeg with the size its frame header declares set to width × height.
 QByteArray Declaring(QByteArray jpeg, quint16 width, quint16 height)
 {
-    for (const char* frame : {"\xFF\xC0", "\xFF\xC2"}) {
+    for (const char* frame : {"\xFF\xC0", "\xFF\xC2", "\xFF\xC9", "\xFF\xCA"}) {
         const int at = jpeg.indexOf(QByteArray(frame, 2));
         if (at > 0) {
             const char size[4] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
@@ -169,6 +190,93 @@ QByteArray Zeroed(QByteArray bytes, double from, double to)
 {
     const int start = int(bytes.size() * from);
     return bytes.replace(start, int(bytes.size() * to) - start, QByteArray(int(bytes.size() * to) - start, '\0'));
+}
+
+// A segment of a JPEG: its marker code, where its marker starts and where the segment ends.
+struct Segment
+{
+    int code;
+    int at;
+    int end;
+};
+
+// The segments of a JPEG as libjpeg's encoder writes it, up to its end marker; a scan's data is
+// skipped up to the next marker that is no stuffed zero or restart marker.
+std::vector<Segment> Segments(const QByteArray& jpeg)
+{
+    std::vector<Segment> segments;
+    const auto byte = [&jpeg](int at) { return int(uchar(jpeg[at])); };
+    int at = 2;
+    while (at + 1 < jpeg.size()) {
+        if (byte(at) != 0xFF || byte(at + 1) == 0 || (byte(at + 1) >= 0xD0 && byte(at + 1) <= 0xD7)) {
+            ++at;
+            continue;
+        }
+        const int code = byte(at + 1);
+        if (code != 0xD9 && at + 3 >= jpeg.size())
+            break;
+        const int end = code == 0xD9 ? at + 2 : at + 2 + (byte(at + 2) << 8 | byte(at + 3));
+        segments.push_back({code, at, end});
+        if (code == 0xD9)
+            break;
+        at = end;
+    }
+    return segments;
+}
+
+// The n-th segment with code (from 0), or an empty one.
+Segment NthSegment(const QByteArray& jpeg, int code, int n)
+{
+    int seen = 0;
+    for (const Segment& segment : Segments(jpeg)) {
+        if (segment.code == code && seen++ == n)
+            return segment;
+    }
+    ADD_FAILURE() << "no segment " << code << " #" << n;
+    return {};
+}
+
+// A sequential jpeg whose first scan header gives its coefficients' bounds and approximation as
+// other encoders write them: start, end and the byte of both approximations.
+QByteArray WithScanBounds(QByteArray jpeg, int start, int end, int approximation)
+{
+    const Segment scan = NthSegment(jpeg, 0xDA, 0);
+    jpeg[scan.end - 3] = char(start);
+    jpeg[scan.end - 2] = char(end);
+    jpeg[scan.end - 1] = char(approximation);
+    return jpeg;
+}
+
+// Bytes that no marker starts: stray bytes or unused data.
+QByteArray Stray(int count)
+{
+    QByteArray bytes(count, '\x13');
+    for (int i = 1; i < count; i += 2)
+        bytes[i] = '\x37';
+    return bytes;
+}
+
+// A grey progressive JPEG whose scan of every AC coefficient comes times times, as a crafted file
+// repeats it: each repeat is valid and overwrites the coefficients the one before gave.
+QByteArray RepeatingScans(int width, int height, int times)
+{
+    QByteArray jpeg = LibjpegEncoded(Photo(width, height), {"grey", false, 0, false, true},
+                                     {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}});
+    // The AC scan with the table before it, up to the end marker.
+    const int from = NthSegment(jpeg, 0xC4, 1).at;
+    const int to = NthSegment(jpeg, 0xD9, 0).at;
+    const QByteArray scan = jpeg.mid(from, to - from);
+    for (int i = 1; i < times; ++i)
+        jpeg.insert(to, scan);
+    return jpeg;
+}
+
+// A picture of one colour: an arithmetic coder spends next to nothing on its blocks.
+QImage Flat(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(120, 130, 140));
+    return image;
 }
 
 // The most memory the process has held so far, in KiB.
@@ -363,7 +471,7 @@ TEST_F(PictureReaderTest, ADamagedPictureIsRefusedAsDamagedWhateverItsFormat)
     const Case cases[] = {
         {"a JPEG cut in half shown as if whole", jpeg.left(jpeg.size() / 2), true},
         {"a progressive JPEG cut short shown blurred", progressive.left(progressive.size() * 2 / 3), true},
-        {"a JPEG without its end marker shown as if whole", jpeg.chopped(2), true},
+        {"a progressive JPEG without its end marker shown as if whole", progressive.chopped(2), true},
         {"the thumbnail's end marker taken for the photo's", withThumbnail.left(withThumbnail.size() / 2), true},
         {"a PNG cut short opened", png.left(png.size() / 2), true},
         {"a PNG without its end chunk opened", png.chopped(12), true},
@@ -371,6 +479,7 @@ TEST_F(PictureReaderTest, ADamagedPictureIsRefusedAsDamagedWhateverItsFormat)
         {"a whole JPEG with a thumbnail refused", withThumbnail, false},
         {"a whole progressive JPEG refused", progressive, false},
         {"a JPEG refused for bytes after its end", jpeg + QByteArray(64, '\0'), false},
+        {"a JPEG lacking only its end marker, every row there, refused", jpeg.chopped(2), false},
     };
     for (const Case& c : cases) {
         for (const bool readAhead : {false, true}) {
@@ -493,6 +602,9 @@ TEST_F(PictureReaderTest, ATinyJpegDeclaringAVastPictureIsRefusedAtOnce)
         {"a baseline JPEG decoded in full", Declaring(LibjpegEncoded(tiny, BASELINE), 20000, 20000)},
         {"a progressive JPEG's coefficients held for the whole picture",
          Declaring(LibjpegEncoded(tiny, PROGRESSIVE), 20000, 20000)},
+        {"an arithmetic JPEG decoded in full", Declaring(LibjpegEncoded(tiny, KINDS[3]), 20000, 20000)},
+        {"an arithmetic progressive JPEG's coefficients held for the whole picture",
+         Declaring(LibjpegEncoded(tiny, {"", true, 0, true, false, false, true}), 20000, 20000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -550,6 +662,231 @@ TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrA
         EXPECT_TRUE(file.image.isNull());
         EXPECT_EQ(file.error.toStdString(), "");
     }
+}
+
+TEST_F(PictureReaderTest, AJpegThatLosesNothingOpensWithThePixelsOfTheWholeFileAndOneThatMayIsRefused)
+{
+    const QImage photo = Photo(320, 240);
+    // Sequential kinds, Huffman-coded but for the last.
+    const JpegKind sequential[] = {
+        BASELINE,
+        {"optimised", false, 0, false, false, false, false, true},
+        RESTARTS,
+        {"grey", false, 0, false, true},
+        {"grey with restart markers", false, 2, false, true},
+        {"CMYK", false, 0, false, false, true},
+        {"YCCK", false, 0, false, false, false, false, false, true},
+        {"4:4:4", false, 0, false, false, false, true},
+        {"4:2:2", false, 0, false, false, false, false, false, false, true},
+        {"optimised 4:4:4 with restart markers", false, 3, false, false, false, true, true},
+        {"arithmetic", false, 0, true},
+    };
+    const QByteArray progressive = LibjpegEncoded(photo, PROGRESSIVE);
+    const Segment secondTable = NthSegment(progressive, 0xC4, 2);
+    const QByteArray baseline = LibjpegEncoded(photo, BASELINE);
+    const int end = baseline.size() - 2;
+    QByteArray badCode = baseline;
+    badCode.replace(end - 20, 4, QByteArray("\xFF\x00\xFF\x00", 4));
+    QByteArray video(photo.width() * photo.height() * 4, '\0');
+    for (int i = 0; i < video.size(); i += 4096)
+        video[i] = char(i / 4096);
+    struct Case
+    {
+        std::string fault;
+        QByteArray bytes;
+        // The file as written, whose pixels it shows; none when it is refused as damaged.
+        QByteArray whole;
+    };
+    std::vector<Case> cases;
+    for (const JpegKind& kind : sequential) {
+        const QByteArray jpeg = LibjpegEncoded(photo, kind);
+        const std::string name = kind.name;
+        for (const auto& [start, end, approximation] : {std::tuple{0, 0, 0}, std::tuple{1, 5, 0x12}, std::tuple{0, 63, 0x01}})
+            cases.push_back({name + " with a scan header of other bounds (" + std::to_string(start) + ", " + std::to_string(end) +
+                                 ", " + std::to_string(approximation) + ") refused",
+                             WithScanBounds(jpeg, start, end, approximation), jpeg});
+        // Arithmetic coding reads what is missing of a scan as zeros: the end marker alone tells.
+        cases.push_back({name + " lacking only its end marker " + (kind.arithmetic ? "opened" : "refused"),
+                         jpeg.chopped(2), kind.arithmetic ? QByteArray() : jpeg});
+        cases.push_back({name + " cut a few bytes before its end marker opened", jpeg.chopped(7), {}});
+        cases.push_back({name + " cut at an end of the data before its last rows opened",
+                         jpeg.left(Segments(jpeg).back().at - jpeg.size() / 10), {}});
+    }
+    cases.push_back({"a JPEG with a bad Huffman code near its end opened", badCode, {}});
+    cases.push_back({"stray bytes between two whole segments after the first scan refused",
+                     QByteArray(progressive).insert(secondTable.end, Stray(40)), progressive});
+    cases.push_back({"stray bytes between two segments before the first scan refused",
+                     QByteArray(progressive).insert(NthSegment(progressive, 0xDB, 0).at, Stray(5000)), progressive});
+    cases.push_back({"unused data after a progressive scan opened", QByteArray(progressive).insert(secondTable.at, Stray(40)), {}});
+    cases.push_back({"unused data after a progressive scan's data, before a segment's stray bytes, opened",
+                     QByteArray(progressive).insert(secondTable.end, Stray(40)).insert(secondTable.at, Stray(40)), {}});
+    cases.push_back({"unused data after the last scan opened", QByteArray(baseline).insert(end, Stray(40)), {}});
+    cases.push_back({"unused data before a restart marker opened",
+                     QByteArray(LibjpegEncoded(photo, RESTARTS)).insert(LibjpegEncoded(photo, RESTARTS).indexOf("\xFF\xD3"), Stray(40)),
+                     {}});
+    cases.push_back({"a progressive JPEG cut at the end of a scan's data opened",
+                     progressive.left(secondTable.at), {}});
+    cases.push_back({"a progressive JPEG lacking only its end marker opened", progressive.chopped(2), {}});
+    cases.push_back({"a JPEG followed by a video larger than its pixels refused", baseline + video, baseline});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"));
+        if (c.whole.isEmpty()) {
+            EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+            EXPECT_TRUE(file.image.isNull());
+            continue;
+        }
+        EXPECT_EQ(file.error.toStdString(), "");
+        const QImage whole = Kaleon::DecodePicture(c.whole);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_TRUE(file.image == whole) << "the pixels of the whole file";
+    }
+}
+
+TEST_F(PictureReaderTest, ArithmeticPhotosOpenAndPicturesTooLargeForTheirScansAreRefused)
+{
+    struct Case
+    {
+        std::string fault;
+        QByteArray bytes;
+        bool damaged;
+    };
+    // A gradient, as smooth as photos come.
+    QImage smooth(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < smooth.height(); ++y) {
+        for (int x = 0; x < smooth.width(); ++x)
+            smooth.setPixel(x, y, qRgb(x / 4, y / 3, 128));
+    }
+    const std::vector<Case> cases = {
+        {"an arithmetic photo refused", LibjpegEncoded(Photo(640, 480), KINDS[3]), false},
+        {"an arithmetic progressive photo refused", LibjpegEncoded(Photo(640, 480), KINDS[4]), false},
+        {"a smooth arithmetic photo refused", LibjpegEncoded(smooth, KINDS[3]), false},
+        {"a smooth grey arithmetic progressive photo refused", LibjpegEncoded(smooth, {"", true, 0, true, true}), false},
+        {"a flat arithmetic picture of a few bytes a block decoded", LibjpegEncoded(Flat(2048, 2048), {"", false, 0, true, true}),
+         true},
+        // Successive approximation would cost a bit a block in each refining scan of DC.
+        {"a flat arithmetic progressive picture of a few bytes a block held in full",
+         LibjpegEncoded(Flat(1024, 1024), {"", true, 0, true, false, false, true},
+                        {{3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}}),
+         true},
+        {"a progressive JPEG of its encoder's scans refused", LibjpegEncoded(Photo(256, 256), PROGRESSIVE), false},
+        {"a progressive JPEG of 16 scans refused", RepeatingScans(256, 256, 15), false},
+        {"a progressive JPEG repeating a scan beyond any encoder decoded in full", RepeatingScans(256, 256, 16), true},
+        {"a progressive JPEG repeating a scan a thousand times decoded in full", RepeatingScans(256, 256, 1000), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"));
+        if (c.damaged) {
+            EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+            continue;
+        }
+        EXPECT_EQ(file.error.toStdString(), "");
+        // As Qt's reader shows it.
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        EXPECT_TRUE(file.image == QImageReader(&buffer).read());
+    }
+}
+
+// Counts the calls of libjpeg's progress hook in a decode, and abandons it at one of them.
+struct ProgressCount
+{
+    static void Probe(unsigned long call)
+    {
+        last = call;
+        if (call == abandonAt)
+            abandoned = true;
+    }
+    static inline std::atomic<unsigned long> last{0};
+    static inline std::atomic<unsigned long> abandonAt{0};
+    static inline std::atomic<bool> abandoned{false};
+};
+
+TEST_F(PictureReaderTest, AJpegReadAbandonedWhileItReadsTheScansStopsAtTheNextRowOfBlocks)
+{
+    const QByteArray bytes = LibjpegEncoded(Photo(1200, 900), PROGRESSIVE);
+    ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), bytes).isEmpty());
+    Kaleon::SetJpegProgressProbeForTesting(&ProgressCount::Probe);
+    const std::unique_ptr<void, void (*)(void*)> removed(nullptr, [](void*) { Kaleon::SetJpegProgressProbeForTesting(nullptr); });
+    ProgressCount::abandonAt = 0;
+    ProgressCount::abandoned = false;
+    ASSERT_EQ(Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned).error.toStdString(), "");
+    const unsigned long calls = ProgressCount::last;
+    // Nearly all of them while the scans are read, before the first row.
+    for (const unsigned long at : {1UL, calls / 8, calls / 3, calls / 2}) {
+        SCOPED_TRACE("abandoned at call " + std::to_string(at) + " of " + std::to_string(calls));
+        ProgressCount::abandonAt = at;
+        ProgressCount::abandoned = false;
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned);
+        EXPECT_TRUE(file.image.isNull());
+        EXPECT_EQ(file.error.toStdString(), "");
+        EXPECT_EQ(ProgressCount::last, at) << "decoded on after it was abandoned";
+    }
+}
+
+// Reads a JPEG larger than its pixels (a video after it), which is decoded from the file, while
+// the file is truncated or rewritten at many points of the read; exits 0 when every read gave the
+// picture as it was or a refusal, 3 when one gave another picture. A signal ends it otherwise.
+[[noreturn]] void ReadWhileChanged(const QByteArray& path)
+{
+    static QByteArray s_path;
+    static qint64 s_length;
+    static QByteArray s_rewritten;
+    s_path = path;
+    // Its data larger than a piece of input, so that the decode reads on after it started.
+    const QImage photo = Photo(2000, 1500);
+    const QByteArray jpeg = LibjpegEncoded(photo, PROGRESSIVE);
+    if (jpeg.size() < 320 * 1024)
+        std::_Exit(2);
+    s_rewritten = LibjpegEncoded(Photo(300, 200), BASELINE);
+    const QImage whole = Kaleon::DecodePicture(jpeg);
+    // The video a hole in the file, quick to write.
+    const auto write = [&path, &jpeg, &photo] {
+        QFile file(QFile::decodeName(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() ||
+            !file.resize(jpeg.size() + qint64(photo.width()) * photo.height() * 4))
+            std::_Exit(2);
+    };
+    write();
+    Kaleon::SetJpegProgressProbeForTesting(&ProgressCount::Probe);
+    ProgressCount::abandonAt = 0;
+    if (Kaleon::ReadPictureFile(path).image != whole)
+        std::_Exit(2);
+    const unsigned long calls = ProgressCount::last;
+    Kaleon::SetJpegProgressProbeForTesting([](unsigned long call) {
+        if (call != ProgressCount::abandonAt)
+            return;
+        if (s_length >= 0) {
+            if (::truncate(s_path.constData(), s_length) != 0)
+                std::_Exit(2);
+            return;
+        }
+        // Written anew in place, as a program that saves over the file does.
+        QFile file(QFile::decodeName(s_path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(s_rewritten) != s_rewritten.size())
+            std::_Exit(2);
+    });
+    const qint64 lengths[] = {0, 10, jpeg.size() / 3, jpeg.size() / 2, jpeg.size() - 100, jpeg.size(), -1};
+    constexpr int ROUNDS = 32;
+    for (int round = 0; round < ROUNDS; ++round) {
+        write();
+        ProgressCount::abandonAt = 1 + calls * unsigned(round) / ROUNDS;
+        s_length = lengths[round % std::size(lengths)];
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path);
+        if (!file.image.isNull() && file.image != whole)
+            std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+TEST_F(PictureReaderTest, AJpegTruncatedOrRewrittenWhileItIsReadIsRefusedOrReadAsItWas)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ReadWhileChanged(Path("changing.jpg")), ::testing::ExitedWithCode(0), "")
+        << "status 3: another picture than the file's; 2: the case could not be set up";
 }
 
 } // namespace
