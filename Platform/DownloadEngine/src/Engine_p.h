@@ -17,6 +17,10 @@
 
 class QThread;
 
+namespace Util {
+class StopOnExit;
+}
+
 namespace App::Detail {
 
 class Engine;
@@ -125,6 +129,9 @@ private:
     bool m_joinRequested = false;
     Worker* m_worker = nullptr;
     QThread* m_thread = nullptr;
+    // Aborts when the thread that started the engine's thread ends by exit() (Qt's, on a lost X
+    // connection): the thread logs and uses Qt, whose static objects exit() destroys.
+    std::unique_ptr<Util::StopOnExit> m_stopOnExit;
 };
 
 class Scheduler final : public IRemoteResourceScheduler
