@@ -13,6 +13,9 @@
 
 #include <xcb/xcb.h>
 
+// Xlib's macros after Qt's headers.
+#include "XlibLock_p.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -380,15 +383,17 @@ public:
         const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
         if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(m_listener, 4) != 0)
             return;
-        m_thread = std::thread([this] { Run(); });
+        // Never joined: the child runs end by exit().
+        std::thread([this] { Run(); }).detach();
+        m_listening = true;
     }
 
-    // Left to the process's end, as the child runs end by exit().
+    // Left to the process's end, with its thread.
     ~SilentServer() = delete;
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
 
-    bool Listening() const { return m_thread.joinable(); }
+    bool Listening() const { return m_listening; }
 
     bool AwaitClient(std::chrono::seconds bound)
     {
@@ -421,8 +426,37 @@ private:
     std::condition_variable m_changed;
     bool m_client = false;
     std::atomic<bool> m_released{false};
-    std::thread m_thread;
+    bool m_listening = false;
 };
+
+TEST(OglManagerOnX, AConnectionLostUnderAnXlibCallLeavesTheDisplayAsItsCallerHeldIt)
+{
+    // The probe's connection returns from its I/O error to the function that met it: that
+    // function then releases the display's lock, and no hold of Xlib's error path may outlive it.
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const XIOErrorHandler previous = XSetIOErrorHandler([](Display*) { return 0; });
+    XSetIOErrorExitHandler(display, Ogl::ReturnToTheCaller, nullptr);
+    shutdown(ConnectionNumber(display), SHUT_RDWR);
+    XSync(display, False);
+    XSetIOErrorHandler(previous);
+    std::atomic<bool> taken{false};
+    std::thread other([display, &taken] {
+        XLockDisplay(display);
+        XUnlockDisplay(display);
+        taken = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!taken && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    if (!taken) {
+        // Blocked for good: left to the process's end, with the display.
+        other.detach();
+        FAIL() << "the display stayed held for the thread that met the error";
+    }
+    other.join();
+    XCloseDisplay(display);
+}
 
 constexpr char kExitWhileOpening[] = "--exit-while-opening";
 constexpr int kStillInXlib = 6;
