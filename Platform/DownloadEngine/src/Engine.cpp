@@ -295,6 +295,11 @@ void Engine::Reap()
     delete thread;
 }
 
+void Engine::WorkerLeft()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+}
+
 void Engine::JoinThread()
 {
     {
@@ -327,9 +332,10 @@ void Engine::Abort()
         return;
     }
     if (thread && thread->isRunning()) {
-        QMetaObject::invokeMethod(worker, [worker]() {
+        QMetaObject::invokeMethod(worker, [this, worker]() {
             worker->Shutdown();
             worker->moveToThread(nullptr);
+            WorkerLeft();
             QThread::currentThread()->quit();
         }, Qt::BlockingQueuedConnection);
     } else if (worker && worker->thread() == QThread::currentThread()) {
@@ -403,6 +409,7 @@ void Worker::Pump()
         Shutdown();
         QThread* own = thread();
         moveToThread(nullptr);
+        m_engine.WorkerLeft();
         own->quit();
     }
 }

@@ -106,6 +106,9 @@ public:
     void Finished(const std::shared_ptr<Job>& job, bool ready);
     bool Idle() const;
     bool joinRequested() const;
+    // The worker's last step on its thread, under the engine's lock: what it did is then ordered
+    // before Reap deletes it for ThreadSanitizer too, which cannot see Qt's own locks.
+    void WorkerLeft();
     // Hands the states to their listeners unless the engine was aborted.
     void Deliver(const std::vector<Delivery>& deliveries) const;
 
