@@ -1,5 +1,16 @@
 # Settings shared by every target of the project.
 
+# ThreadSanitizer, for runs by hand in a build directory of its own (the README's commands): it
+# cannot share a build with AddressSanitizer, and CI has no time for a third build.
+option(KALEON_TSAN "Build with ThreadSanitizer (not with KALEON_SANITIZE)" OFF)
+if(KALEON_TSAN)
+    if(KALEON_SANITIZE)
+        message(FATAL_ERROR "KALEON_TSAN and KALEON_SANITIZE exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Our own code: warnings on (errors with KALEON_WERROR); shared libraries export only what they mark.
 function(kaleon_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)

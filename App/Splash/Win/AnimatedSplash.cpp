@@ -4,6 +4,7 @@
 #include "XcbBlitter_p.h"
 
 #include "Util/ExposureWait.h"
+#include "Util/StopOnExit.h"
 
 #include <glog/logging.h>
 
@@ -25,7 +26,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace App {
 
@@ -149,30 +149,10 @@ struct AnimatedSplash::Impl
         m_thread.join();
     }
 
-    // The splashes whose drawing threads this thread started. Qt calls exit() from the GUI thread
-    // when its X connection breaks, whatever that thread was doing, and exit() destroys Qt's
-    // statics (the image plugins, the fonts) under a drawing thread still using them. The first
-    // thing exit() runs on a thread is its thread-local destructors: there the drawing threads
-    // are joined. Null once the thread's end has begun: no drawing thread may start then.
-    static std::vector<Impl*>* StartedOnThisThread()
-    {
-        struct Joiner
-        {
-            std::vector<Impl*> splashes;
-            ~Joiner()
-            {
-                t_ending = true;
-                for (Impl* splash : splashes)
-                    splash->JoinThread();
-            }
-        };
-        if (t_ending)
-            return nullptr;
-        static thread_local Joiner joiner;
-        return &joiner.splashes;
-    }
-
-    static inline thread_local bool t_ending = false;
+    // Qt calls exit() from the GUI thread when its X connection breaks, whatever that thread was
+    // doing, and exit() destroys Qt's statics (the image plugins, the fonts) under a drawing thread
+    // still using them: the exit stop of the thread that showed the splash joins the drawing thread.
+    std::unique_ptr<Util::StopOnExit> m_stopOnExit;
 
     QImage Compose(const QImage& frame)
     {
@@ -289,9 +269,8 @@ AnimatedSplash::AnimatedSplash(std::int32_t left, std::int32_t top, std::int32_t
 AnimatedSplash::~AnimatedSplash()
 {
     Impl& d = *m_impl;
+    d.m_stopOnExit.reset();
     d.JoinThread();
-    if (std::vector<Impl*>* started = Impl::StartedOnThisThread())
-        started->erase(std::remove(started->begin(), started->end(), &d), started->end());
     if (d.m_window && !QCoreApplication::instance()) {
         // Note: a widget must not be deleted after the application object; it is left to the
         // process's end.
@@ -308,11 +287,10 @@ void AnimatedSplash::Show()
     if (d.m_thread.joinable() && !d.m_stop.load())
         return;
     d.JoinThread();
-    std::vector<Impl*>* started = Impl::StartedOnThisThread();
-    if (started == nullptr)
+    if (Util::StopOnExit::Ending())
         return;
-    if (std::find(started->begin(), started->end(), &d) == started->end())
-        started->push_back(&d);
+    if (!d.m_stopOnExit)
+        d.m_stopOnExit = std::make_unique<Util::StopOnExit>([&d] { d.JoinThread(); });
     d.m_stop.exchange(false);
     if (d.m_window)
         d.m_window->BeginRun();

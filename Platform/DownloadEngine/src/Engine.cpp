@@ -6,6 +6,7 @@
 #include "App/IPostProcessor.h"
 #include "App/IValidator.h"
 #include "NetworkDownloader_p.h"
+#include "Util/StopOnExit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -74,6 +75,8 @@ Engine::Engine() = default;
 
 Engine::~Engine()
 {
+    // Waits for an abort of the exit stop under way.
+    m_stopOnExit.reset();
     Abort();
 }
 
@@ -257,8 +260,10 @@ void Engine::StartThread()
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_thread || m_worker || m_aborted)
+        if (m_thread || m_worker || m_aborted || Util::StopOnExit::Ending())
             return;
+        if (!m_stopOnExit)
+            m_stopOnExit = std::make_unique<Util::StopOnExit>([this] { Abort(); });
         m_thread = new QThread;
         m_thread->setObjectName(QStringLiteral("ResourceDownloads"));
         m_worker = new Worker(*this);
@@ -288,6 +293,11 @@ void Engine::Reap()
     // The worker released the network and left its thread before the thread ended.
     delete worker;
     delete thread;
+}
+
+void Engine::WorkerLeft()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void Engine::JoinThread()
@@ -322,9 +332,10 @@ void Engine::Abort()
         return;
     }
     if (thread && thread->isRunning()) {
-        QMetaObject::invokeMethod(worker, [worker]() {
+        QMetaObject::invokeMethod(worker, [this, worker]() {
             worker->Shutdown();
             worker->moveToThread(nullptr);
+            WorkerLeft();
             QThread::currentThread()->quit();
         }, Qt::BlockingQueuedConnection);
     } else if (worker && worker->thread() == QThread::currentThread()) {
@@ -398,6 +409,7 @@ void Worker::Pump()
         Shutdown();
         QThread* own = thread();
         moveToThread(nullptr);
+        m_engine.WorkerLeft();
         own->quit();
     }
 }

@@ -17,6 +17,10 @@
 
 class QThread;
 
+namespace Util {
+class StopOnExit;
+}
+
 namespace App::Detail {
 
 class Engine;
@@ -102,6 +106,9 @@ public:
     void Finished(const std::shared_ptr<Job>& job, bool ready);
     bool Idle() const;
     bool joinRequested() const;
+    // The worker's last step on its thread, under the engine's lock: what it did is then ordered
+    // before Reap deletes it for ThreadSanitizer too, which cannot see Qt's own locks.
+    void WorkerLeft();
     // Hands the states to their listeners unless the engine was aborted.
     void Deliver(const std::vector<Delivery>& deliveries) const;
 
@@ -125,6 +132,9 @@ private:
     bool m_joinRequested = false;
     Worker* m_worker = nullptr;
     QThread* m_thread = nullptr;
+    // Aborts when the thread that started the engine's thread ends by exit() (Qt's, on a lost X
+    // connection): the thread logs and uses Qt, whose static objects exit() destroys.
+    std::unique_ptr<Util::StopOnExit> m_stopOnExit;
 };
 
 class Scheduler final : public IRemoteResourceScheduler

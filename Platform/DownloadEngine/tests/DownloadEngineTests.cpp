@@ -14,18 +14,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -588,6 +595,70 @@ TEST_F(DownloadEngineTls, UntrustedCertificateFails)
     EXPECT_FALSE(App::fileExists(descriptor->temporaryPath));
     EXPECT_TRUE(server.requests().empty());
     engine.abort();
+}
+
+// Holds every transfer until it is cancelled.
+class HeldDownloader final : public App::IResourceDownloader
+{
+public:
+    void start(const Request& request, Completion) override
+    {
+        WriteText(request.target, "the first bytes");
+        started = true;
+    }
+    void cancel() override {}
+
+    std::atomic<bool> started{false};
+};
+
+// Whether a thread of this process bears the name (as the system keeps it, 15 bytes at most).
+bool ThreadNamed(const QByteArray& name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.left(15))
+            return true;
+    }
+    return false;
+}
+
+using DownloadEngineDeathTest = DownloadEngine;
+
+std::shared_ptr<HeldDownloader> s_heldDownloader;
+const App::ResourceDescriptor* s_heldDescriptor = nullptr;
+
+TEST_F(DownloadEngineDeathTest, ExitFromTheStartingThreadAbortsAndJoinsTheEngineBeforeTheExitHandlers)
+{
+    // Qt ends the editor so, from the GUI thread, when its X connection breaks: the engine's
+    // thread, which logs and uses Qt, must be gone before exit() destroys their static objects.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            s_heldDownloader = std::make_shared<HeldDownloader>();
+            m_dependencies.downloader = s_heldDownloader;
+            // Left as exit() leaves the editor's.
+            auto* engine = new App::ResourceDownloadManager;
+            Init(*engine);
+            s_heldDescriptor = Add("held", "https://models.invalid/held");
+            engine->getMainScheduler()->schedule(Bundle({s_heldDescriptor}), 0, 0);
+            engine->startEventLoopThread();
+            while (!s_heldDownloader->started)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Made after the statics the engine uses, so it runs while they are still there.
+            std::atexit([] {
+                if (ThreadNamed("ResourceDownloads")) {
+                    std::fputs("the engine's thread ran on while the process ended\n", stderr);
+                    std::_Exit(2);
+                }
+                if (App::fileExists(s_heldDescriptor->temporaryPath)) {
+                    std::fputs("the transfer was not given up\n", stderr);
+                    std::_Exit(3);
+                }
+            });
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 } // namespace

@@ -66,6 +66,8 @@ QImage Detailed(const QSize& size)
     // The PNG at zlib's quickest level: its decoding, not its making, matters.
     if (!Detailed(size).save(path, format, std::strcmp(format, "PNG") == 0 ? 80 : 90))
         std::_Exit(2);
+    // ThreadSanitizer starts a thread of its own with the process's first other thread: counted before.
+    std::thread([] {}).join();
     s_threadsBefore = Threads();
     under(QFile::encodeName(path));
     std::atexit(NoWorkerLeft);

@@ -1,8 +1,13 @@
 #include "Ogl/OglManager.h"
 
+#include "Util/StopOnExit.h"
+
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+
+// Xlib's macros after Qt's headers.
+#include "XlibLock_p.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib-xcb.h>
@@ -13,8 +18,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -73,11 +80,23 @@ bool HasExtension(const char* extensions, const char* name)
     return false;
 }
 
-// The probe's time in the OpenGL libraries. Qt ends the process by exit() from the GUI thread when
-// its X connection breaks, and exit() would destroy the libraries' static objects under a probe
-// still in them: the first thing exit() runs on that thread, its thread-local destructors, waits
-// for the probe to leave them, and keeps it out from then on. The wait is short: without its
-// server the probe's requests fail at once.
+// How long an exit() waits for the probe to leave Xlib and the OpenGL libraries. Without its
+// server the probe's requests fail at once; a server that is there but does not answer (a grab,
+// a relay that hangs) may hold it for ever.
+constexpr std::chrono::seconds kExitWait(5);
+
+// Ends the process with exit()'s status before any static object's end.
+void EndAtOnce(int status, void*)
+{
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+// The probe's time in Xlib and the OpenGL libraries, from before its X connection opens to after
+// it is closed. Qt ends the process by exit() from the GUI thread when its X connection breaks,
+// and exit() destroys those libraries' static objects (libX11's destructor frees the locks that
+// XOpenDisplay holds while it waits for the server): the exit stop of the thread that starts the
+// probe closes the gate, which the probe then gives up at its next step, and waits for it to leave.
 class DriverGate
 {
 public:
@@ -98,11 +117,18 @@ public:
         m_changed.notify_all();
     }
 
-    void Close()
+    bool Closed() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed;
+    }
+
+    // Whether the probe left within the wait.
+    bool Close(std::chrono::milliseconds wait)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_closed = true;
-        m_changed.wait(lock, [this] { return !m_inside; });
+        return m_changed.wait_for(lock, wait, [this] { return !m_inside; });
     }
 
     static DriverGate& Instance()
@@ -112,40 +138,27 @@ public:
         return *gate;
     }
 
-    // On the thread that starts the probe: exit() there closes the gate first.
-    static void CloseOnExit()
-    {
-        struct Closer
-        {
-            ~Closer() { Instance().Close(); }
-        };
-        static thread_local const Closer closer;
-        (void)closer;
-    }
-
 private:
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_inside = false;
     bool m_closed = false;
 };
 
-// The probe's passes through the gate; left at the latest when it goes.
+// The probe's pass through the gate, left when it goes.
 class DriverUse
 {
 public:
     DriverUse() = default;
-    ~DriverUse() { Leave(); }
+    ~DriverUse()
+    {
+        if (m_inside)
+            DriverGate::Instance().Leave();
+    }
     DriverUse(const DriverUse&) = delete;
     DriverUse& operator=(const DriverUse&) = delete;
 
     bool Enter() { return m_inside = DriverGate::Instance().Enter(); }
-    void Leave()
-    {
-        if (m_inside)
-            DriverGate::Instance().Leave();
-        m_inside = false;
-    }
 
 private:
     bool m_inside = false;
@@ -163,7 +176,7 @@ public:
         m_display = XOpenDisplay(nullptr);
         if (m_display != nullptr) {
             t_display = m_display;
-            XSetIOErrorExitHandler(m_display, [](Display*, void*) {}, nullptr);
+            XSetIOErrorExitHandler(m_display, ReturnToTheCaller, nullptr);
         }
     }
 
@@ -184,6 +197,8 @@ public:
     // Mesa speaks through XCB as well as Xlib: a break either of them saw. Once lost, the driver's
     // state for the display may be half made, and no further call into it is safe.
     bool Lost() const { return t_lost || xcb_connection_has_error(XGetXCBConnection(m_display)) != 0; }
+    // Lost, or the process ends and waits for the probe: no further step.
+    bool GiveUp() const { return Lost() || DriverGate::Instance().Closed(); }
 
     // Process-wide: Xlib has one I/O error handler for all connections. The others keep theirs
     // (Qt's, which ends the process). Installed on the GUI thread, once Qt has set its own.
@@ -250,14 +265,14 @@ private:
 // a context sets up. 0 when the driver cannot tell it that way.
 int RendererVersion(const Glx& glx, const ProbeDisplay& display, int screen)
 {
-    if (!HasExtension(glx.queryExtensionsString(display.Get(), screen), "GLX_MESA_query_renderer") || display.Lost())
+    if (!HasExtension(glx.queryExtensionsString(display.Get(), screen), "GLX_MESA_query_renderer") || display.GiveUp())
         return 0;
     const auto query = reinterpret_cast<PFNGLXQUERYRENDERERINTEGERMESAPROC>(
         glx.getProcAddress(reinterpret_cast<const GLubyte*>("glXQueryRendererIntegerMESA")));
     unsigned int version[3] = {};
     if (query == nullptr
         || !query(display.Get(), screen, 0, GLX_RENDERER_OPENGL_COMPATIBILITY_PROFILE_VERSION_MESA, version)
-        || display.Lost())
+        || display.GiveUp())
         return 0;
     return int(version[0] * 100 + version[1]);
 }
@@ -272,20 +287,24 @@ int ContextVersion(const Glx& glx, const ProbeDisplay& probeDisplay, int screen)
     if (configs == nullptr)
         return 0;
     int version = 0;
-    if (count > 0 && !probeDisplay.Lost()) {
+    if (count > 0 && !probeDisplay.GiveUp()) {
         const int size[] = {GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None};
         const GLXPbuffer pbuffer = glx.createPbuffer(display, configs[0], size);
-        const GLXContext context = probeDisplay.Lost()
+        const GLXContext context = probeDisplay.GiveUp()
             ? nullptr
             : glx.createNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        if (pbuffer != 0 && context != nullptr && !probeDisplay.Lost()
-            && glx.makeContextCurrent(display, pbuffer, pbuffer, context) && !probeDisplay.Lost()) {
-            const auto* text = reinterpret_cast<const char*>(glx.getString(GL_VERSION));
-            int major = 0;
-            int minor = 0;
-            if (text != nullptr && std::sscanf(text, "%d.%d", &major, &minor) == 2)
-                version = major * 100 + minor;
-            glx.makeContextCurrent(display, None, None, nullptr);
+        if (pbuffer != 0 && context != nullptr && !probeDisplay.GiveUp()
+            && glx.makeContextCurrent(display, pbuffer, pbuffer, context)) {
+            if (!probeDisplay.GiveUp()) {
+                const auto* text = reinterpret_cast<const char*>(glx.getString(GL_VERSION));
+                int major = 0;
+                int minor = 0;
+                if (text != nullptr && std::sscanf(text, "%d.%d", &major, &minor) == 2)
+                    version = major * 100 + minor;
+            }
+            // A context still current would outlive its destruction below.
+            if (!probeDisplay.Lost())
+                glx.makeContextCurrent(display, None, None, nullptr);
         }
         // What the client holds of them is freed even on a lost connection, where Xlib sends nothing.
         if (context != nullptr)
@@ -294,7 +313,7 @@ int ContextVersion(const Glx& glx, const ProbeDisplay& probeDisplay, int screen)
             glx.destroyPbuffer(display, pbuffer);
     }
     XFree(configs);
-    return probeDisplay.Lost() ? 0 : version;
+    return probeDisplay.GiveUp() ? 0 : version;
 }
 
 // The version a context of Qt's default format gets: the driver's compatibility profile. Its own
@@ -311,14 +330,13 @@ int ProbeGlx()
     const Glx glx(library);
     if (!glx.Complete())
         return 0;
-    // Opening may wait for the server (a grab), and uses no OpenGL library: the process may end meanwhile.
-    driver.Leave();
+    // Closed before the gate is left.
     const ProbeDisplay display;
-    if (!driver.Enter() || display.Get() == nullptr)
+    if (display.Get() == nullptr || display.GiveUp())
         return 0;
     const int screen = DefaultScreen(display.Get());
     const int version = RendererVersion(glx, display, screen);
-    return version != 0 || display.Lost() ? version : ContextVersion(glx, display, screen);
+    return version != 0 || display.GiveUp() ? version : ContextVersion(glx, display, screen);
 }
 
 int ProbeQt()
@@ -341,10 +359,12 @@ OglManager& OglManager::GetInstance()
     return manager;
 }
 
+OglManager::OglManager() = default;
+
 OglManager::~OglManager()
 {
-    // Reached with a probe still running only when the process ends without Deinitialize (Qt ends
-    // it so when its X connection breaks): the probe ends with the process.
+    // Reached with a probe still running only when the process ends without Deinitialize, where
+    // the exit stop could not wait for it: the probe ends with the process.
     if (m_probe.joinable())
         m_probe.detach();
 }
@@ -360,13 +380,30 @@ void OglManager::Initialize()
     if (QGuiApplication::instance() == nullptr) {
         answer(0);
     } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (Util::StopOnExit::Ending())
+            return answer(0);
         ProbeDisplay::HandleIoErrors();
-        DriverGate::CloseOnExit();
+        if (!m_stopOnExit)
+            m_stopOnExit = std::make_unique<Util::StopOnExit>([this] { StopOnExit(); });
         if (!m_probe.joinable())
             m_probe = std::thread([answer] { answer(ProbeGlx()); });
     } else {
         answer(ProbeQt());
     }
+}
+
+void OglManager::StopOnExit()
+{
+    // A probe still inside after the wait cannot be waited for: the process then ends with exit()'s
+    // status once the other stops have run, before libX11's end and the static objects' (the log
+    // files are flushed; nothing else runs).
+    if (!DriverGate::Instance().Close(kExitWait)) {
+        on_exit(EndAtOnce, nullptr);
+        return;
+    }
+    // Out of the libraries, it only gives its answer.
+    if (m_probe.joinable())
+        m_probe.join();
 }
 
 int OglManager::GetOglVersion() const

@@ -13,6 +13,9 @@
 
 #include <xcb/xcb.h>
 
+// Xlib's macros after Qt's headers.
+#include "XlibLock_p.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -293,12 +296,15 @@ constexpr char kCutWhileProbing[] = "--cut-while-probing";
 constexpr int kProbeGaveUp = 4;
 constexpr int kNotCut = 5;
 
-// Runs this program again with option, which makes it one of the child runs below; whether it
-// ended within a minute.
-bool RunAsChild(QProcess& child, const char* option)
+// Runs this program again with option (and its argument), which makes it one of the child runs
+// below; whether it ended within a minute.
+bool RunAsChild(QProcess& child, const char* option, const QString& argument = {})
 {
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option)});
+    QStringList arguments{QString::fromLatin1(option)};
+    if (!argument.isEmpty())
+        arguments << argument;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     return child.waitForFinished(60000);
 }
 
@@ -361,10 +367,153 @@ TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
     EXPECT_EQ(probing.exitCode(), kExitStatus);
 }
 
+// Takes X connections on display :number (an abstract socket) and answers none: its client waits
+// inside XOpenDisplay for the server's greeting until the server closes the connection, holdMs
+// after it came (never when holdMs is negative).
+class SilentServer
+{
+public:
+    SilentServer(int number, int holdMs) : m_holdMs(holdMs)
+    {
+        m_listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(m_listener, 4) != 0)
+            return;
+        // Never joined: the child runs end by exit().
+        std::thread([this] { Run(); }).detach();
+        m_listening = true;
+    }
+
+    // Left to the process's end, with its thread.
+    ~SilentServer() = delete;
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool Listening() const { return m_listening; }
+
+    bool AwaitClient(std::chrono::seconds bound)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [this] { return m_client; });
+    }
+
+    // Whether the client was let go of: set before its connection closes.
+    bool Released() const { return m_released; }
+
+private:
+    void Run()
+    {
+        const int client = accept(m_listener, nullptr, nullptr);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_client = true;
+        }
+        m_changed.notify_all();
+        if (m_holdMs < 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_holdMs));
+        m_released = true;
+        close(client);
+    }
+
+    const int m_holdMs;
+    int m_listener = -1;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_client = false;
+    std::atomic<bool> m_released{false};
+    bool m_listening = false;
+};
+
+TEST(OglManagerOnX, AConnectionLostUnderAnXlibCallLeavesTheDisplayAsItsCallerHeldIt)
+{
+    // The probe's connection returns from its I/O error to the function that met it: that
+    // function then releases the display's lock, and no hold of Xlib's error path may outlive it.
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const XIOErrorHandler previous = XSetIOErrorHandler([](Display*) { return 0; });
+    XSetIOErrorExitHandler(display, Ogl::ReturnToTheCaller, nullptr);
+    shutdown(ConnectionNumber(display), SHUT_RDWR);
+    XSync(display, False);
+    XSetIOErrorHandler(previous);
+    std::atomic<bool> taken{false};
+    std::thread other([display, &taken] {
+        XLockDisplay(display);
+        XUnlockDisplay(display);
+        taken = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!taken && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    if (!taken) {
+        // Blocked for good: left to the process's end, with the display.
+        other.detach();
+        FAIL() << "the display stayed held for the thread that met the error";
+    }
+    other.join();
+    XCloseDisplay(display);
+}
+
+constexpr char kExitWhileOpening[] = "--exit-while-opening";
+constexpr int kStillInXlib = 6;
+
+TEST(OglManagerOnX, ExitWhileTheProbeOpensItsConnectionWaitsForItToLeaveXlib)
+{
+    // Xlib's XOpenDisplay holds libX11's global lock while it waits for the server's greeting, and
+    // exit() ends with libX11's destructor, which frees that lock.
+    struct Case
+    {
+        const char* fault;
+        int holdMs;
+    };
+    const Case cases[] = {
+        {"exit_went_on_while_the_probe_waited_for_a_server_that_answered_later", 500},
+        {"exit_went_on_while_the_probe_waited_for_a_server_that_never_answers", -1},
+    };
+    for (const Case& c : cases) {
+        QProcess child;
+        ASSERT_TRUE(RunAsChild(child, kExitWhileOpening, QString::number(c.holdMs))) << c.fault;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.fault << ": the process crashed";
+        EXPECT_EQ(child.exitCode(), kExitStatus)
+            << c.fault << " (" << kStillInXlib << ": the exit handlers ran while the probe was still in XOpenDisplay)";
+    }
+}
+
+SilentServer* s_silentServer = nullptr;
+
+// Qt's connection goes to the display, the probe's to a silent server; exit() while the probe waits
+// for its greeting. Ends with kStillInXlib when the exit handlers find it still waiting.
+int ExitWhileOpening(int argc, char** argv, int holdMs)
+{
+    const QGuiApplication application(argc, argv);
+    s_silentServer = new SilentServer(900 + static_cast<int>(getpid() % 90), holdMs);
+    if (!s_silentServer->Listening())
+        return 2;
+    const std::string display = ":" + std::to_string(900 + getpid() % 90);
+    qputenv("DISPLAY", display.c_str());
+    Ogl::OglManager::GetInstance().Initialize();
+    if (!s_silentServer->AwaitClient(std::chrono::seconds(30)))
+        return kNotCut;
+    // Registered last, so run first of the exit handlers, before any static object's end.
+    std::atexit([] {
+        if (!s_silentServer->Released()) {
+            std::fputs("the exit handlers ran while the probe was still in XOpenDisplay\n", stderr);
+            std::_Exit(kStillInXlib);
+        }
+    });
+    std::exit(kExitStatus);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], kExitWhileOpening) == 0)
+        return ExitWhileOpening(argc, argv, std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], kCutWhileProbing) == 0)
         return CutWhileProbing(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0) {

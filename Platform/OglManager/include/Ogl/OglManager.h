@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #define OGL_MANAGER_EXPORT __attribute__((visibility("default")))
+
+namespace Util {
+class StopOnExit;
+}
 
 namespace Ogl {
 
@@ -12,7 +17,10 @@ namespace Ogl {
 // throws. On X11 it only starts the probe, which asks the driver over an X connection of its own
 // on a thread of its own, so that the GUI thread goes on while the driver loads; elsewhere it
 // probes through Qt before it returns. Call Initialize and Deinitialize on the GUI thread, after
-// the application object exists and before it goes.
+// the application object exists and before it goes. An exit() on that thread (Qt's, when its X
+// connection breaks) first waits for the probe to leave Xlib and the OpenGL libraries, whose
+// static objects exit() destroys, and joins it; a probe that a server which does not answer holds
+// there for 5 s ends the process at once with exit()'s status, before any static object's end.
 class OGL_MANAGER_EXPORT OglManager
 {
 public:
@@ -25,12 +33,14 @@ public:
     void Deinitialize();
 
 private:
-    OglManager() = default;
+    OglManager();
     ~OglManager();
+    void StopOnExit();
 
     mutable std::mutex m_mutex;
     int m_version = 0;
     std::thread m_probe;
+    std::unique_ptr<Util::StopOnExit> m_stopOnExit;
 };
 
 } // namespace Ogl
