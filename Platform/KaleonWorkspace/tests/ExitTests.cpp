@@ -98,8 +98,8 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
              window->resize(320, 240);
              window->show();
-             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() ||
-                 QThreadPool::globalInstance()->activeThreadCount() == 0)
+             // The averaging's worker is the one thread more.
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= s_threadsBefore)
                  std::_Exit(2);
          }},
     };

@@ -443,6 +443,7 @@ TEST_F(WorkspaceWindowTest, SaveAsThroughTheDialog)
     DialogAnswers answers({DialogAnswers::Choose(Path("chosen.jpg"))});
     m_window.OnSaveAs();
     EXPECT_EQ(answers.Answered(), 1);
+    ASSERT_TRUE(WaitUntil([this] { return !m_window.IsSavingOrPrinting(); }));
     EXPECT_EQ(QImage(Path("chosen.jpg")).size(), QSize(3, 3));
 }
 
@@ -690,14 +691,21 @@ TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownA
         // Whatever becomes of the file, the window keeps the picture it opened.
         ASSERT_TRUE(QFile::remove(c.path));
 
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background)));
+        // Once the pixels for the view's size are made, off the GUI thread.
+        const auto showsAsDrawn = [&](bool fit) {
+            ::testing::AssertionResult same = ::testing::AssertionSuccess();
+            WaitUntil([&] { return bool(same = SameBut1(shown(), Drawn(picture, view->size(), fit, background))); });
+            return same;
+        };
+        EXPECT_TRUE(showsAsDrawn(true));
         window.resize(220, 300);
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "after a resize";
+        EXPECT_TRUE(showsAsDrawn(true)) << "after a resize";
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
-        EXPECT_EQ(shown(), Drawn(picture, view->size(), false, background)) << "at actual size";
+        EXPECT_TRUE(WaitUntil([&] { return shown() == Drawn(picture, view->size(), false, background); }))
+            << "at actual size";
         window.ScaleImageToFitNoIncrease();
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "fit again";
+        EXPECT_TRUE(showsAsDrawn(true)) << "fit again";
 
         const QString saved = Path("saved.png");
         ASSERT_EQ(window.SaveFile(saved), QString());
