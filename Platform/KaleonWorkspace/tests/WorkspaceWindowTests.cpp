@@ -23,12 +23,23 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -1024,6 +1035,148 @@ TEST_F(WorkspaceWindowTest, TheTemporaryFolderChangeCompletesAtOnce)
     std::optional<bool> result;
     m_window.ChangeTempDir(Path("a"), Path("b"), [&result](bool ok) { result = ok; });
     EXPECT_EQ(result, true);
+}
+
+
+// A named pipe in folder: a read of it waits for a writer, as one of a file system that does not
+// answer does, and then gets what the test writes.
+QByteArray Pipe(const QTemporaryDir& folder, const char* name)
+{
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QString::fromLatin1(name)));
+    EXPECT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    return pipe;
+}
+
+// Lets a read of the pipe that still waits end.
+void EndPipe(const QByteArray& pipe)
+{
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+}
+
+// While it lives, a write to a pipe without a reader fails instead of ending the process.
+struct NoPipeSignal
+{
+    NoPipeSignal() : before(std::signal(SIGPIPE, SIG_IGN)) {}
+    ~NoPipeSignal() { std::signal(SIGPIPE, before); }
+    void (*before)(int);
+};
+
+TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
+{
+    const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
+    const QByteArray photo = Contents(LargePhoto());
+    const NoPipeSignal noSignal;
+    struct Case
+    {
+        const char* fault;
+        std::function<void(std::unique_ptr<Kaleon::WorkspaceWindow>&)> giveUp;
+    };
+    const Case cases[] = {
+        {"an open given up by another reads on",
+         [&small](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { window->BeginOpen(QFile::encodeName(small)); }},
+        {"an open given up by a photo opened at once reads on",
+         [&small](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { EXPECT_EQ(window->OpenFile(small), QString()); }},
+        {"an open given up by the window's end reads on",
+         [](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { window.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QTemporaryDir folder;
+        const QByteArray pipe = Pipe(folder, "photo.jpg");
+        auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
+        window->BeginOpen(pipe);
+        // Opened once the read has it open too.
+        const int writer = ::open(pipe.constData(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        // The photo's start, which its read takes in and waits for more.
+        const qint64 start = 64 * 1024;
+        ASSERT_EQ(::write(writer, photo.constData(), start), start);
+        c.giveUp(window);
+        // A read that stops closes its end: the rest cannot be written.
+        bool refused = false;
+        for (qint64 at = start; at < photo.size() && !refused;) {
+            const ssize_t written = ::write(writer, photo.constData() + at, std::min<qint64>(4096, photo.size() - at));
+            refused = written < 0;
+            at += std::max<ssize_t>(written, 0);
+        }
+        ::close(writer);
+        EXPECT_TRUE(refused) << "the whole photo was read";
+        window.reset();
+    }
+}
+
+TEST_F(WorkspaceWindowTest, TheWindowsEndDoesNotWaitForAReadThatDoesNotReturn)
+{
+    const QByteArray pipe = Pipe(m_folder, "stalled.jpg");
+    auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
+    window->BeginOpen(pipe);
+    // Should the end wait for the read, the read ends here, so that the test fails and does not hang.
+    std::promise<void> ended;
+    std::thread unblock([pipe, over = ended.get_future()] {
+        over.wait_for(std::chrono::seconds(8));
+        EndPipe(pipe);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    window.reset();
+    const qint64 took = timer.elapsed();
+    ended.set_value();
+    unblock.join();
+    EXPECT_LT(took, 4000) << "the end waited for the read that does not return";
+}
+
+TEST_F(WorkspaceWindowTest, SaveAsReturnsToTheEventLoopBeforeThePhotoIsWritten)
+{
+    m_window.resize(320, 240);
+    m_window.show();
+    ASSERT_EQ(m_window.OpenFile(LargePhoto()), QString());
+    const QString copy = Path("copy.png");
+    std::optional<bool> writtenMeanwhile;
+    DialogAnswers answers({[&](QDialog& dialog) {
+        // Runs once the dialog is gone and the window takes events again.
+        QMetaObject::invokeMethod(
+            &m_window, [&] { writtenMeanwhile = QFile::exists(copy); }, Qt::QueuedConnection);
+        DialogAnswers::Choose(copy)(dialog);
+    }});
+    m_window.OnSaveAs();
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_TRUE(m_window.IsSavingOrPrinting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writtenMeanwhile.has_value(); }, kPhotoBoundMs));
+    EXPECT_FALSE(*writtenMeanwhile) << "the window waited for the photo to be encoded";
+    const auto* busy = m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
+    EXPECT_TRUE(busy != nullptr && busy->isVisible()) << "nothing says that the photo is being saved";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window.IsSavingOrPrinting(); }, kPhotoBoundMs));
+    EXPECT_EQ(QImage(copy).size(), QSize(4000, 3000));
+    EXPECT_EQ(m_window.CurrentFilePath(), copy);
+    EXPECT_EQ(m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it is written";
+}
+
+TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
+{
+    const QString target = Write("old.png", "there before");
+    const TestSupport::LogCapture log;
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        ASSERT_EQ(window.OpenFile(LargePhoto()), QString());
+        // From the event loop, not from the answerer's timer, which the question would wait for.
+        DialogAnswers answers({[&target](QDialog& dialog) {
+                                   QTimer::singleShot(0, &dialog, [&target, &dialog] { DialogAnswers::Choose(target)(dialog); });
+                               },
+                               DialogAnswers::Press(QMessageBox::Yes)});
+        window.OnSaveAs();
+        ASSERT_EQ(answers.Answered(), 2);
+        ASSERT_TRUE(window.IsSavingOrPrinting());
+    }
+    EXPECT_EQ(Contents(target), QByteArray("there before"));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
+        << "a part of the picture was left";
+    const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
+    EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
+                             [](const std::string& line) { return line.find("left to end alone") != std::string::npos; }))
+        << "the save was not given up: " << ::testing::PrintToString(warnings);
 }
 
 } // namespace
