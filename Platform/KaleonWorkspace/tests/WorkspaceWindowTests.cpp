@@ -1168,7 +1168,7 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
                                DialogAnswers::Press(QMessageBox::Yes)});
         window.OnSaveAs();
         ASSERT_EQ(answers.Answered(), 2);
-        ASSERT_TRUE(window.IsSavingOrPrinting());
+        EXPECT_TRUE(window.IsSavingOrPrinting());
     }
     EXPECT_EQ(Contents(target), QByteArray("there before"));
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
