@@ -1112,6 +1112,8 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDoesNotWaitForAReadThatDoesNotReturn)
     const QByteArray pipe = Pipe(m_folder, "stalled.jpg");
     auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
     window->BeginOpen(pipe);
+    // Long enough for the worker to be in open(), which waits for a writer.
+    QTest::qWait(300);
     // Should the end wait for the read, the read ends here, so that the test fails and does not hang.
     std::promise<void> ended;
     std::thread unblock([pipe, over = ended.get_future()] {
