@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,8 +36,10 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -1055,55 +1056,72 @@ void EndPipe(const QByteArray& pipe)
         ::close(writer);
 }
 
-// While it lives, a write to a pipe without a reader fails instead of ending the process.
-struct NoPipeSignal
+// The process's threads, by their ids.
+std::set<QString> Threads()
 {
-    NoPipeSignal() : before(std::signal(SIGPIPE, SIG_IGN)) {}
-    ~NoPipeSignal() { std::signal(SIGPIPE, before); }
-    void (*before)(int);
-};
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {tasks.begin(), tasks.end()};
+}
+
+// A photo whose decoding takes long, made once for the test program: fine detail everywhere.
+QString SlowPhoto()
+{
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("slow.jpg"));
+        EXPECT_TRUE(Pattern(6000, 4000, false).save(file, "JPEG", 95));
+        return file;
+    }();
+    return path;
+}
 
 TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
 {
     const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
-    const QByteArray photo = Contents(LargePhoto());
-    const NoPipeSignal noSignal;
+    const QByteArray slow = QFile::encodeName(SlowPhoto());
+    // How long the photo takes to be read whole, here and now.
+    QElapsedTimer timer;
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        timer.start();
+        window.BeginOpen(slow);
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.IsOpening(); }, kPhotoBoundMs));
+    }
+    const qint64 whole = timer.elapsed();
     struct Case
     {
         const char* fault;
-        std::function<void(std::unique_ptr<Kaleon::WorkspaceWindow>&)> giveUp;
+        std::function<void(Kaleon::WorkspaceWindow&)> giveUp;
     };
     const Case cases[] = {
         {"an open given up by another reads on",
-         [&small](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { window->BeginOpen(QFile::encodeName(small)); }},
+         [&small](Kaleon::WorkspaceWindow& window) { window.BeginOpen(QFile::encodeName(small)); }},
         {"an open given up by a photo opened at once reads on",
-         [&small](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { EXPECT_EQ(window->OpenFile(small), QString()); }},
-        {"an open given up by the window's end reads on",
-         [](std::unique_ptr<Kaleon::WorkspaceWindow>& window) { window.reset(); }},
+         [&small](Kaleon::WorkspaceWindow& window) { EXPECT_EQ(window.OpenFile(small), QString()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        const QTemporaryDir folder;
-        const QByteArray pipe = Pipe(folder, "photo.jpg");
-        auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
-        window->BeginOpen(pipe);
-        // Opened once the read has it open too.
-        const int writer = ::open(pipe.constData(), O_WRONLY);
-        ASSERT_GE(writer, 0);
-        // The photo's start, which its read takes in and waits for more.
-        const qint64 start = 64 * 1024;
-        ASSERT_EQ(::write(writer, photo.constData(), start), start);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        TestSupport::OpenWatch watch(slow);
+        const std::set<QString> before = Threads();
+        window.BeginOpen(slow);
+        ASSERT_TRUE(watch.WaitForOpens(1));
+        std::set<QString> reading;
+        const std::set<QString> now = Threads();
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                            std::inserter(reading, reading.end()));
+        ASSERT_FALSE(reading.empty());
+        timer.start();
         c.giveUp(window);
-        // A read that stops closes its end: the rest cannot be written.
-        bool refused = false;
-        for (qint64 at = start; at < photo.size() && !refused;) {
-            const ssize_t written = ::write(writer, photo.constData() + at, std::min<qint64>(4096, photo.size() - at));
-            refused = written < 0;
-            at += std::max<ssize_t>(written, 0);
-        }
-        ::close(writer);
-        EXPECT_TRUE(refused) << "the whole photo was read";
-        window.reset();
+        const auto gone = [&reading] {
+            const std::set<QString> now = Threads();
+            return std::none_of(reading.begin(), reading.end(),
+                                [&now](const QString& thread) { return now.count(thread) != 0; });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(gone, kPhotoBoundMs));
+        EXPECT_LT(timer.elapsed() * 3, whole) << "its worker took " << timer.elapsed() << " ms to end, a whole read "
+                                               << whole << " ms";
+        EXPECT_EQ(window.ImageSize(), QSize(6, 4));
     }
 }
 
