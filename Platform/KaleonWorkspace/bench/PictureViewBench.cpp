@@ -134,11 +134,10 @@ private:
             else
                 box->accept();
         } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+            print->accept();
+            // After the dialog's own settings, which name no file without a printer to choose.
             print->printer()->setOutputFormat(QPrinter::PdfFormat);
             print->printer()->setOutputFileName(m_pdf);
-            if (auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename")))
-                name->setText(m_pdf);
-            print->accept();
         }
     }
 

@@ -606,7 +606,8 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
         return tr("There is no picture to save.");
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!PictureSuffixes().contains(suffix))
-        return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.").arg(QFileInfo(path).fileName());
+        return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.")
+            .arg(QFileInfo(path).fileName());
     order.path = path;
     order.format = FormatOfSuffix(suffix);
     // An unchanged picture in its own format is the file as it was, its quality and metadata
@@ -731,13 +732,17 @@ void WorkspaceWindow::OnPrintClicked()
     if (!d->view->HasPicture())
         return;
     auto printer = std::make_shared<QPrinter>();
-    QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    {
+        // Gone before a worker takes the printer.
+        QPrintDialog dialog(printer.get(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
     const QString name = QFileInfo(d->path).fileName();
     // The picture shown now is printed, once the saves and prints asked for before are done.
     QueueOutput([this, printer, name, held = d->view->FullAtHand(), source = d->view->Source()] {
-        d->output = d->work->Start([this, printer, name, held, source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+        d->output = d->work->Start([this, printer, name, held,
+                                    source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
             QString error = Print(*printer, held, *source, abandoned);
             if (abandoned.load())
                 return {};

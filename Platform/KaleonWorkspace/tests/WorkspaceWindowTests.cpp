@@ -17,6 +17,8 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1197,6 +1199,33 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
     EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
                              [](const std::string& line) { return line.find("left to end alone") != std::string::npos; }))
         << "the save was not given up: " << ::testing::PrintToString(warnings);
+}
+
+TEST_F(WorkspaceWindowTest, PrintRendersThePageOnAWorker)
+{
+    m_window.resize(320, 240);
+    m_window.show();
+    ASSERT_EQ(m_window.OpenFile(SlowPhoto()), QString());
+    // Past the moment after their last use: the full-size pixels are decoded again to print.
+    QTest::qWait(1500);
+    const QString pdf = Path("printed.pdf");
+    std::optional<bool> printingMeanwhile;
+    DialogAnswers answers({[&](QDialog& dialog) {
+        QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+        // Runs once the dialog is gone and the window takes events again.
+        QMetaObject::invokeMethod(
+            &m_window, [&] { printingMeanwhile = m_window.IsSavingOrPrinting(); }, Qt::QueuedConnection);
+        dialog.accept();
+        // After the dialog's own settings, which name no file without a printer to choose.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }});
+    m_window.OnPrintClicked();
+    EXPECT_EQ(answers.Answered(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printingMeanwhile.has_value(); }, kPhotoBoundMs));
+    EXPECT_TRUE(*printingMeanwhile) << "the window waited for the page to be rendered";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window.IsSavingOrPrinting(); }, kPhotoBoundMs));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000) << "nothing printed";
 }
 
 } // namespace
