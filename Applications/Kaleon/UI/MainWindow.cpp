@@ -92,11 +92,14 @@ std::optional<int> PriorityOf(const QAction* action)
 
 // Tells the person, in a box titled after the command, that it needs an open photo; false when
 // one is open.
-bool TellWhenNoPhoto(const WorkspaceWindow& workspace, const QAction& command, const QString& text, QWidget* parent)
+bool TellWhenNoPhoto(const WorkspaceWindow& workspace, const QAction& command, const QString& none,
+                     const QString& opening, QWidget* parent)
 {
     if (!workspace.CurrentFilePath().isEmpty())
         return false;
-    Util::AlertBox(Util::AlertBox::Information, command.iconText(), text, QMessageBox::Ok, parent).Exec();
+    Util::AlertBox(Util::AlertBox::Information, command.iconText(), workspace.IsOpening() ? opening : none,
+                   QMessageBox::Ok, parent)
+        .Exec();
     return true;
 }
 
@@ -271,7 +274,8 @@ void MainWindow::ConnectActions()
     connect(ui->actionSave, &QAction::triggered, this, &MainWindow::OnSaveClicked);
     connect(ui->actionSave, &QAction::triggered, workspace, &WorkspaceWindow::OnSave);
     connect(ui->actionSave_as, &QAction::triggered, this, [this, workspace] {
-        if (TellWhenNoPhoto(*workspace, *ui->actionSave_as, tr("There is no photo to save: open one first."), this))
+        if (TellWhenNoPhoto(*workspace, *ui->actionSave_as, tr("There is no photo to save: open one first."),
+                            tr("The photo is still being opened: save it once it shows."), this))
             return;
         OnSaveClicked();
         workspace->OnSaveAs();
@@ -279,7 +283,8 @@ void MainWindow::ConnectActions()
     // The workspace shows the information of an open photo; without one the window says why not.
     connect(ui->actionFile_information, &QAction::triggered, this, [this, workspace] {
         TellWhenNoPhoto(*workspace, *ui->actionFile_information,
-                        tr("There is no photo to show information about: open one first."), this);
+                        tr("There is no photo to show information about: open one first."),
+                        tr("The photo is still being opened: its information shows once it is open."), this);
     });
     connect(ui->actionShare, &QAction::triggered, workspace, &WorkspaceWindow::OnShare);
     connect(ui->actionLeave_feedback, &QAction::triggered, this, &MainWindow::showNPSDialog);
@@ -763,7 +768,8 @@ void MainWindow::OnAbout()
 void MainWindow::PrintDocument()
 {
     const QString none = tr("There is no photo to print: open one first.");
-    if (TellWhenNoPhoto(*ui->workspaceWindow, *ui->actionPrint, none, this))
+    const QString opening = tr("The photo is still being opened: print it once it shows.");
+    if (TellWhenNoPhoto(*ui->workspaceWindow, *ui->actionPrint, none, opening, this))
         return;
     emit blockCheckAutoUpdate();
     ui->workspaceWindow->OnPrintClicked();

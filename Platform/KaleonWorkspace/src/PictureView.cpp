@@ -1,15 +1,16 @@
 #include "PictureView_p.h"
 
-#include "StopOnExit_p.h"
-
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <system_error>
@@ -121,8 +122,13 @@ private:
     int m_y = -1;
 };
 
-// Rows first to end of picture scaled to `size`, into bits (bytesPerLine apart).
-void AverageRows(const QImage& picture, const QSize& size, int first, int end, uchar* bits, qsizetype bytesPerLine)
+// The rows asked between two looks at whether the averaging was stopped.
+constexpr int ROWS_PER_LOOK = 8;
+
+// Rows first to end of picture scaled to `size`, into bits (bytesPerLine apart); false when
+// stopped returned true.
+bool AverageRows(const QImage& picture, const QSize& size, int first, int end, uchar* bits, qsizetype bytesPerLine,
+                 const std::function<bool()>& stopped)
 {
     const bool opaque = !picture.hasAlphaChannel();
     const int fromY = picture.height();
@@ -132,6 +138,8 @@ void AverageRows(const QImage& picture, const QSize& size, int first, int end, u
     std::vector<quint64> sums(4 * std::size_t(size.width()));
     std::vector<quint64> whole(sums.size());
     for (int row = first; row < end; ++row) {
+        if ((row - first) % ROWS_PER_LOOK == 0 && stopped && stopped())
+            return false;
         const Cover cover(row, fromY, size.height());
         std::fill(whole.begin(), whole.end(), 0);
         for (int y = cover.first + 1; y < cover.last; ++y) {
@@ -152,11 +160,12 @@ void AverageRows(const QImage& picture, const QSize& size, int first, int end, u
             out[x] = qRgba(mean(1), mean(2), mean(3), opaque ? 255 : mean(0));
         }
     }
+    return true;
 }
 
 } // namespace
 
-QImage AreaAveraged(const QImage& picture, const QSize& size)
+QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped)
 {
     if (picture.isNull() || size.isEmpty())
         return {};
@@ -170,9 +179,11 @@ QImage AreaAveraged(const QImage& picture, const QSize& size)
     // A large picture is shared out in bands of rows, which read the picture lines they need each.
     const qint64 pixels = qint64(picture.width()) * picture.height();
     const int parts = int(std::clamp<qint64>(pixels >> 22, 1, std::min(QThread::idealThreadCount(), scaled.height())));
+    std::atomic<bool> whole{true};
     const auto rows = [&](int part) {
-        AverageRows(picture, scaled.size(), scaled.height() * part / parts, scaled.height() * (part + 1) / parts,
-                    bits, bytesPerLine);
+        if (!AverageRows(picture, scaled.size(), scaled.height() * part / parts, scaled.height() * (part + 1) / parts,
+                         bits, bytesPerLine, stopped))
+            whole.store(false);
     };
     std::vector<std::thread> workers;
     for (int part = 1; part < parts; ++part) {
@@ -185,14 +196,10 @@ QImage AreaAveraged(const QImage& picture, const QSize& size)
     rows(0);
     for (std::thread& worker : workers)
         worker.join();
-    return scaled;
+    return whole.load() ? scaled : QImage();
 }
 
 namespace {
-
-// Pictures up to this many pixels are averaged on the GUI thread, which takes no longer than a
-// moment; larger ones on a worker, shown meanwhile as a painter samples them.
-constexpr qint64 AVERAGED_AT_ONCE = qint64(1) << 24;
 
 // The picture scaled to size as a painter samples it: quick, as it reads a few pixels of the
 // picture for each one it makes, but fine detail comes out as patterns.
@@ -206,74 +213,134 @@ QImage Sampled(const QImage& full, const QSize& size)
     return sampled;
 }
 
+// The size of the copy that a picture much larger than the screens keeps for fitting: twice the
+// largest screen's size, so that it is still averaged down to any fitted size; invalid when the
+// picture is not even twice as large as that each way.
+QSize ReducedSize(const QSize& picture)
+{
+    QSize screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens = screens.expandedTo((QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+    if (screens.isEmpty())
+        return {};
+    const QSize reduced = picture.scaled(screens * 2, Qt::KeepAspectRatio);
+    if (qint64(reduced.width()) * reduced.height() * 4 > qint64(picture.width()) * picture.height())
+        return {};
+    return reduced;
+}
+
+bool Within(const QSize& size, const QImage& image)
+{
+    return !image.isNull() && size.width() <= image.width() && size.height() <= image.height();
+}
+
 } // namespace
 
-// What a worker averaging the picture shares with the view: the view, until it goes.
-struct PictureView::Link
+PictureSource::PictureSource(Pixels full, QByteArray encoded, Decoder decoder)
+    : m_encoded(std::move(encoded)), m_decoder(std::move(decoder))
 {
-    std::mutex mutex;
-    PictureView* view;
-};
+    // Pixels no bytes can give again are the picture itself.
+    if (m_encoded.isEmpty())
+        m_kept = std::move(full);
+    else
+        m_decoded = full;
+}
 
-PictureView::PictureView(Decoder decoder, QWidget* parent)
-    : QWidget(parent), m_decoder(std::move(decoder)), m_link(std::make_shared<Link>())
+PictureSource::Pixels PictureSource::Full(const std::atomic<bool>* abandoned, QString* error)
 {
-    m_link->view = this;
+    if (m_kept)
+        return m_kept;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Pixels decoded = m_decoded.lock())
+        return decoded;
+    if (m_encoded.isEmpty() || (abandoned != nullptr && abandoned->load()))
+        return nullptr;
+    QImage image = m_decoder(m_encoded, abandoned, error);
+    if (image.isNull())
+        return nullptr;
+    auto pixels = std::make_shared<const QImage>(std::move(image));
+    m_decoded = pixels;
+    return pixels;
+}
+
+PictureView::PictureView(Decoder decoder, PictureWork& work, QWidget* parent)
+    : QWidget(parent), m_decoder(std::move(decoder)), m_work(work)
+{
     setObjectName(QStringLiteral("imageView"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A window being resized asks for the full-size pixels at every step: they stay a moment
     // after their last use instead of being decoded each time.
     m_release.setSingleShot(true);
     m_release.setInterval(1000);
-    connect(&m_release, &QTimer::timeout, this, [this] { m_full = QImage(); });
+    connect(&m_release, &QTimer::timeout, this, [this] { m_full.reset(); });
 }
 
-PictureView::~PictureView()
-{
-    // A worker still averaging finishes on its own and drops what it made.
-    const std::lock_guard<std::mutex> lock(m_link->mutex);
-    m_link->view = nullptr;
-}
+// Note: the work may be gone by now (the window ends it first); what it still posts for the view is
+// guarded by a QPointer.
+PictureView::~PictureView() = default;
 
 void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
 {
     m_release.stop();
+    if (m_request != 0)
+        m_work.GiveUp(std::exchange(m_request, 0));
+    m_wanted = QSize();
+    m_requested = QSize();
+    ++m_picture;
     m_encoded = std::move(encoded);
     m_format = std::move(format);
     m_size = full.size();
-    ++m_picture;
-    m_wanted = QSize();
+    m_full = std::make_shared<const QImage>(std::move(full));
+    m_source = std::make_shared<PictureSource>(m_full, m_encoded, m_decoder);
+    m_reduced = QImage();
     m_shown = QImage();
-    m_full = std::move(full);
+    m_shownFor = QSize();
+    ReleaseLater();
     Show(Target(devicePixelRatioF()).size());
-    if (!m_encoded.isEmpty())
-        m_full = QImage();
     update();
+}
+
+QImage PictureView::FullAtHand() const
+{
+    if (m_full)
+        return *m_full;
+    if (m_shown.size() == m_size)
+        return m_shown;
+    return {};
 }
 
 void PictureView::Show(const QSize& size)
 {
-    if (size == m_size || qint64(m_size.width()) * m_size.height() <= AVERAGED_AT_ONCE) {
-        m_wanted = QSize();
-        QImage full = Full();
-        m_shown = size == m_size ? full : AreaAveraged(full, size);
-        m_final = true;
-        if (m_shown.size() != m_size) {
-            m_full = std::move(full);
-            ReleaseLater();
+    // At its own size the full-size pixels at hand are what shows: nothing to make.
+    if (size == m_size) {
+        if (const QImage full = FullAtHand(); !full.isNull()) {
+            if (m_request != 0)
+                m_work.GiveUp(std::exchange(m_request, 0));
+            m_wanted = QSize();
+            m_shown = full;
+            m_shownFor = size;
+            if (m_full)
+                ReleaseLater();
+            if (m_waitChanged)
+                m_waitChanged();
+            return;
+        }
+    }
+    if (m_request != 0) {
+        // The job under way stops averaging to a size no longer wanted; its full-size pixels and
+        // copy for fitting are kept.
+        if (size != m_requested || m_stale->load()) {
+            m_stale->store(true);
+            m_wanted = size;
+        } else {
+            m_wanted = QSize();
         }
         return;
     }
-    if (size == m_wanted)
-        return;
     m_wanted = size;
-    if (!m_full.isNull()) {
-        m_shown = Sampled(m_full, size);
-        m_final = false;
-        ReleaseLater();
-    }
-    if (!m_averaging)
-        Average();
+    if (m_shown.isNull() && m_full && size != m_size)
+        m_shown = Sampled(*m_full, size);
+    Request();
 }
 
 void PictureView::ReleaseLater()
@@ -283,65 +350,73 @@ void PictureView::ReleaseLater()
         m_release.start();
 }
 
-void PictureView::Average()
+void PictureView::Request()
 {
-    m_averaging = true;
-    // The worker decodes the picture itself when its pixels are not kept.
-    QImage full = m_full;
-    QByteArray encoded = full.isNull() ? m_encoded : QByteArray();
-    // The application's end waits for Qt's pool and deletes it; an exit() without that end
-    // leaves the pool's tasks running while the static objects they may use go. Never let go of.
-    static const StopOnExit* const averagingsEnd = new StopOnExit([] {
-        if (QThreadPool* pool = QThreadPool::globalInstance())
-            pool->waitForDone();
+    const QSize size = std::exchange(m_wanted, QSize());
+    m_requested = size;
+    m_stale = std::make_shared<std::atomic<bool>>(false);
+    const QSize reducedSize = m_reduced.isNull() ? ReducedSize(m_size) : QSize();
+    PictureSource::Pixels held = m_full;
+    if (!held && m_shown.size() == m_size)
+        held = std::make_shared<const QImage>(m_shown);
+    if (m_full)
+        ReleaseLater();
+    m_request = m_work.Start([view = QPointer<PictureView>(this), picture = m_picture, size, pictureSize = m_size,
+                              reduced = m_reduced, reducedSize, held = std::move(held), source = m_source,
+                              stale = m_stale](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+        const bool ownSize = size == pictureSize;
+        PictureSource::Pixels full = held;
+        if (!full && (ownSize || !Within(size, reduced)))
+            full = source->Full(&abandoned, nullptr);
+        const auto given = [&abandoned] { return abandoned.load(); };
+        QImage madeReduced;
+        if (full && reducedSize.isValid())
+            madeReduced = AreaAveraged(*full, reducedSize, given);
+        const auto stopped = [&abandoned, &stale] { return abandoned.load() || stale->load(); };
+        QImage shown;
+        if (ownSize)
+            shown = full ? *full : QImage();
+        else if (Within(size, reduced))
+            shown = AreaAveraged(reduced, size, stopped);
+        else if (Within(size, madeReduced))
+            shown = AreaAveraged(madeReduced, size, stopped);
+        else if (full)
+            shown = AreaAveraged(*full, size, stopped);
+        if (abandoned.load())
+            return {};
+        return [view, picture, size, full, madeReduced, shown] {
+            if (view)
+                view->Made(picture, size, full, madeReduced, shown);
+        };
     });
-    (void)averagingsEnd;
-    QThreadPool::globalInstance()->start([full = std::move(full), encoded = std::move(encoded), decoder = m_decoder,
-                                          link = m_link, picture = m_picture, size = m_wanted] {
-        const QImage source = full.isNull() ? decoder(encoded, nullptr) : full;
-        QImage averaged = AreaAveraged(source, size);
-        const std::lock_guard<std::mutex> lock(link->mutex);
-        if (link->view == nullptr)
-            return;
-        QMetaObject::invokeMethod(
-            link->view,
-            [view = link->view, picture, size, source, averaged = std::move(averaged)] {
-                view->Averaged(picture, size, source, averaged);
-            },
-            Qt::QueuedConnection);
-    });
+    if (m_waitChanged)
+        m_waitChanged();
 }
 
-void PictureView::Averaged(quint64 picture, const QSize& size, const QImage& full, const QImage& averaged)
+void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
+                       const QImage& shown)
 {
-    m_averaging = false;
-    if (picture == m_picture) {
-        if (m_full.isNull() && !full.isNull()) {
-            m_full = full;
-            ReleaseLater();
-        }
-        if (size == m_wanted) {
-            m_wanted = QSize();
-            // Pixels that could not be decoded again leave the picture as it was shown.
-            m_shown = averaged.isNull() ? m_shown.scaled(size) : averaged;
-            m_final = true;
-            update();
-            return;
-        }
+    if (picture != m_picture)
+        return;
+    m_request = 0;
+    if (full && !m_full) {
+        m_full = full;
+        ReleaseLater();
     }
-    if (m_wanted.isValid())
-        Average();
-}
-
-QImage PictureView::Full(QString* error) const
-{
-    if (!m_full.isNull())
-        return m_full;
-    if (m_shown.size() == m_size)
-        return m_shown;
-    if (m_encoded.isEmpty())
-        return {};
-    return m_decoder(m_encoded, error);
+    if (!reduced.isNull())
+        m_reduced = reduced;
+    if (m_wanted.isValid()) {
+        Request();
+        update();
+        return;
+    }
+    // Pixels that could not be decoded again leave the picture as it was shown.
+    if (!shown.isNull())
+        m_shown = shown;
+    m_shownFor = size;
+    update();
+    if (m_waitChanged)
+        m_waitChanged();
 }
 
 QSize PictureView::ActualSize() const
@@ -369,7 +444,7 @@ void PictureView::paintEvent(QPaintEvent*)
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRect target = Target(ratio);
-    if (m_shown.size() != target.size() || !m_final)
+    if (target.size() != m_shownFor)
         Show(target.size());
     // In pixels of the screen: the painter then places the picture's pixels one on one, where
     // drawing it in the widget's units would scale it by the ratio again, with rounding that
@@ -377,7 +452,7 @@ void PictureView::paintEvent(QPaintEvent*)
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     if (m_shown.size() == target.size()) {
         painter.drawImage(target.topLeft(), m_shown);
-    } else {
+    } else if (!m_shown.isNull()) {
         // What was shown before, until the picture is averaged to the new size.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_shown);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+#include "PictureWork_p.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
@@ -8,8 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace Kaleon {
@@ -18,25 +23,55 @@ namespace Kaleon {
 // the average of the part of the picture it covers, so that detail finer than a pixel shows as
 // its mean colour rather than as a pattern. Any format is read a few lines at a time: besides the
 // result it takes memory for a few lines only. Premultiplied ARGB when the picture has an alpha
-// channel, else RGB32.
-QImage AreaAveraged(const QImage& picture, const QSize& size);
+// channel, else RGB32. Once stopped (when given) returns true, checked between bands of rows, the
+// averaging ends with a null image.
+QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped = {});
 
-// The picture in the pixels of the screen: scaled down to fit by averaging, or at its own size
-// with one picture pixel on one pixel of the screen, whatever the screen's scale. A large picture
-// is averaged on a worker thread, once for each size it is shown at; until then the view shows it
-// as a painter samples it, or, when its full-size pixels are no longer kept, as it was. The pixels are
-// kept at the size they are shown; the full-size pixels are decoded again from the file's bytes,
-// kept as read or as last saved, when the picture is shown at another size or at its own,
-// printed or saved: an encoded picture is many times smaller than its pixels. A picture whose file
-// is larger than its pixels keeps the pixels instead.
-class PictureView : public QWidget
+// The full-size pixels of one picture, for any thread: those kept, when the file's bytes could not
+// give them again, or else decoded from the bytes. Jobs that want them at the same time share one
+// decode, and the pixels go when the last of them lets them go.
+class PictureSource
 {
 public:
     // Decodes a picture again from the bytes it was read from; null, with the reason in the
-    // interface language, when they cannot be decoded. Called on the GUI thread and on workers.
-    using Decoder = std::function<QImage(const QByteArray& encoded, QString* error)>;
+    // interface language, when they cannot be decoded. Once abandoned (when given) becomes true,
+    // it may stop and return null. Called on workers.
+    using Decoder =
+        std::function<QImage(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)>;
+    using Pixels = std::shared_ptr<const QImage>;
 
-    PictureView(Decoder decoder, QWidget* parent);
+    // full: the pixels as read; encoded: the bytes they came from, or empty to keep full.
+    PictureSource(Pixels full, QByteArray encoded, Decoder decoder);
+
+    // The pixels; null (with the reason unless abandoned) when they cannot be decoded again or
+    // the caller gave up. Waits while another caller decodes them. Any thread.
+    Pixels Full(const std::atomic<bool>* abandoned, QString* error);
+
+private:
+    Pixels m_kept;
+    const QByteArray m_encoded;
+    const Decoder m_decoder;
+    std::mutex m_mutex;
+    std::weak_ptr<const QImage> m_decoded;
+};
+
+// The picture in the pixels of the screen: scaled down to fit by averaging, or at its own size
+// with one picture pixel on one pixel of the screen, whatever the screen's scale. The pixels for a
+// size are made by a job of the window's work, never on the GUI thread: meanwhile the view shows
+// what it has scaled to the new size (the picture as a painter samples it, when its full-size
+// pixels are at hand). A newer size wanted takes the place of the one being made. The pixels are
+// kept at the size they are shown; the full-size pixels are decoded again from the file's bytes,
+// kept as read or as last saved, when the picture is shown at its own size, printed or saved: an
+// encoded picture is many times smaller than its pixels. A picture much larger than the screens
+// also keeps a copy averaged to twice their size, from which it is scaled to fit any window.
+// A picture whose file is larger than its pixels keeps the pixels instead.
+class KALEON_WORKSPACE_EXPORT PictureView : public QWidget
+{
+public:
+    using Decoder = PictureSource::Decoder;
+
+    // work runs the jobs and must outlive the view's use.
+    PictureView(Decoder decoder, PictureWork& work, QWidget* parent);
     ~PictureView() override;
 
     // full: the decoded picture; encoded: the bytes it came from, or empty to keep full; format:
@@ -48,13 +83,20 @@ public:
     // The bytes the picture was decoded from, when they are kept, and their format.
     const QByteArray& Encoded() const { return m_encoded; }
     const QByteArray& Format() const { return m_format; }
-
-    // The picture at its own size; null (with the reason) when it cannot be decoded again.
-    QImage Full(QString* error = nullptr) const;
+    // The full-size pixels when they are at hand, else null. No decoding.
+    QImage FullAtHand() const;
+    // Where a job gets the full-size pixels from.
+    std::shared_ptr<PictureSource> Source() const { return m_source; }
 
     // The size of the view, in the widget's units, that holds the picture at one picture pixel
     // per pixel of the screen.
     QSize ActualSize() const;
+    // Whether the view waits for the full-size pixels to show (at its own size); the wait may be long.
+    bool WaitsForFull() const { return m_request != 0 && m_requested == m_size; }
+    // Whether what shows is as the picture is meant to be shown at the view's size.
+    bool IsFinal() const { return m_shownFor.isValid() && m_request == 0 && !m_wanted.isValid(); }
+    // Called when WaitsForFull() may have changed.
+    void SetWaitChanged(std::function<void()> changed) { m_waitChanged = std::move(changed); }
 
     bool fit = true;
 
@@ -62,36 +104,42 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Link;
-
     // Where the picture goes, in pixels of the screen from the view's corner, at ratio pixels
     // of the screen per unit of the widget.
     QRect Target(qreal ratio) const;
-    // Makes the picture shown at size, or has it averaged to that size.
+    // Has the picture made for size, at once when that needs no pixel work.
     void Show(const QSize& size);
     // Lets the full-size pixels go a moment after their last use, when they can be decoded again.
     void ReleaseLater();
-    // Has a worker average the picture to m_wanted.
-    void Average();
-    // What the worker made for the picture-th picture: the full-size pixels it used and the
-    // picture averaged to size (null when the pixels could not be decoded again).
-    void Averaged(quint64 picture, const QSize& size, const QImage& full, const QImage& averaged);
+    // Starts the job that makes the picture at m_wanted.
+    void Request();
+    // What the job for the picture-th picture made: the full-size pixels it used (null when it
+    // had none), the copy for fitting and the picture at size (null when not made).
+    void Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
+              const QImage& shown);
 
     Decoder m_decoder;
-    std::shared_ptr<Link> m_link;
-    // Counts the pictures shown, so that what a worker made for an earlier one is dropped.
+    PictureWork& m_work;
+    std::shared_ptr<PictureSource> m_source;
+    // Counts the pictures shown, so that what a job made for an earlier one is dropped.
     quint64 m_picture = 0;
-    // The size the picture is being averaged to; invalid when none is wanted.
+    // The size wanted while a job makes another; invalid when none.
     QSize m_wanted;
-    bool m_averaging = false;
-    // Whether m_shown is as the picture is meant to be shown at its size, not sampled meanwhile.
-    bool m_final = true;
+    // The job under way and the size it makes; it stops averaging once stale.
+    quint64 m_request = 0;
+    QSize m_requested;
+    std::shared_ptr<std::atomic<bool>> m_stale;
+    // The size of the view that m_shown is final for; invalid while it is shown meanwhile.
+    QSize m_shownFor;
     QByteArray m_encoded;
     QByteArray m_format;
     QSize m_size;
     QImage m_shown;
-    QImage m_full;
+    // The picture averaged to twice the screens' size, for a picture much larger than them.
+    QImage m_reduced;
+    PictureSource::Pixels m_full;
     QTimer m_release;
+    std::function<void()> m_waitChanged;
 };
 
 // Shows the picture scaled to fit, or at its own size with the area around it scrolled by the

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace Kaleon {
 
 namespace {
@@ -79,25 +81,49 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
     return WorkspaceWindow::tr("the file cannot be written.");
 }
 
+// A buffer that refuses what comes once abandoned: the encoder writing into it stops there.
+class AbandonableBuffer : public QBuffer
+{
+public:
+    AbandonableBuffer(QByteArray* bytes, const std::atomic<bool>* abandoned) : QBuffer(bytes), m_abandoned(abandoned) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_abandoned != nullptr && m_abandoned->load())
+            return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+private:
+    const std::atomic<bool>* const m_abandoned;
+};
+
+// The most written at once, between two looks at whether the write was given up.
+constexpr qint64 WRITE_PIECE = qint64(4) << 20;
+
 } // namespace
 
-QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error)
+QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
+                         const std::atomic<bool>* abandoned)
 {
     const bool jpeg = format == "jpeg";
     QByteArray bytes;
-    QBuffer buffer(&bytes);
+    AbandonableBuffer buffer(&bytes, abandoned);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (jpeg)
         writer.setQuality(JPEG_QUALITY);
     if (!writer.write(jpeg && image.hasAlphaChannel() ? OnWhite(image) : image)) {
+        if (abandoned != nullptr && abandoned->load())
+            return {};
         error = WriteFailure(writer.error());
         return {};
     }
     return bytes;
 }
 
-QString WritePictureFile(const QString& path, const QByteArray& bytes)
+QString WritePictureFile(const QString& path, const QByteArray& bytes, const std::atomic<bool>* abandoned)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -106,8 +132,18 @@ QString WritePictureFile(const QString& path, const QByteArray& bytes)
     // nothing says the system lacks resources, and commit() puts the file in place even when its
     // last flush fails. So all is written before commit(), and any failure on the way is a write
     // that failed.
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    for (qint64 at = 0; at < bytes.size(); at += WRITE_PIECE) {
+        // Given up: the temporary file goes with the QSaveFile, uncommitted.
+        if (abandoned != nullptr && abandoned->load())
+            return {};
+        const qint64 piece = std::min(WRITE_PIECE, bytes.size() - at);
+        if (file.write(bytes.constData() + at, piece) != piece)
+            return SaveFailure(QFileDevice::WriteError, path);
+    }
+    if (!file.flush())
         return SaveFailure(QFileDevice::WriteError, path);
+    if (abandoned != nullptr && abandoned->load())
+        return {};
     if (!file.commit())
         return SaveFailure(file.error(), path);
     return {};

@@ -9,11 +9,12 @@
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
-#include "StopOnExit_p.h"
+#include "PictureWork_p.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,11 +28,10 @@
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace Kaleon {
@@ -46,10 +46,26 @@ QRect PlaceImage(const QSize& size, const QRect& area)
     return rect;
 }
 
-// The picture decoded again, for the screen, from the bytes it was read from; safe on any thread.
-QImage DecodeAgain(const QByteArray& encoded, QString* error)
+// The picture that encoded holds, as DecodePicture reads it, but given up (null, no error) once
+// abandoned (when given) becomes true. Any thread.
+QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const std::atomic<bool>* abandoned,
+                     QString* error)
 {
-    return DecodePicture(encoded, PictureColours::ForScreen, error);
+    QBuffer buffer;
+    buffer.setData(encoded);
+    PictureReader reader(&buffer);
+    reader.setKeepsColourSpace(colours == PictureColours::AsStored);
+    reader.setAbandoned(abandoned);
+    QImage image = reader.read();
+    if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
+        *error = ReadFailure(reader.error());
+    return image;
+}
+
+// The picture decoded again, for the screen, from the bytes it was read from.
+QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)
+{
+    return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
 }
 
 // path as the name of a picture file: one whose suffix is not a picture's ("2024.05.01",
@@ -61,9 +77,10 @@ QString WithPictureSuffix(const QString& path, const QString& suffix)
     return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
 }
 
-// The dialog that picks a picture file. To save, its default suffix, that of the filter chosen,
-// completes every name without a picture suffix, not only those without a dot, before it asks
-// whether to replace a file: it asks about the file that will be written.
+// The dialog that picks a picture file. To save, the suffix of the filter chosen completes every
+// name without a picture suffix, not only those without a dot, once the white space typed around
+// it is taken off, before it asks whether to replace a file: it asks about the file that will be
+// written. (The dialog's own default suffix would complete a name before it is trimmed.)
 class PictureFileDialog : public QFileDialog
 {
 public:
@@ -71,16 +88,21 @@ public:
 
     // The file to write, once a Save As dialog is accepted.
     QString Chosen() const { return m_chosen; }
+    void SetSuffix(const QString& suffix) { m_suffix = suffix; }
 
     void accept() override
     {
         const QStringList files = selectedFiles();
         // A folder is opened, and the dialog's own checks refuse what else it cannot take.
-        if (acceptMode() != AcceptSave || files.size() != 1 || QFileInfo(files.constFirst()).isDir()) {
+        if (acceptMode() != AcceptSave || files.size() != 1 || QFileInfo(files.constFirst()).isDir() ||
+            QFileInfo(files.constFirst()).fileName().trimmed().isEmpty()) {
             QFileDialog::accept();
             return;
         }
-        const QString path = WithPictureSuffix(files.constFirst(), defaultSuffix());
+        // White space typed around the name is no part of it: "photo.jpg " is a JPEG.
+        const QFileInfo typed(files.constFirst());
+        const QString name = QDir(typed.path()).filePath(typed.fileName().trimmed());
+        const QString path = WithPictureSuffix(name, m_suffix);
         const QFileInfo file(path);
         if (file.exists()) {
             Util::AlertBox box(Util::AlertBox::Question, windowTitle(),
@@ -96,6 +118,7 @@ public:
 
 private:
     QString m_chosen;
+    QString m_suffix;
 };
 
 // The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
@@ -119,9 +142,9 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
         };
         const QString first = format == "jpeg" ? jpeg : png;
         dialog.selectNameFilter(first);
-        dialog.setDefaultSuffix(suffixOf(first));
+        dialog.SetSuffix(suffixOf(first));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+                         [&dialog, suffixOf](const QString& filter) { dialog.SetSuffix(suffixOf(filter)); });
     } else {
         dialog.setNameFilter(WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
     }
@@ -130,23 +153,100 @@ QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     return save ? dialog.Chosen() : dialog.selectedFiles().constFirst();
 }
 
-// An open whose file a worker reads.
-struct Opening
+} // namespace
+
+// A save as it was asked for: the picture shown then and where it goes.
+struct SaveOrder
 {
-    quint64 id;
-    // Set once the picture is no longer wanted: the read stops at its next piece of input.
-    std::shared_ptr<std::atomic<bool>> abandoned;
-    std::thread worker;
+    QString path;
+    // The format written: "png" or "jpeg".
+    QByteArray format;
+    // Written as the file's own bytes, which encoded holds.
+    bool asItWas = false;
+    QByteArray encoded;
+    // The full-size pixels at hand, and where to get them else.
+    QImage held;
+    std::shared_ptr<PictureSource> source;
+    // The picture shown when it was asked for.
+    quint64 picture = 0;
 };
 
-// Given up, not awaited: each read stops at its next piece of input.
-void StopOpenings(std::vector<Opening>& openings)
+// What a save did: why it failed, or the picture written, to be shown (null when the file was
+// written as it was).
+struct SaveOutcome
 {
-    for (Opening& opening : openings)
-        opening.abandoned->store(true);
-    for (Opening& opening : openings)
-        opening.worker.join();
-    openings.clear();
+    QString error;
+    QImage written;
+    // The bytes written, when they are kept in place of the pixels.
+    QByteArray bytes;
+};
+
+// Writes the picture; any thread. Once abandoned (when given) becomes true it stops, leaving any
+// file there as it was, and what it returns is of no meaning.
+SaveOutcome Save(const SaveOrder& order, const std::atomic<bool>* abandoned)
+{
+    const QString name = QFileInfo(order.path).fileName();
+    const auto failed = [&name](const QString& error) {
+        return SaveOutcome{WorkspaceWindow::tr("\"%1\" cannot be saved: %2").arg(name, error), {}, {}};
+    };
+    QByteArray bytes = order.asItWas ? order.encoded : QByteArray();
+    if (!order.asItWas) {
+        QString error;
+        {
+            // In the colours its file gives it, so that the new file keeps their profile; the
+            // view's pixels are converted for the screen.
+            QImage image = order.held;
+            if (!order.encoded.isEmpty()) {
+                image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error);
+            } else if (image.isNull()) {
+                if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
+                    image = *full;
+            }
+            if (!image.isNull())
+                bytes = EncodePicture(image, order.format, error, abandoned);
+        }
+        if (abandoned != nullptr && abandoned->load())
+            return {};
+        if (bytes.isNull())
+            return failed(error);
+    }
+    if (const QString error = WritePictureFile(order.path, bytes, abandoned); !error.isEmpty())
+        return failed(error);
+    SaveOutcome saved;
+    // The window shows what was written: the loss of a JPEG, a transparency flattened.
+    if (!order.asItWas) {
+        saved.written = DecodeAgain(bytes, abandoned, nullptr);
+        if (KeepsEncoded(bytes.size(), saved.written.size()))
+            saved.bytes = std::move(bytes);
+    }
+    return saved;
+}
+
+namespace {
+
+// Prints the picture in the middle of printer's page, as large as it fits, or says why its pixels
+// cannot be decoded again. Any thread; stops, printing nothing, once abandoned becomes true
+// before the page is begun.
+QString Print(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned)
+{
+    QString error;
+    QImage image = held;
+    if (image.isNull()) {
+        if (const PictureSource::Pixels full = source.Full(&abandoned, &error))
+            image = *full;
+    }
+    if (abandoned.load() || image.isNull())
+        return error;
+    const QRect page(0, 0, printer.width(), printer.height());
+    const QRect place = PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page);
+    // Averaged to the size it takes on the page, as it is shown.
+    if (place.width() < image.width())
+        image = AreaAveraged(image, place.size(), [&abandoned] { return abandoned.load(); });
+    if (abandoned.load() || image.isNull())
+        return error;
+    QPainter painter(&printer);
+    painter.drawImage(place, image);
+    return {};
 }
 
 // The workspace's own controller: it answers from the window's current picture.
@@ -209,11 +309,18 @@ struct WorkspaceWindow::Impl
     // A picture was asked for, or the last session was: the first show asks for it no more.
     bool pictureAsked = false;
     bool shown = false;
-    // The opens whose workers have not been joined yet; the last one may be awaited.
-    std::vector<Opening> openings;
-    quint64 lastOpening = 0;
-    // The open whose picture the window waits for; 0 when none.
+    // Reads, decodes, averagings, saves and prints off the GUI thread. Made first and ended
+    // first: no result comes to a window that goes.
+    std::unique_ptr<PictureWork> work = std::make_unique<PictureWork>();
+    // The open whose picture the window waits for (its job); 0 when none.
     quint64 awaited = 0;
+    // Counts the pictures shown, so that a save asked for before another was shown leaves it.
+    quint64 picture = 0;
+    // Saves and prints run one after the other, each with the picture shown when it starts, so
+    // that no two decode a large picture at the same time: the one under way (its job, 0 when
+    // none) and those to come.
+    quint64 output = 0;
+    std::deque<std::function<void()>> outputs;
     Refusal awaitedRefusal = Refusal::Notice;
     // Over the middle of the picture area while the window waits for a picture.
     QVBoxLayout* busyPlace = nullptr;
@@ -222,8 +329,6 @@ struct WorkspaceWindow::Impl
     std::vector<IWorkspaceUser*> users;
     std::shared_ptr<IWorkspaceController> ownController;
     std::shared_ptr<IWorkspaceController> controller;
-    // Qt may end the process by exit() with the window left as it is.
-    std::unique_ptr<StopOnExit> stopOnExit;
 };
 
 WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
@@ -232,9 +337,9 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 {
     SetInnerHandler(m_drawer.get());
     d->ownController = std::make_shared<DocumentController>(*this);
-    d->stopOnExit = std::make_unique<StopOnExit>([this] { StopOpenings(d->openings); });
 
-    d->view = new PictureView(DecodeAgain, this);
+    d->view = new PictureView(DecodeAgain, *d->work, this);
+    d->view->SetWaitChanged([this] { UpdateBusy(); });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -271,9 +376,8 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
 WorkspaceWindow::~WorkspaceWindow()
 {
-    // No worker outlives the window whose events it posts.
-    d->stopOnExit.reset();
-    StopOpenings(d->openings);
+    // Nothing the workers make comes to a window that goes.
+    d->work.reset();
     // Events already forwarded must not reach the handler while it goes.
     SetInnerHandler(nullptr);
 }
@@ -393,66 +497,53 @@ void WorkspaceWindow::StartOpening(const QByteArray& path, Refusal refusal)
 {
     d->pictureAsked = true;
     GiveUpOpening();
-    const quint64 id = ++d->lastOpening;
-    d->awaited = id;
     d->awaitedRefusal = refusal;
     std::shared_ptr<PictureReadAhead::Slot> readAhead = TakePictureReadAhead();
     // A photo read ahead by now shows at once, as the editor starts: its first paint has it.
     if (std::optional<PictureFile> file = TakeDonePictureReadAhead(readAhead, path)) {
-        Opened(id, path, std::move(*file));
+        Opened(path, std::move(*file));
         return;
     }
-    auto abandoned = std::make_shared<std::atomic<bool>>(false);
-    // Room first: a worker started could not be let go of if keeping it failed.
-    d->openings.reserve(d->openings.size() + 1);
-    Opening opening{id, abandoned, {}};
-    try {
-        // The window joins the worker before it goes; the result is posted to it.
-        opening.worker = std::thread([this, id, path, readAhead, abandoned] {
-            PictureFile file = ReadPictureFile(path, readAhead, abandoned.get());
-            QMetaObject::invokeMethod(
-                this, [this, id, path, file = std::move(file)]() mutable { Opened(id, path, std::move(file)); },
-                Qt::QueuedConnection);
-        });
-    } catch (const std::system_error& error) {
-        LOG(WARNING) << "The picture is read on the GUI thread: " << error.what();
-        Opened(id, path, ReadPictureFile(path, readAhead, nullptr));
-        return;
-    }
-    d->openings.push_back(std::move(opening));
+    // The window is used by the result only, on the GUI thread, and the work ends with it.
+    d->awaited = d->work->Start([this, path, readAhead](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+        PictureFile file = ReadPictureFile(path, readAhead, &abandoned);
+        return [this, path, file = std::move(file)]() mutable { Opened(path, std::move(file)); };
+    });
     // What was shown stays, its notice hidden: the indicator takes the middle.
     SetOpenNotice({});
-    auto* busy = new Corvel::CorvelProgressCircular(d->area->viewport());
-    busy->setObjectName(QStringLiteral("openBusyIndicator"));
-    busy->setRange(0, 0);
-    busy->setFixedSize(48, 48);
-    d->busyPlace->addWidget(busy, 0, Qt::AlignCenter);
-    busy->show();
-    busy->raise();
-    d->busy = busy;
+    UpdateBusy();
 }
 
 void WorkspaceWindow::GiveUpOpening()
 {
-    for (Opening& opening : d->openings)
-        opening.abandoned->store(true);
-    d->awaited = 0;
-    delete d->busy;
+    if (d->awaited != 0)
+        d->work->GiveUp(std::exchange(d->awaited, 0));
+    UpdateBusy();
 }
 
-void WorkspaceWindow::Opened(quint64 opening, const QByteArray& path, PictureFile&& file)
+void WorkspaceWindow::UpdateBusy()
 {
-    const auto done = std::find_if(d->openings.begin(), d->openings.end(),
-                                   [opening](const Opening& o) { return o.id == opening; });
-    if (done != d->openings.end()) {
-        // It has posted this, its last deed.
-        done->worker.join();
-        d->openings.erase(done);
-    }
-    if (opening != d->awaited)
+    const bool busy = d->awaited != 0 || d->output != 0 || d->view->WaitsForFull();
+    if (!busy) {
+        delete d->busy;
         return;
+    }
+    if (d->busy)
+        return;
+    auto* ring = new Corvel::CorvelProgressCircular(d->area->viewport());
+    ring->setObjectName(QStringLiteral("openBusyIndicator"));
+    ring->setRange(0, 0);
+    ring->setFixedSize(48, 48);
+    d->busyPlace->addWidget(ring, 0, Qt::AlignCenter);
+    ring->show();
+    ring->raise();
+    d->busy = ring;
+}
+
+void WorkspaceWindow::Opened(const QByteArray& path, PictureFile&& file)
+{
     d->awaited = 0;
-    delete d->busy;
+    UpdateBusy();
     const QString error = file.error;
     if (error.isEmpty())
         ShowPicture(path, std::move(file));
@@ -474,6 +565,7 @@ void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
     layout()->activate();
     d->area->SetFit(true);
     d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format));
+    ++d->picture;
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
     d->pathIsText = Util::NativeNameAsText(path).has_value();
     SetModified(false);
@@ -483,47 +575,93 @@ void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
 
 QString WorkspaceWindow::SaveFile(const QString& path)
 {
+    SaveOrder order;
+    if (QString refused = OrderSave(path, order); !refused.isEmpty())
+        return refused;
+    return SaveEnded(order, Save(order, nullptr));
+}
+
+void WorkspaceWindow::BeginSave(const QString& path)
+{
+    QueueOutput([this, path] {
+        SaveOrder order;
+        if (QString refused = OrderSave(path, order); !refused.isEmpty()) {
+            OutputEnded();
+            ShowError(refused);
+            return;
+        }
+        d->output = d->work->Start([this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+            return [this, order, saved = Save(order, &abandoned)] {
+                OutputEnded();
+                ShowError(SaveEnded(order, saved));
+            };
+        });
+        UpdateBusy();
+    });
+}
+
+QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
+{
     if (!d->view->HasPicture())
         return tr("There is no picture to save.");
-    const QString name = QFileInfo(path).fileName();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!PictureSuffixes().contains(suffix))
-        return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.").arg(name);
-    const QByteArray written = FormatOfSuffix(suffix);
+        return tr("\"%1\" cannot be saved: choose a name ending in .png, .jpg or .jpeg.")
+            .arg(QFileInfo(path).fileName());
+    order.path = path;
+    order.format = FormatOfSuffix(suffix);
     // An unchanged picture in its own format is the file as it was, its quality and metadata
     // kept; the orientation tag of a JPEG still says how to show it.
-    const bool asItWas = !d->modified && written == d->view->Format() && !d->view->Encoded().isEmpty();
-    QByteArray bytes = asItWas ? d->view->Encoded() : QByteArray();
-    if (!asItWas) {
-        QString error;
-        // In the colours its file gives it, so that the new file keeps their profile; the view's
-        // pixels are converted for the screen.
-        const QImage image = d->view->Encoded().isEmpty()
-                                 ? d->view->Full(&error)
-                                 : DecodePicture(d->view->Encoded(), PictureColours::AsStored, &error);
-        if (!image.isNull())
-            bytes = EncodePicture(image, written, error);
-        if (bytes.isNull())
-            return tr("\"%1\" cannot be saved: %2").arg(name, error);
-    }
-    if (const QString error = WritePictureFile(path, bytes); !error.isEmpty())
-        return tr("\"%1\" cannot be saved: %2").arg(name, error);
+    order.asItWas = !d->modified && order.format == d->view->Format() && !d->view->Encoded().isEmpty();
+    order.encoded = d->view->Encoded();
+    if (!order.asItWas && order.encoded.isEmpty())
+        order.held = d->view->FullAtHand();
+    order.source = d->view->Source();
+    order.picture = d->picture;
+    return {};
+}
 
-    // The window shows what was written: the loss of a JPEG, a transparency flattened.
-    if (!asItWas) {
-        QImage image = DecodePicture(bytes);
-        if (!image.isNull()) {
-            const bool keep = KeepsEncoded(bytes.size(), image.size());
-            d->view->SetPicture(std::move(image), keep ? std::move(bytes) : QByteArray(), written);
-        }
+QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& saved)
+{
+    if (!saved.error.isEmpty())
+        return saved.error;
+    // Another picture shows since it was asked for: the file is written, and the window stays
+    // with the picture it shows.
+    if (order.picture != d->picture)
+        return {};
+    if (!saved.written.isNull()) {
+        d->view->SetPicture(saved.written, saved.bytes, order.format);
+        ++d->picture;
     }
-
     const QString previous = d->path;
-    d->path = QFileInfo(path).absoluteFilePath();
+    d->path = QFileInfo(order.path).absoluteFilePath();
     d->pathIsText = true;
     SetModified(false);
     emit saveFileAfter(previous, d->path, false);
     return {};
+}
+
+void WorkspaceWindow::QueueOutput(std::function<void()> start)
+{
+    d->outputs.push_back(std::move(start));
+    if (d->output == 0)
+        OutputEnded();
+}
+
+void WorkspaceWindow::OutputEnded()
+{
+    d->output = 0;
+    if (!d->outputs.empty()) {
+        const std::function<void()> next = std::move(d->outputs.front());
+        d->outputs.pop_front();
+        next();
+    }
+    UpdateBusy();
+}
+
+bool WorkspaceWindow::IsSavingOrPrinting() const
+{
+    return d->output != 0 || !d->outputs.empty();
 }
 
 QString WorkspaceWindow::CurrentFilePath() const
@@ -570,7 +708,7 @@ void WorkspaceWindow::OnSave()
     if (d->path.isEmpty() || !d->pathIsText)
         OnSaveAs();
     else
-        ShowError(SaveFile(d->path));
+        BeginSave(d->path);
 }
 
 void WorkspaceWindow::OnSaveAs()
@@ -579,7 +717,7 @@ void WorkspaceWindow::OnSaveAs()
         return;
     const QString path = AskForPicture(this, QFileDialog::AcceptSave, d->path, d->view->Format());
     if (!path.isEmpty())
-        ShowError(SaveFile(path));
+        BeginSave(path);
 }
 
 void WorkspaceWindow::OnShare()
@@ -593,19 +731,29 @@ void WorkspaceWindow::OnPrintClicked()
 {
     if (!d->view->HasPicture())
         return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString error;
-    const QImage image = d->view->Full(&error);
-    if (image.isNull()) {
-        ShowError(tr("\"%1\" cannot be opened: %2").arg(QFileInfo(d->path).fileName(), error));
-        return;
+    auto printer = std::make_shared<QPrinter>();
+    {
+        // Gone before a worker takes the printer.
+        QPrintDialog dialog(printer.get(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
     }
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    painter.drawImage(PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page), image);
+    const QString name = QFileInfo(d->path).fileName();
+    // The picture shown now is printed, once the saves and prints asked for before are done.
+    QueueOutput([this, printer, name, held = d->view->FullAtHand(), source = d->view->Source()] {
+        d->output = d->work->Start([this, printer, name, held,
+                                    source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+            QString error = Print(*printer, held, *source, abandoned);
+            if (abandoned.load())
+                return {};
+            return [this, name, error] {
+                OutputEnded();
+                if (!error.isEmpty())
+                    ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
+            };
+        });
+        UpdateBusy();
+    });
 }
 
 void WorkspaceWindow::showEvent(QShowEvent* event)

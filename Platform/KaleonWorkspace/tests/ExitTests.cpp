@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -17,18 +18,46 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <thread>
+
+#include <dirent.h>
 
 namespace {
 
 // The process's threads before the case was set up.
 int s_threadsBefore = 0;
+// A file a save under way was to replace, and what it held before; empty when none.
+std::string s_replaced;
+constexpr char kThereBefore[] = "there before";
 
 int Threads()
 {
     return static_cast<int>(
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Whether the file a save was to replace holds what it held, with nothing written beside it.
+bool OldFileWhole()
+{
+    if (s_replaced.empty())
+        return true;
+    std::ifstream file(s_replaced, std::ios::binary);
+    const std::string held((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (held != kThereBefore)
+        return false;
+    // The photo and the old file, and no part of another.
+    const std::string folder = s_replaced.substr(0, s_replaced.rfind('/'));
+    int files = 0;
+    if (DIR* entries = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(entries))
+            files += entry->d_name[0] == '.' && (entry->d_name[1] == '\0' || std::strcmp(entry->d_name, "..") == 0) ? 0 : 1;
+        ::closedir(entries);
+    }
+    return files == 2;
 }
 
 // Registered last, so run by exit() once its thread's objects are gone and before any static
@@ -39,7 +68,7 @@ void NoWorkerLeft()
     // stays longer (its photo takes about a second to decode).
     for (int waited = 0; waited < 250; waited += 5) {
         if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
-            std::_Exit(0);
+            std::_Exit(OldFileWhole() ? 0 : 4);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::_Exit(3);
@@ -100,15 +129,29 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
              window->resize(320, 240);
              window->show();
-             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() ||
-                 QThreadPool::globalInstance()->activeThreadCount() == 0)
+             // The averaging's worker is the one thread more.
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= s_threadsBefore)
+                 std::_Exit(2);
+         }},
+        {"a save under way runs on, or leaves a part of the picture in place of the old file", "PNG", {4000, 3000},
+         [](const QByteArray& photo) {
+             auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
+             const QString replaced = QFileInfo(QFile::decodeName(photo)).dir().filePath(QStringLiteral("old.png"));
+             QFile old(replaced);
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || !old.open(QIODevice::WriteOnly) ||
+                 old.write(kThereBefore) != qint64(std::strlen(kThereBefore)))
+                 std::_Exit(2);
+             old.close();
+             s_replaced = QFile::encodeName(replaced).toStdString();
+             window->BeginSave(replaced);
+             if (!window->IsSavingOrPrinting())
                  std::_Exit(2);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         EXPECT_EXIT(ExitWhile(c.under, c.format, c.size), ::testing::ExitedWithCode(0), "")
-            << "status 3: a worker ran on; 2: the case could not be set up";
+            << "status 3: a worker ran on; 4: the old file was not left whole; 2: the case could not be set up";
     }
 }
 

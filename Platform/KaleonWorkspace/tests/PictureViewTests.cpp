@@ -4,19 +4,28 @@
 
 #include "TestSupport.h"
 
+#include "PictureView_p.h"
+
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -194,6 +203,69 @@ TEST_F(PictureViewTest, ActualSizeShowsOnePicturePixelOnEachPixelOfTheScreen)
         }
         EXPECT_EQ(repeated, 0) << "of " << Extent(shown.size()) << " pixels";
     }
+}
+
+// Decodes as the window does, counting the calls made on the GUI thread and on workers.
+struct CountingDecoder
+{
+    QImage operator()(const QByteArray& encoded, const std::atomic<bool>*, QString*) const
+    {
+        ++(QThread::currentThread() == qApp->thread() ? *onGuiThread : *onWorkers);
+        return QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
+    }
+    std::shared_ptr<std::atomic<int>> onGuiThread = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> onWorkers = std::make_shared<std::atomic<int>>(0);
+};
+
+TEST(PictureViewDecodeTest, APictureIsDecodedAgainOnlyOnWorkersAndOncePerChange)
+{
+    const QImage photo = Noise({1200, 900});
+    QByteArray encoded;
+    {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+    }
+    const CountingDecoder decoder;
+    Kaleon::PictureWork work;
+    Kaleon::PictureView view(decoder, work, nullptr);
+    view.resize(400, 300);
+    view.show();
+    view.SetPicture(QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32), encoded, "jpeg");
+    const auto settled = [&view] {
+        view.repaint();
+        return view.IsFinal();
+    };
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    struct Case
+    {
+        const char* fault;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a resize decodes again on the GUI thread", [&view] { view.resize(300, 200); }},
+        {"actual size decodes again on the GUI thread",
+         [&view] {
+             view.fit = false;
+             view.resize(view.ActualSize());
+         }},
+    };
+    int decodes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // The full-size pixels are let go a second after their last use.
+        QTest::qWait(1300);
+        c.change();
+        view.repaint();
+        EXPECT_EQ(decoder.onGuiThread->load(), 0);
+        ASSERT_TRUE(TestSupport::WaitUntil(settled));
+        EXPECT_EQ(decoder.onWorkers->load(), ++decodes) << "decoded more than once";
+    }
+    view.fit = true;
+    view.resize(400, 300);
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    EXPECT_EQ(decoder.onGuiThread->load() + decoder.onWorkers->load(), decodes)
+        << "fitted again from the full-size pixels shown, not decoded again";
 }
 
 } // namespace

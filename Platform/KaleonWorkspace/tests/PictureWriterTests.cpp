@@ -1,4 +1,5 @@
 #include "DialogAnswer.h"
+#include "TestSupport.h"
 
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -55,6 +56,8 @@ TEST(PictureWriterTest, SaveAsWritesTheChosenFormatUnderItsSuffixAndAsksAboutTha
         {"the question about the completed file missing", "jpg", "2024.05.01", false, "2024.05.01.jpg", "2024.05.01.jpg", "jpeg"},
         {"the question asked about the dotted name typed", "jpg", "Mt. Fuji", false, "Mt. Fuji", "Mt. Fuji.jpg", "jpeg"},
         {"a suffix in capitals completed again", "png", "holiday.JPG", false, nullptr, "holiday.JPG", "jpeg"},
+        {"a space typed after the suffix taken as part of it", "png", "photo.jpg ", false, nullptr, "photo.jpg", "jpeg"},
+        {"white space typed around a name kept in it", "jpg", "  holiday\t", false, nullptr, "holiday.jpg", "jpeg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -92,6 +95,7 @@ TEST(PictureWriterTest, SaveAsWritesTheChosenFormatUnderItsSuffixAndAsksAboutTha
         DialogAnswers answering(std::move(answers));
         window.OnSaveAs();
         EXPECT_EQ(answering.Answered(), asked ? 2 : 1);
+        ASSERT_TRUE(TestSupport::WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
         if (asked) {
             EXPECT_TRUE(question.contains(QString::fromLatin1(c.written))) << question.toStdString();
         }

@@ -17,18 +17,32 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -443,6 +457,7 @@ TEST_F(WorkspaceWindowTest, SaveAsThroughTheDialog)
     DialogAnswers answers({DialogAnswers::Choose(Path("chosen.jpg"))});
     m_window.OnSaveAs();
     EXPECT_EQ(answers.Answered(), 1);
+    ASSERT_TRUE(WaitUntil([this] { return !m_window.IsSavingOrPrinting(); }));
     EXPECT_EQ(QImage(Path("chosen.jpg")).size(), QSize(3, 3));
 }
 
@@ -690,14 +705,21 @@ TEST_F(WorkspaceWindowTest, ShowsAndSavesThePictureAsOpenedAtEverySizeItIsShownA
         // Whatever becomes of the file, the window keeps the picture it opened.
         ASSERT_TRUE(QFile::remove(c.path));
 
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background)));
+        // Once the pixels for the view's size are made, off the GUI thread.
+        const auto showsAsDrawn = [&](bool fit) {
+            ::testing::AssertionResult same = ::testing::AssertionSuccess();
+            WaitUntil([&] { return bool(same = SameBut1(shown(), Drawn(picture, view->size(), fit, background))); });
+            return same;
+        };
+        EXPECT_TRUE(showsAsDrawn(true));
         window.resize(220, 300);
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "after a resize";
+        EXPECT_TRUE(showsAsDrawn(true)) << "after a resize";
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
-        EXPECT_EQ(shown(), Drawn(picture, view->size(), false, background)) << "at actual size";
+        EXPECT_TRUE(WaitUntil([&] { return shown() == Drawn(picture, view->size(), false, background); }))
+            << "at actual size";
         window.ScaleImageToFitNoIncrease();
-        EXPECT_TRUE(SameBut1(shown(), Drawn(picture, view->size(), true, background))) << "fit again";
+        EXPECT_TRUE(showsAsDrawn(true)) << "fit again";
 
         const QString saved = Path("saved.png");
         ASSERT_EQ(window.SaveFile(saved), QString());
@@ -1016,6 +1038,194 @@ TEST_F(WorkspaceWindowTest, TheTemporaryFolderChangeCompletesAtOnce)
     std::optional<bool> result;
     m_window.ChangeTempDir(Path("a"), Path("b"), [&result](bool ok) { result = ok; });
     EXPECT_EQ(result, true);
+}
+
+
+// A named pipe in folder: a read of it waits for a writer, as one of a file system that does not
+// answer does, and then gets what the test writes.
+QByteArray Pipe(const QTemporaryDir& folder, const char* name)
+{
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QString::fromLatin1(name)));
+    EXPECT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    return pipe;
+}
+
+// Lets a read of the pipe that still waits end.
+void EndPipe(const QByteArray& pipe)
+{
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+}
+
+// The process's threads, by their ids.
+std::set<QString> Threads()
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {tasks.begin(), tasks.end()};
+}
+
+// A photo whose decoding takes long, made once for the test program: fine detail everywhere.
+QString SlowPhoto()
+{
+    static const QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("slow.jpg"));
+        EXPECT_TRUE(Pattern(6000, 4000, false).save(file, "JPEG", 95));
+        return file;
+    }();
+    return path;
+}
+
+TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
+{
+    const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
+    const QByteArray slow = QFile::encodeName(SlowPhoto());
+    // How long the photo takes to be read whole, here and now.
+    QElapsedTimer timer;
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        timer.start();
+        window.BeginOpen(slow);
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.IsOpening(); }, kPhotoBoundMs));
+    }
+    const qint64 whole = timer.elapsed();
+    struct Case
+    {
+        const char* fault;
+        std::function<void(Kaleon::WorkspaceWindow&)> giveUp;
+    };
+    const Case cases[] = {
+        {"an open given up by another reads on",
+         [&small](Kaleon::WorkspaceWindow& window) { window.BeginOpen(QFile::encodeName(small)); }},
+        {"an open given up by a photo opened at once reads on",
+         [&small](Kaleon::WorkspaceWindow& window) { EXPECT_EQ(window.OpenFile(small), QString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        TestSupport::OpenWatch watch(slow);
+        const std::set<QString> before = Threads();
+        window.BeginOpen(slow);
+        ASSERT_TRUE(watch.WaitForOpens(1));
+        std::set<QString> reading;
+        const std::set<QString> now = Threads();
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                            std::inserter(reading, reading.end()));
+        ASSERT_FALSE(reading.empty());
+        timer.start();
+        c.giveUp(window);
+        const auto gone = [&reading] {
+            const std::set<QString> now = Threads();
+            return std::none_of(reading.begin(), reading.end(),
+                                [&now](const QString& thread) { return now.count(thread) != 0; });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(gone, kPhotoBoundMs));
+        EXPECT_LT(timer.elapsed() * 3, whole) << "its worker took " << timer.elapsed() << " ms to end, a whole read "
+                                               << whole << " ms";
+        EXPECT_EQ(window.ImageSize(), QSize(6, 4));
+    }
+}
+
+TEST_F(WorkspaceWindowTest, TheWindowsEndDoesNotWaitForAReadThatDoesNotReturn)
+{
+    const QByteArray pipe = Pipe(m_folder, "stalled.jpg");
+    auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
+    window->BeginOpen(pipe);
+    // Long enough for the worker to be in open(), which waits for a writer.
+    QTest::qWait(300);
+    // Should the end wait for the read, the read ends here, so that the test fails and does not hang.
+    std::promise<void> ended;
+    std::thread unblock([pipe, over = ended.get_future()] {
+        over.wait_for(std::chrono::seconds(8));
+        EndPipe(pipe);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    window.reset();
+    const qint64 took = timer.elapsed();
+    ended.set_value();
+    unblock.join();
+    EXPECT_LT(took, 4000) << "the end waited for the read that does not return";
+}
+
+TEST_F(WorkspaceWindowTest, SaveAsReturnsToTheEventLoopBeforeThePhotoIsWritten)
+{
+    m_window.resize(320, 240);
+    m_window.show();
+    ASSERT_EQ(m_window.OpenFile(LargePhoto()), QString());
+    const QString copy = Path("copy.png");
+    std::optional<bool> writtenMeanwhile;
+    DialogAnswers answers({[&](QDialog& dialog) {
+        // Runs once the dialog is gone and the window takes events again.
+        QMetaObject::invokeMethod(
+            &m_window, [&] { writtenMeanwhile = QFile::exists(copy); }, Qt::QueuedConnection);
+        DialogAnswers::Choose(copy)(dialog);
+    }});
+    m_window.OnSaveAs();
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_TRUE(m_window.IsSavingOrPrinting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writtenMeanwhile.has_value(); }, kPhotoBoundMs));
+    EXPECT_FALSE(*writtenMeanwhile) << "the window waited for the photo to be encoded";
+    const auto* busy = m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
+    EXPECT_TRUE(busy != nullptr && busy->isVisible()) << "nothing says that the photo is being saved";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window.IsSavingOrPrinting(); }, kPhotoBoundMs));
+    EXPECT_EQ(QImage(copy).size(), QSize(4000, 3000));
+    EXPECT_EQ(m_window.CurrentFilePath(), copy);
+    EXPECT_EQ(m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it is written";
+}
+
+TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
+{
+    const QString target = Write("old.png", "there before");
+    const TestSupport::LogCapture log;
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        ASSERT_EQ(window.OpenFile(LargePhoto()), QString());
+        // From the event loop, not from the answerer's timer, which the question would wait for.
+        DialogAnswers answers({[&target](QDialog& dialog) {
+                                   QTimer::singleShot(0, &dialog, [&target, &dialog] { DialogAnswers::Choose(target)(dialog); });
+                               },
+                               DialogAnswers::Press(QMessageBox::Yes)});
+        window.OnSaveAs();
+        ASSERT_EQ(answers.Answered(), 2);
+        EXPECT_TRUE(window.IsSavingOrPrinting());
+    }
+    EXPECT_EQ(Contents(target), QByteArray("there before"));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
+        << "a part of the picture was left";
+    const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
+    EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
+                             [](const std::string& line) { return line.find("left to end alone") != std::string::npos; }))
+        << "the save was not given up: " << ::testing::PrintToString(warnings);
+}
+
+TEST_F(WorkspaceWindowTest, PrintRendersThePageOnAWorker)
+{
+    m_window.resize(320, 240);
+    m_window.show();
+    ASSERT_EQ(m_window.OpenFile(SlowPhoto()), QString());
+    // Past the moment after their last use: the full-size pixels are decoded again to print.
+    QTest::qWait(1500);
+    const QString pdf = Path("printed.pdf");
+    std::optional<bool> printingMeanwhile;
+    DialogAnswers answers({[&](QDialog& dialog) {
+        QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+        // Runs once the dialog is gone and the window takes events again.
+        QMetaObject::invokeMethod(
+            &m_window, [&] { printingMeanwhile = m_window.IsSavingOrPrinting(); }, Qt::QueuedConnection);
+        dialog.accept();
+        // After the dialog's own settings, which name no file without a printer to choose.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }});
+    m_window.OnPrintClicked();
+    EXPECT_EQ(answers.Answered(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printingMeanwhile.has_value(); }, kPhotoBoundMs));
+    EXPECT_TRUE(*printingMeanwhile) << "the window waited for the page to be rendered";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window.IsSavingOrPrinting(); }, kPhotoBoundMs));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000) << "nothing printed";
 }
 
 } // namespace

@@ -19,6 +19,18 @@
         <source>There is no photo to print: open one first.</source>
         <translation>Es gibt kein Foto zum Drucken: Öffnen Sie zuerst eines.</translation>
     </message>
+    <message>
+        <source>The photo is still being opened: save it once it shows.</source>
+        <translation>Das Foto wird noch geöffnet: Speichern Sie es, sobald es angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>The photo is still being opened: its information shows once it is open.</source>
+        <translation>Das Foto wird noch geöffnet: Seine Informationen werden angezeigt, sobald es geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>The photo is still being opened: print it once it shows.</source>
+        <translation>Das Foto wird noch geöffnet: Drucken Sie es, sobald es angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

@@ -19,6 +19,18 @@
         <source>There is no photo to print: open one first.</source>
         <translation>There is no photo to print: open one first.</translation>
     </message>
+    <message>
+        <source>The photo is still being opened: save it once it shows.</source>
+        <translation>The photo is still being opened: save it once it shows.</translation>
+    </message>
+    <message>
+        <source>The photo is still being opened: its information shows once it is open.</source>
+        <translation>The photo is still being opened: its information shows once it is open.</translation>
+    </message>
+    <message>
+        <source>The photo is still being opened: print it once it shows.</source>
+        <translation>The photo is still being opened: print it once it shows.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

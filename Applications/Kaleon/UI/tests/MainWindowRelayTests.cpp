@@ -15,7 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,17 +110,42 @@ TEST_F(MainWindowRelayTest, ASaveRequestOnTheBusTakesTheSaveAsPath)
     EXPECT_EQ(m_controller->statistics.events, std::vector<std::string>{"saveClick"});
 }
 
-TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNone)
+TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNoneOrThatItIsStillBeingOpened)
 {
     AttachController();
-    for (const char* name : {"actionSave_as", "actionPrint", "actionFile_information"}) {
-        SCOPED_TRACE(name);
-        QString text;
-        DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &text)});
-        Action(name)->trigger();
-        EXPECT_EQ(answers.Answered(), 1);
-        EXPECT_TRUE(text.contains("no photo")) << text.toStdString();
+    // A pipe that no one writes: the window's read of it waits until the test ends it.
+    QTemporaryDir folder;
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("photo.jpg")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    struct Case
+    {
+        const char* fault;
+        bool opening;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no word that a photo is needed", false, "no photo"},
+        {"a photo being read said to be missing", true, "still being opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.opening)
+            Workspace().BeginOpen(pipe);
+        ASSERT_EQ(Workspace().IsOpening(), c.opening);
+        for (const char* name : {"actionSave_as", "actionPrint", "actionFile_information"}) {
+            SCOPED_TRACE(name);
+            QString text;
+            DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &text)});
+            Action(name)->trigger();
+            EXPECT_EQ(answers.Answered(), 1);
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        }
     }
+    // The read ends at the pipe's end.
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(writer, 0);
+    ::close(writer);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Workspace().IsOpening(); }, 10000));
     EXPECT_TRUE(m_controller->statistics.events.empty()) << "nothing was saved";
 }
 

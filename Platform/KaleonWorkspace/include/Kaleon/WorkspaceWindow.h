@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Proc {
 class ICoreFactories;
@@ -18,6 +18,8 @@ class ICoreFactories;
 namespace Kaleon {
 
 struct PictureFile;
+struct SaveOrder;
+struct SaveOutcome;
 
 // The editing area: shows one PNG or JPEG picture, upright as a camera's orientation tag says,
 // scaled to fit or, scrolled, at its own size, says its size in pixels, and writes it again under
@@ -69,8 +71,17 @@ public:
     // picture saved in the format of its content is written as the file's own bytes; any other is
     // encoded anew in the colours its file gives it, with their profile, a JPEG at high quality
     // and with transparent parts flattened onto white. The format is that of path's suffix. The
-    // window then shows what was written.
+    // window then shows what was written. Encodes on the calling thread, for callers that need
+    // the file at once; Save and Save As save on a worker.
     QString SaveFile(const QString& path);
+    // As SaveFile, on a worker once the saves and prints asked for before are done: returns at
+    // once, and the window, which goes on painting and answering, shows a busy indicator until
+    // the file is written; a box tells a failure. Should another picture show meanwhile, the file
+    // is written and the window stays with that picture. The window's end gives the save up,
+    // leaving any file there as it was.
+    void BeginSave(const QString& path);
+    // Whether a save or a print is under way or waits for its turn.
+    bool IsSavingOrPrinting() const;
 
     QString CurrentFilePath() const override;
     QSize ImageSize() const override;
@@ -85,7 +96,8 @@ public slots:
     void OnSave();
     void OnSaveAs();
     void OnShare();
-    // Runs the print dialog; returns when it is closed.
+    // Runs the print dialog; returns when it is closed. The picture shown then is printed on a
+    // worker, once the saves and prints asked for before are done.
     void OnPrintClicked();
 
 signals:
@@ -116,8 +128,20 @@ private:
     void StartOpening(const QByteArray& path, Refusal refusal);
     // Gives up the opens under way: their pictures are no longer wanted.
     void GiveUpOpening();
-    // What the worker of the opening-th open read.
-    void Opened(quint64 opening, const QByteArray& path, PictureFile&& file);
+    // What the open awaited read.
+    void Opened(const QByteArray& path, PictureFile&& file);
+    // Shows the busy indicator while the window waits for a picture, a save or a print, or for
+    // the pixels to show at actual size.
+    void UpdateBusy();
+    // Fills order to save the picture shown to path; else returns why it cannot be.
+    QString OrderSave(const QString& path, SaveOrder& order) const;
+    // Takes what a save did in; returns why it failed.
+    QString SaveEnded(const SaveOrder& order, const SaveOutcome& saved);
+    // Runs start once the saves and prints asked for before are done; start sets the output
+    // under way, or calls OutputEnded.
+    void QueueOutput(std::function<void()> start);
+    // The save or print under way ended: the next one starts.
+    void OutputEnded();
     // Shows the picture read from path.
     void ShowPicture(const QByteArray& path, PictureFile&& file);
     // The notice in the middle of the picture area: why no picture shows; empty hides it.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "KaleonWorkspaceExport.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Kaleon {
+
+class StopOnExit;
+
+// The workspace window's work off the GUI thread (reads, decodes, averagings, saves, prints), each
+// job on a worker of its own. A job's result comes back as a call on the GUI thread, unless the job
+// was given up meanwhile or the work has ended. The end (End(), the destructor, or exit() on the GUI
+// thread through StopOnExit) gives every job up and waits for the workers at most endBound: one
+// still blocked then, as in a file system that does not answer, is left to end alone. It then
+// touches nothing that is gone, as a job holds only values and state it shares, and posts nothing.
+// Make, use and end on the GUI thread.
+class KALEON_WORKSPACE_EXPORT PictureWork
+{
+public:
+    // Runs on the GUI thread once its job is done.
+    using Done = std::function<void()>;
+    // Runs on a worker. Once abandoned becomes true the job is given up: it should stop at its next
+    // piece of work, and what it returns is dropped. It must hold only values and shared state, as
+    // it may run on after its owner's end.
+    using Job = std::function<Done(const std::atomic<bool>& abandoned)>;
+
+    explicit PictureWork(std::chrono::milliseconds endBound = std::chrono::seconds(2));
+    // Ends the work.
+    ~PictureWork();
+    PictureWork(const PictureWork&) = delete;
+    PictureWork& operator=(const PictureWork&) = delete;
+
+    // Starts job on a worker; returns its number, never 0. Should no thread start, the job runs at
+    // once, and its result still comes later from the event loop.
+    quint64 Start(Job job);
+    // The job is told to stop, and its result never comes. Unknown numbers are ignored.
+    void GiveUp(quint64 job);
+    // Whether the job's result is still to come.
+    bool IsRunning(quint64 job) const;
+    // The workers not yet ended, given up or not.
+    int Workers() const;
+    // Gives every job up and waits for their workers, at most the end bound; no result comes
+    // after. Later jobs are given up at once.
+    void End();
+
+private:
+    struct Task;
+    struct Link;
+
+    // Any thread: posts what the job made to the GUI thread.
+    static void Post(const std::shared_ptr<Link>& link, const std::shared_ptr<Task>& task, Done&& done);
+    void Finished(const std::shared_ptr<Task>& task);
+
+    const std::chrono::milliseconds m_endBound;
+    std::shared_ptr<Link> m_link;
+    std::vector<std::shared_ptr<Task>> m_tasks;
+    quint64 m_last = 0;
+    bool m_ended = false;
+    std::unique_ptr<StopOnExit> m_stopOnExit;
+};
+
+} // namespace Kaleon
