@@ -647,6 +647,9 @@ TEST_F(DownloadEngineDeathTest, ExitFromTheStartingThreadAbortsAndJoinsTheEngine
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             // Made after the statics the engine uses, so it runs while they are still there.
             std::atexit([] {
+                // A QThread waited for has yet to leave the system's list of the process's threads.
+                for (int waited = 0; waited < 2000 && ThreadNamed("ResourceDownloads"); waited += 5)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 if (ThreadNamed("ResourceDownloads")) {
                     std::fputs("the engine's thread ran on while the process ended\n", stderr);
                     std::_Exit(2);

@@ -10,6 +10,7 @@
 #include "PictureFile_p.h"
 #include "Tarsel/Exception.h"
 #include "TestSupport.h"
+#include "TestSupport/HeldFile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -129,6 +131,23 @@ TEST_F(FileRefusalTest, AFifoOrAFolderNamedAsThePhotoIsRefusedWithoutWaitingOnEv
                       kNoPicture.arg(QStringLiteral("album.png")).toStdString());
             ASSERT_TRUE(QDir().rmdir(path));
         }
+    }
+}
+
+TEST_F(FileRefusalTest, APhotoWhoseOpenWaitsForAnotherProgramsLeaseIsReadOnceItLetsGoOnEveryRoute)
+{
+    // A file server's lease makes an open that must not wait fail at once: the photo is read all the
+    // same, once the lease is let go.
+    for (const Route& route : kRoutes) {
+        SCOPED_TRACE(route.name);
+        const QString path = Make(QStringLiteral("leased.jpg"));
+        TestSupport::HeldFile held(QFile::encodeName(path));
+        std::thread letGo([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.Release();
+        });
+        EXPECT_EQ(route.refusal(*this, path).toStdString(), "");
+        letGo.join();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DialogAnswer.h"
 #include "OpenWatch.h"
+#include "TestSupport/HeldFile.h"
 #include "TestSupport.h"
 
 #include "Kaleon/IWorkspaceController.h"
@@ -1041,23 +1042,6 @@ TEST_F(WorkspaceWindowTest, TheTemporaryFolderChangeCompletesAtOnce)
 }
 
 
-// A named pipe in folder: a read of it waits for a writer, as one of a file system that does not
-// answer does, and then gets what the test writes.
-QByteArray Pipe(const QTemporaryDir& folder, const char* name)
-{
-    const QByteArray pipe = QFile::encodeName(folder.filePath(QString::fromLatin1(name)));
-    EXPECT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    return pipe;
-}
-
-// Lets a read of the pipe that still waits end.
-void EndPipe(const QByteArray& pipe)
-{
-    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0)
-        ::close(writer);
-}
-
 // The process's threads, by their ids.
 std::set<QString> Threads()
 {
@@ -1129,16 +1113,22 @@ TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
 
 TEST_F(WorkspaceWindowTest, TheWindowsEndDoesNotWaitForAReadThatDoesNotReturn)
 {
-    const QByteArray pipe = Pipe(m_folder, "stalled.jpg");
+    // A photo whose open waits, as on a file system that does not answer.
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    const QString path = Path(QStringLiteral("stalled.png"));
+    ASSERT_TRUE(photo.save(path));
+    const QByteArray stalled = QFile::encodeName(path);
+    TestSupport::HeldFile held(stalled);
     auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
-    window->BeginOpen(pipe);
-    // Long enough for the worker to be in open(), which waits for a writer.
+    window->BeginOpen(stalled);
+    // Long enough for the worker to be in open().
     QTest::qWait(300);
-    // Should the end wait for the read, the read ends here, so that the test fails and does not hang.
+    // Should the end wait for the read, the read goes on here, so that the test fails and does not hang.
     std::promise<void> ended;
-    std::thread unblock([pipe, over = ended.get_future()] {
+    std::thread unblock([&held, over = ended.get_future()] {
         over.wait_for(std::chrono::seconds(8));
-        EndPipe(pipe);
+        held.Release();
     });
     QElapsedTimer timer;
     timer.start();

@@ -28,7 +28,11 @@ OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native)
         return OpenOutcome::NotRegular;
     // The name may have come to stand for something else since: the open must not wait, and the
     // descriptor tells what was opened.
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A lease another program holds on the file (a file server's) is being broken: its holder has
+    // the system's lease-break time to let go, which a plain open waits for.
+    if (descriptor < 0 && errno == EWOULDBLOCK)
+        descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return OpenOutcome::Failed;
     const auto fail = [descriptor](OpenOutcome outcome) {

@@ -6,6 +6,7 @@
 #include "Kaleon/IObjectsConnectorID.h"
 #include "Kaleon/PropertyConstants.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "TestSupport/HeldFile.h"
 #include "Util/ObjectsConnector.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -113,10 +110,14 @@ TEST_F(MainWindowRelayTest, ASaveRequestOnTheBusTakesTheSaveAsPath)
 TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNoneOrThatItIsStillBeingOpened)
 {
     AttachController();
-    // A pipe that no one writes: the window's read of it waits until the test ends it.
+    // A photo whose open waits until the test lets it go on.
     QTemporaryDir folder;
-    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("photo.jpg")));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    ASSERT_TRUE(photo.save(path));
+    const QByteArray held = QFile::encodeName(path);
+    TestSupport::HeldFile opens(held);
     struct Case
     {
         const char* fault;
@@ -130,7 +131,7 @@ TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNoneOrThatItI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         if (c.opening)
-            Workspace().BeginOpen(pipe);
+            Workspace().BeginOpen(held);
         ASSERT_EQ(Workspace().IsOpening(), c.opening);
         for (const char* name : {"actionSave_as", "actionPrint", "actionFile_information"}) {
             SCOPED_TRACE(name);
@@ -141,10 +142,7 @@ TEST_F(MainWindowRelayTest, ThePhotoCommandsWithoutAPhotoSayThereIsNoneOrThatItI
             EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
         }
     }
-    // The read ends at the pipe's end.
-    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-    EXPECT_GE(writer, 0);
-    ::close(writer);
+    opens.Release();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Workspace().IsOpening(); }, 10000));
     EXPECT_TRUE(m_controller->statistics.events.empty()) << "nothing was saved";
 }

@@ -55,16 +55,17 @@ private:
     QString m_display;
 };
 
-// The build's leak suppressions (KALEON_LSAN_SUPPRESSIONS) and one more, written as file:
+// The build's leak suppressions (KALEON_LSAN_SUPPRESSIONS) and two more, written as file:
 // on a lost connection Qt ends the process by exit() without the application's end, and part of
 // fontconfig's configuration, which only the platform's font database frees, then shows as a
-// leak. The file's name, or empty when it cannot be written.
+// leak; so does what Mesa's GLX keeps for the OpenGL probe's display when the probe gives up on
+// it broken. The file's name, or empty when it cannot be written.
 inline QString LostConnectionSuppressions(const QString& file)
 {
     QFile shared(QStringLiteral(KALEON_LSAN_SUPPRESSIONS));
     QFile own(file);
     if (!shared.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly) ||
-        own.write(shared.readAll() + "\nleak:libfontconfig.so\n") < 0)
+        own.write(shared.readAll() + "\nleak:libfontconfig.so\nleak:libGLX_mesa.so\n") < 0)
         return {};
     return own.fileName();
 }
