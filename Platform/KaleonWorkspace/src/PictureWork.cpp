@@ -42,6 +42,18 @@ struct PictureWork::Task
         return ended;
     }
 
+    // Joined once it has ended, so that no thread of the work runs on into exit() (a thread's own
+    // end still runs Qt's and the C library's thread-local cleanup); left alone when it is blocked.
+    void Let(bool join)
+    {
+        if (!worker.joinable())
+            return;
+        if (join)
+            worker.join();
+        else
+            worker.detach();
+    }
+
     const quint64 id;
     std::atomic<bool> abandoned{false};
     // GUI thread only: its result came.
@@ -49,6 +61,8 @@ struct PictureWork::Task
     std::mutex mutex;
     std::condition_variable endedChanged;
     bool ended = false;
+    // GUI thread only; not joinable when the job ran on the GUI thread.
+    std::thread worker;
 };
 
 // What a worker shares with the work to post its result: the receiver, until the end.
@@ -81,7 +95,10 @@ quint64 PictureWork::Start(Job job)
     // Those whose results came, or that were given up, are kept only until their workers end.
     m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(),
                                  [](const std::shared_ptr<Task>& task) {
-                                     return (task->delivered || task->abandoned.load()) && task->Ended();
+                                     if (!task->abandoned.load() || !task->Ended())
+                                         return false;
+                                     task->Let(true);
+                                     return true;
                                  }),
                   m_tasks.end());
     auto task = std::make_shared<Task>(id);
@@ -95,7 +112,7 @@ quint64 PictureWork::Start(Job job)
         task->WorkerEnded();
     };
     try {
-        std::thread(run).detach();
+        task->worker = std::thread(run);
     } catch (const std::system_error& error) {
         LOG(WARNING) << "Picture work runs on the GUI thread: " << error.what();
         run();
@@ -125,6 +142,8 @@ void PictureWork::Post(const std::shared_ptr<Link>& link, const std::shared_ptr<
 
 void PictureWork::Finished(const std::shared_ptr<Task>& task)
 {
+    // It has posted this, its last deed but telling that it ended.
+    task->Let(true);
     m_tasks.erase(std::remove(m_tasks.begin(), m_tasks.end(), task), m_tasks.end());
 }
 
@@ -165,8 +184,11 @@ void PictureWork::End()
     delete receiver;
     const auto deadline = std::chrono::steady_clock::now() + m_endBound;
     int left = 0;
-    for (const std::shared_ptr<Task>& task : m_tasks)
-        left += task->WaitForWorker(deadline) ? 0 : 1;
+    for (const std::shared_ptr<Task>& task : m_tasks) {
+        const bool ended = task->WaitForWorker(deadline);
+        task->Let(ended);
+        left += ended ? 0 : 1;
+    }
     if (left > 0)
         LOG(WARNING) << left << " picture worker(s) did not stop in time and are left to end alone";
     m_tasks.clear();
