@@ -1,6 +1,8 @@
 #include "PictureWriter_p.h"
 
 #include "Kaleon/WorkspaceWindow.h"
+#include "PictureReader_p.h"
+#include "PictureView_p.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -10,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace Kaleon {
 
@@ -102,6 +105,22 @@ private:
 // The most written at once, between two looks at whether the write was given up.
 constexpr qint64 WRITE_PIECE = qint64(4) << 20;
 
+// The picture that encoded holds, as DecodePicture reads it, but given up (null, no error) once
+// abandoned (when given) becomes true. Any thread.
+QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const std::atomic<bool>* abandoned,
+                     QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    PictureReader reader(&buffer);
+    reader.setKeepsColourSpace(colours == PictureColours::AsStored);
+    reader.setAbandoned(abandoned);
+    QImage image = reader.read();
+    if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
+        *error = ReadFailure(reader.error());
+    return image;
+}
+
 } // namespace
 
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
@@ -147,6 +166,50 @@ QString WritePictureFile(const QString& path, const QByteArray& bytes, const std
     if (!file.commit())
         return SaveFailure(file.error(), path);
     return {};
+}
+
+QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)
+{
+    return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
+}
+
+SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned)
+{
+    const QString name = QFileInfo(order.path).fileName();
+    const auto failed = [&name](const QString& error) {
+        return SaveOutcome{WorkspaceWindow::tr("\"%1\" cannot be saved: %2").arg(name, error), {}, {}};
+    };
+    QByteArray bytes = order.asItWas ? order.encoded : QByteArray();
+    if (!order.asItWas) {
+        QString error;
+        {
+            // In the colours its file gives it, so that the new file keeps their profile; the
+            // view's pixels are converted for the screen.
+            QImage image = order.held;
+            if (!order.encoded.isEmpty()) {
+                image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error);
+            } else if (image.isNull()) {
+                if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
+                    image = *full;
+            }
+            if (!image.isNull())
+                bytes = EncodePicture(image, order.format, error, abandoned);
+        }
+        if (abandoned != nullptr && abandoned->load())
+            return {};
+        if (bytes.isNull())
+            return failed(error);
+    }
+    if (const QString error = WritePictureFile(order.path, bytes, abandoned); !error.isEmpty())
+        return failed(error);
+    SaveOutcome saved;
+    // The window shows what was written: the loss of a JPEG, a transparency flattened.
+    if (!order.asItWas) {
+        saved.written = DecodeAgain(bytes, abandoned, nullptr);
+        if (KeepsEncoded(bytes.size(), saved.written.size()))
+            saved.bytes = std::move(bytes);
+    }
+    return saved;
 }
 
 } // namespace Kaleon

@@ -4,7 +4,9 @@
 #include "Kaleon/IWorkspaceUser.h"
 #include "CorvelProgressCircular.h"
 #include "LastSession_p.h"
+#include "PictureFileDialog_p.h"
 #include "PictureFile_p.h"
+#include "PicturePrint_p.h"
 #include "PictureReadAhead_p.h"
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
@@ -14,13 +16,10 @@
 #include "Util/NativeFileName.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,217 +36,6 @@
 namespace Kaleon {
 
 namespace {
-
-// The rectangle a picture of size takes, centred in area.
-QRect PlaceImage(const QSize& size, const QRect& area)
-{
-    QRect rect(QPoint(0, 0), size);
-    rect.moveCenter(area.center());
-    return rect;
-}
-
-// The picture that encoded holds, as DecodePicture reads it, but given up (null, no error) once
-// abandoned (when given) becomes true. Any thread.
-QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const std::atomic<bool>* abandoned,
-                     QString* error)
-{
-    QBuffer buffer;
-    buffer.setData(encoded);
-    PictureReader reader(&buffer);
-    reader.setKeepsColourSpace(colours == PictureColours::AsStored);
-    reader.setAbandoned(abandoned);
-    QImage image = reader.read();
-    if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
-        *error = ReadFailure(reader.error());
-    return image;
-}
-
-// The picture decoded again, for the screen, from the bytes it was read from.
-QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)
-{
-    return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
-}
-
-// path as the name of a picture file: one whose suffix is not a picture's ("2024.05.01",
-// "Mt. Fuji", "scan.gif") gets suffix, after the dot it ends in if it ends in one ("photo.").
-QString WithPictureSuffix(const QString& path, const QString& suffix)
-{
-    if (PictureSuffixes().contains(QFileInfo(path).suffix().toLower()))
-        return path;
-    return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
-}
-
-// The dialog that picks a picture file. To save, the suffix of the filter chosen completes every
-// name without a picture suffix, not only those without a dot, once the white space typed around
-// it is taken off, before it asks whether to replace a file: it asks about the file that will be
-// written. (The dialog's own default suffix would complete a name before it is trimmed.)
-class PictureFileDialog : public QFileDialog
-{
-public:
-    using QFileDialog::QFileDialog;
-
-    // The file to write, once a Save As dialog is accepted.
-    QString Chosen() const { return m_chosen; }
-    void SetSuffix(const QString& suffix) { m_suffix = suffix; }
-
-    void accept() override
-    {
-        const QStringList files = selectedFiles();
-        // A folder is opened, and the dialog's own checks refuse what else it cannot take.
-        if (acceptMode() != AcceptSave || files.size() != 1 || QFileInfo(files.constFirst()).isDir() ||
-            QFileInfo(files.constFirst()).fileName().trimmed().isEmpty()) {
-            QFileDialog::accept();
-            return;
-        }
-        // White space typed around the name is no part of it: "photo.jpg " is a JPEG.
-        const QFileInfo typed(files.constFirst());
-        const QString name = QDir(typed.path()).filePath(typed.fileName().trimmed());
-        const QString path = WithPictureSuffix(name, m_suffix);
-        const QFileInfo file(path);
-        if (file.exists()) {
-            Util::AlertBox box(Util::AlertBox::Question, windowTitle(),
-                               WorkspaceWindow::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
-                               QMessageBox::Yes | QMessageBox::No, this);
-            box.setDefaultButton(QMessageBox::No);
-            if (box.Exec() != QMessageBox::Yes)
-                return;
-        }
-        m_chosen = path;
-        QFileDialog::accept();
-    }
-
-private:
-    QString m_chosen;
-    QString m_suffix;
-};
-
-// The picture file the user picks, or an empty path when the dialog is cancelled. To save, the
-// filter of format (the picture's own, "png" or "jpeg") is chosen at first, and a name without a
-// picture suffix gets that of the filter chosen.
-QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QByteArray& format = {})
-{
-    const bool save = mode == QFileDialog::AcceptSave;
-    PictureFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (save) {
-        // The dialog asks itself, about the name completed.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        const QString png = WorkspaceWindow::tr("PNG pictures (*.png)");
-        const QString jpeg = WorkspaceWindow::tr("JPEG pictures (*.jpg *.jpeg)");
-        dialog.setNameFilters({png, jpeg});
-        const auto suffixOf = [jpeg](const QString& filter) {
-            return filter == jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
-        };
-        const QString first = format == "jpeg" ? jpeg : png;
-        dialog.selectNameFilter(first);
-        dialog.SetSuffix(suffixOf(first));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixOf](const QString& filter) { dialog.SetSuffix(suffixOf(filter)); });
-    } else {
-        dialog.setNameFilter(WorkspaceWindow::tr("Pictures (*.png *.jpg *.jpeg)"));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return save ? dialog.Chosen() : dialog.selectedFiles().constFirst();
-}
-
-} // namespace
-
-// A save as it was asked for: the picture shown then and where it goes.
-struct SaveOrder
-{
-    QString path;
-    // The format written: "png" or "jpeg".
-    QByteArray format;
-    // Written as the file's own bytes, which encoded holds.
-    bool asItWas = false;
-    QByteArray encoded;
-    // The full-size pixels at hand, and where to get them else.
-    QImage held;
-    std::shared_ptr<PictureSource> source;
-    // The picture shown when it was asked for.
-    quint64 picture = 0;
-};
-
-// What a save did: why it failed, or the picture written, to be shown (null when the file was
-// written as it was).
-struct SaveOutcome
-{
-    QString error;
-    QImage written;
-    // The bytes written, when they are kept in place of the pixels.
-    QByteArray bytes;
-};
-
-// Writes the picture; any thread. Once abandoned (when given) becomes true it stops, leaving any
-// file there as it was, and what it returns is of no meaning.
-SaveOutcome Save(const SaveOrder& order, const std::atomic<bool>* abandoned)
-{
-    const QString name = QFileInfo(order.path).fileName();
-    const auto failed = [&name](const QString& error) {
-        return SaveOutcome{WorkspaceWindow::tr("\"%1\" cannot be saved: %2").arg(name, error), {}, {}};
-    };
-    QByteArray bytes = order.asItWas ? order.encoded : QByteArray();
-    if (!order.asItWas) {
-        QString error;
-        {
-            // In the colours its file gives it, so that the new file keeps their profile; the
-            // view's pixels are converted for the screen.
-            QImage image = order.held;
-            if (!order.encoded.isEmpty()) {
-                image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error);
-            } else if (image.isNull()) {
-                if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
-                    image = *full;
-            }
-            if (!image.isNull())
-                bytes = EncodePicture(image, order.format, error, abandoned);
-        }
-        if (abandoned != nullptr && abandoned->load())
-            return {};
-        if (bytes.isNull())
-            return failed(error);
-    }
-    if (const QString error = WritePictureFile(order.path, bytes, abandoned); !error.isEmpty())
-        return failed(error);
-    SaveOutcome saved;
-    // The window shows what was written: the loss of a JPEG, a transparency flattened.
-    if (!order.asItWas) {
-        saved.written = DecodeAgain(bytes, abandoned, nullptr);
-        if (KeepsEncoded(bytes.size(), saved.written.size()))
-            saved.bytes = std::move(bytes);
-    }
-    return saved;
-}
-
-namespace {
-
-// Prints the picture in the middle of printer's page, as large as it fits, or says why its pixels
-// cannot be decoded again. Any thread; stops, printing nothing, once abandoned becomes true
-// before the page is begun.
-QString Print(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned)
-{
-    QString error;
-    QImage image = held;
-    if (image.isNull()) {
-        if (const PictureSource::Pixels full = source.Full(&abandoned, &error))
-            image = *full;
-    }
-    if (abandoned.load() || image.isNull())
-        return error;
-    const QRect page(0, 0, printer.width(), printer.height());
-    const QRect place = PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page);
-    // Averaged to the size it takes on the page, as it is shown.
-    if (place.width() < image.width())
-        image = AreaAveraged(image, place.size(), [&abandoned] { return abandoned.load(); });
-    if (abandoned.load() || image.isNull())
-        return error;
-    QPainter painter(&printer);
-    painter.drawImage(place, image);
-    return {};
-}
 
 // The workspace's own controller: it answers from the window's current picture.
 class DocumentController : public IWorkspaceController
@@ -578,7 +366,7 @@ QString WorkspaceWindow::SaveFile(const QString& path)
     SaveOrder order;
     if (QString refused = OrderSave(path, order); !refused.isEmpty())
         return refused;
-    return SaveEnded(order, Save(order, nullptr));
+    return SaveEnded(order, SavePicture(order, nullptr));
 }
 
 void WorkspaceWindow::BeginSave(const QString& path)
@@ -591,7 +379,7 @@ void WorkspaceWindow::BeginSave(const QString& path)
             return;
         }
         d->output = d->work->Start([this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-            return [this, order, saved = Save(order, &abandoned)] {
+            return [this, order, saved = SavePicture(order, &abandoned)] {
                 OutputEnded();
                 ShowError(SaveEnded(order, saved));
             };
@@ -743,7 +531,7 @@ void WorkspaceWindow::OnPrintClicked()
     QueueOutput([this, printer, name, held = d->view->FullAtHand(), source = d->view->Source()] {
         d->output = d->work->Start([this, printer, name, held,
                                     source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-            QString error = Print(*printer, held, *source, abandoned);
+            QString error = PrintPicture(*printer, held, *source, abandoned);
             if (abandoned.load())
                 return {};
             return [this, name, error] {
