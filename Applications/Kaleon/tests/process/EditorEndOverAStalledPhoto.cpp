@@ -52,7 +52,7 @@ namespace {
 
 constexpr int kPollMs = 20;
 // The sanitised editor's start on a loaded machine, up to the refusal or the window's show.
-constexpr int kReadyTimeoutMs = 90000;
+constexpr int kReadyTimeoutMs = 60000;
 // The end: the workspace waits 2 s for a worker that does not return, and the rest of the end
 // takes a second or two under the sanitizers on two busy cores; far less than the lease-break time.
 constexpr qint64 kEndBoundMs = 6000;
@@ -280,7 +280,8 @@ EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo
             break;
         }
     }
-    run.finished = editor.waitForFinished(run.ready ? kEndGiveUpMs : kReadyTimeoutMs);
+    // Never ready: it is not waited for again.
+    run.finished = editor.waitForFinished(run.ready ? kEndGiveUpMs : 0);
     run.endMs = run.ready ? clock.elapsed() : -1;
     if (!run.finished) {
         editor.kill();
