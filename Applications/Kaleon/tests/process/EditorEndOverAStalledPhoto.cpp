@@ -1,0 +1,387 @@
+// The editor's end when the photo it was asked for is no file, or its open does not return. Each
+// row runs the editor's own program in-process in a child run of this program, on an X server of
+// the row's own, with the photo named on the command line or by the stored last session:
+//
+// - a FIFO, which is refused without being opened (an open would wait for a writer for good);
+// - a regular photo under a write lease this program holds (TestSupport::HeldFile), so that the
+//   editor's open of it waits as on a file system that does not answer, until the lease is let go
+//   after the row or the system's lease-break time (45 s) has passed.
+//
+// Once the refusal is logged, or the main window shows while the photo is being opened, the row
+// ends the editor by File > Exit, SIGTERM (a logout) or the X server killed (a session that ends
+// under it). The editor must end within a few seconds, with the status of that end (0, or Qt's 1
+// for a lost connection), no signal, no sanitizer's report; File > Exit and SIGTERM save the
+// settings and the session on the way.
+
+#include "../EditorRun.h"
+#include "OwnXServer.h"
+#include "MainWindow.h"
+
+#include "Kaleon/WorkspaceWindow.h"
+#include "TestSupport/HeldFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPollMs = 20;
+// The sanitised editor's start on a loaded machine, up to the refusal or the window's show.
+constexpr int kReadyTimeoutMs = 60000;
+// The end: the workspace waits 2 s for a worker that does not return, and the rest of the end
+// takes a second or two under the sanitizers on two busy cores; far less than the lease-break time.
+constexpr qint64 kEndBoundMs = 6000;
+// How long an end that overran the bound is still awaited, to tell a slow one from one that hangs.
+constexpr int kEndGiveUpMs = 20000;
+// For the worker to be inside its open once the window shows the open as under way.
+constexpr int kIntoTheOpenMs = 300;
+
+// Said on the standard error by the child run once the main window shows and the photo is being
+// opened.
+constexpr const char* kOpening = "The test's photo is being opened";
+// The line on its standard input that makes the child run choose File > Exit.
+constexpr const char* kExitLine = "exit\n";
+
+// ---- the child run: the editor in-process, with File > Exit when the test says so
+
+bool s_child = false;
+
+Kaleon::WorkspaceWindow* Workspace(Kaleon::MainWindow& window)
+{
+    return dynamic_cast<Kaleon::WorkspaceWindow*>(window.GetWorkspaceWindow());
+}
+
+// Whether kExitLine has come on the standard input, which is read without waiting.
+bool ExitAsked()
+{
+    static QByteArray input;
+    char buffer[64];
+    ssize_t got = 0;
+    while ((got = ::read(STDIN_FILENO, buffer, sizeof buffer)) > 0)
+        input.append(buffer, int(got));
+    return input.contains(kExitLine);
+}
+
+void Watch()
+{
+    if (!s_child)
+        return;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        static bool opening = false;
+        Kaleon::MainWindow* window = ShellTestSupport::FindMainWindow();
+        Kaleon::WorkspaceWindow* workspace = window != nullptr ? Workspace(*window) : nullptr;
+        if (workspace == nullptr || !window->isVisible())
+            return;
+        if (!opening && workspace->IsOpening()) {
+            opening = true;
+            std::fprintf(stderr, "%s\n", kOpening);
+        }
+        if (ExitAsked()) {
+            poll->stop();
+            if (auto* exitAction = window->findChild<QAction*>(QStringLiteral("actionExit")))
+                exitAction->trigger();
+            else
+                std::fprintf(stderr, "No File > Exit\n");
+        }
+    });
+    poll->start(kPollMs);
+}
+
+// The child run: argv is the program, "--editor" and the photo to name on the command line, if
+// any. The profile and the display come with the environment.
+int RunChild(int argc, char** argv)
+{
+    s_child = true;
+    if (::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK) != 0)
+        return 2;
+    std::string offline = "--offline-emulation-file=" + qEnvironmentVariable("HOME").toStdString() + "/offline";
+    std::vector<char*> arguments{argv[0], offline.data()};
+    if (argc > 2)
+        arguments.push_back(argv[2]);
+    arguments.push_back(nullptr);
+    return Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Watch)
+
+namespace {
+
+// ---- the tests: one child run a row
+
+enum class Photo { Fifo, Stalled };
+enum class Route { CommandLine, LastSession };
+enum class Ending { Exit, Sigterm, DisplayLost };
+
+struct Case
+{
+    const char* name;
+    Photo photo;
+    Route route;
+    Ending ending;
+};
+
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// The status each end leaves.
+int ExpectedStatus(Ending ending)
+{
+    switch (ending) {
+    case Ending::Exit:
+    case Ending::Sigterm:
+        return 0;
+    case Ending::DisplayLost:
+        return ShellTestSupport::kQtLostConnectionStatus;
+    }
+    return -1;
+}
+
+struct EditorEnd
+{
+    bool ready = false;
+    bool finished = false;
+    // From the end asked for to the child run's end.
+    qint64 endMs = -1;
+    int exitCode = -1;
+    QString log;
+};
+
+// A profile with the statistics question answered, an offline network and a photo of which the
+// last session may name.
+class Profile : public ShellTestSupport::TemporaryProfile
+{
+public:
+    Profile()
+    {
+        const QString settings = Path(KALEON_SETTINGS_FILE);
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile seeded(settings);
+        EXPECT_TRUE(seeded.open(QIODevice::WriteOnly) && seeded.write("[General]\nsendStatistics=true\n") > 0);
+        QFile offline(Path("offline"));
+        EXPECT_TRUE(offline.open(QIODevice::WriteOnly) && offline.write("offline\n") > 0);
+        EXPECT_TRUE(ShellTestSupport::FlatPhoto(Qt::darkCyan).save(Path("fixture.png")));
+    }
+
+    // Where the editor keeps its last session, as the application settings name it.
+    QString SessionFile() const { return Path("data/Tarsel/Kaleon/last.session"); }
+
+    // Stores a last session that shows photo, as the end of an earlier run stores it.
+    void StoreSession(const QString& photo) const
+    {
+        QDir().mkpath(QFileInfo(SessionFile()).path());
+        QFile session(SessionFile());
+        EXPECT_TRUE(session.open(QIODevice::WriteOnly) && session.write(QFile::encodeName(photo) + "\n") > 0);
+        QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Open/File"), SessionFile());
+        settings.setValue(QStringLiteral("Session/Id"), QStringLiteral("last"));
+    }
+
+    // The photo the stored last session shows; empty when none is stored.
+    QString StoredSession() const
+    {
+        const QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
+        QFile session(settings.value(QStringLiteral("Open/File")).toString());
+        if (!session.open(QIODevice::ReadOnly))
+            return {};
+        return QFile::decodeName(session.readLine().trimmed());
+    }
+
+    bool GeometrySaved() const
+    {
+        const QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
+        return !settings.value(QStringLiteral("MainWindow/Geometry")).toByteArray().isEmpty();
+    }
+};
+
+// Starts the child run on a server of its own, with photo on its command line if given; once
+// ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends the
+// editor as row says and waits for its end.
+EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo, const QString& ready)
+{
+    ShellTestSupport::OwnXServer server;
+    EditorEnd run;
+    if (server.Display().isEmpty()) {
+        run.log = QStringLiteral("the virtual X server did not start");
+        return run;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(profile.Variables());
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("30"));
+    environment.remove(QStringLiteral("KALEON_OFFLINE_EMULATION_FILE"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=") +
+                           ShellTestSupport::LostConnectionSuppressions(profile.Path("lsan.supp")));
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                                                           QStringLiteral("suppressions=" KALEON_ASAN_SUPPRESSIONS));
+
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setReadChannel(QProcess::StandardError);
+    QStringList arguments{QStringLiteral("--editor")};
+    if (row.route == Route::CommandLine)
+        arguments << photo;
+    QElapsedTimer clock;
+    clock.start();
+    editor.start(QCoreApplication::applicationFilePath(), arguments);
+    while (!run.log.contains(ready) && clock.elapsed() < kReadyTimeoutMs && editor.waitForStarted() &&
+           editor.state() == QProcess::Running) {
+        editor.waitForReadyRead(kPollMs);
+        run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    }
+    run.ready = run.log.contains(ready) && editor.state() == QProcess::Running;
+    if (run.ready) {
+        if (row.photo == Photo::Stalled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kIntoTheOpenMs));
+        clock.restart();
+        switch (row.ending) {
+        case Ending::Exit:
+            editor.write(kExitLine);
+            editor.waitForBytesWritten();
+            break;
+        case Ending::Sigterm:
+            ::kill(static_cast<pid_t>(editor.processId()), SIGTERM);
+            break;
+        case Ending::DisplayLost:
+            server.Kill();
+            break;
+        }
+    }
+    // Never ready: it is not waited for again.
+    run.finished = editor.waitForFinished(run.ready ? kEndGiveUpMs : 0);
+    run.endMs = run.ready ? clock.elapsed() : -1;
+    if (!run.finished) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    return run;
+}
+
+class EditorEndOverAStalledPhoto : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay)
+{
+    const Case& row = GetParam();
+    const Profile profile;
+    QString photo;
+    QString ready;
+    std::optional<TestSupport::HeldFile> held;
+    switch (row.photo) {
+    case Photo::Fifo:
+        photo = profile.Path("pipe.jpg");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(photo).constData(), 0600), 0);
+        ready = QStringLiteral("Workspace cannot open ") + photo;
+        break;
+    case Photo::Stalled:
+        photo = profile.Path("stalled.png");
+        ASSERT_TRUE(ShellTestSupport::FlatPhoto(Qt::darkMagenta).save(photo));
+        ready = QLatin1String(kOpening);
+        break;
+    }
+    // On the command line, an earlier session is stored too: the end that saves the session
+    // forgets it, as no photo shows.
+    profile.StoreSession(row.route == Route::LastSession ? photo : profile.Path("fixture.png"));
+    if (row.photo == Photo::Stalled)
+        held.emplace(QFile::encodeName(photo));
+
+    const EditorEnd run = EndedRun(profile, row, photo, ready);
+    // Whatever the end, the open it left waits no longer.
+    held.reset();
+    ASSERT_TRUE(run.ready) << "never " << (row.photo == Photo::Fifo ? "refused" : "being opened") << ":\n"
+                           << run.log.toStdString();
+    ASSERT_TRUE(run.finished) << "still running " << kEndGiveUpMs / 1000 << " s after the end was asked for:\n"
+                              << run.log.toStdString();
+    EXPECT_EQ(ExpectedStatus(row.ending), run.exitCode)
+        << "-1: ended by a signal; 66 or 67: a sanitizer's report\n" << run.log.toStdString();
+    RecordProperty("end_ms", std::to_string(run.endMs));
+    EXPECT_LE(run.endMs, kEndBoundMs) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QLatin1String("Workspace opened "))) << run.log.toStdString();
+    if (row.photo == Photo::Stalled) {
+        EXPECT_TRUE(run.log.contains(QLatin1String("did not stop in time")))
+            << "the open of the photo never stalled:\n" << run.log.toStdString();
+    }
+
+    // Qt ends a program whose X connection broke by exit() at once: nothing is saved, and what
+    // was stored is kept.
+    const QString stored = profile.StoredSession();
+    if (row.ending == Ending::DisplayLost) {
+        EXPECT_EQ((row.route == Route::LastSession ? photo : profile.Path("fixture.png")).toStdString(),
+                  stored.toStdString());
+        return;
+    }
+    EXPECT_TRUE(profile.GeometrySaved()) << "the window's geometry was not saved";
+    // A session that was being brought back is kept as it was until its photo shows; a refused
+    // photo, or none shown, leaves no session.
+    const bool kept = row.photo == Photo::Stalled && row.route == Route::LastSession;
+    EXPECT_EQ(kept ? photo.toStdString() : std::string(), stored.toStdString());
+}
+
+const Case kCases[] = {
+    // A FIFO is refused on each route; SIGTERM with one on the command line is
+    // EditorFifoPhoto's.
+    {"fifo_on_the_command_line_then_exit", Photo::Fifo, Route::CommandLine, Ending::Exit},
+    {"fifo_on_the_command_line_then_display_lost", Photo::Fifo, Route::CommandLine, Ending::DisplayLost},
+    {"fifo_in_the_last_session_then_exit", Photo::Fifo, Route::LastSession, Ending::Exit},
+    {"fifo_in_the_last_session_then_sigterm", Photo::Fifo, Route::LastSession, Ending::Sigterm},
+    {"fifo_in_the_last_session_then_display_lost", Photo::Fifo, Route::LastSession, Ending::DisplayLost},
+    // An open that does not return holds no end: the window's end, the application's and
+    // exit()'s each leave the worker to itself after a bounded wait.
+    {"stalled_on_the_command_line_then_exit", Photo::Stalled, Route::CommandLine, Ending::Exit},
+    {"stalled_on_the_command_line_then_display_lost", Photo::Stalled, Route::CommandLine, Ending::DisplayLost},
+    {"stalled_in_the_last_session_then_exit", Photo::Stalled, Route::LastSession, Ending::Exit},
+    {"stalled_in_the_last_session_then_sigterm", Photo::Stalled, Route::LastSession, Ending::Sigterm},
+    {"stalled_in_the_last_session_then_display_lost", Photo::Stalled, Route::LastSession, Ending::DisplayLost},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, EditorEndOverAStalledPhoto, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "--editor") == 0)
+        return RunChild(argc, argv);
+    // For the application's path, which the child runs are started from.
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
