@@ -51,6 +51,10 @@ public:
 
 namespace {
 
+// How long the end waits for the worker to stop: one blocked in a file system that does not
+// answer is then left to end alone.
+constexpr std::chrono::seconds END_BOUND{2};
+
 struct Registry
 {
     std::mutex mutex;
@@ -75,7 +79,8 @@ PictureReadAhead::PictureReadAhead(const QByteArray& path)
     // Before the worker: nothing is left to undo if this fails.
     m_stopOnExit = std::make_unique<StopOnExit>([this] { Stop(); });
     try {
-        slot->worker = std::thread([slot = slot.get(), path] {
+        // The worker holds the slot: it may be left to end alone, after its owner.
+        slot->worker = std::thread([slot, path] {
             PictureFile file = ReadPictureFile(path, &slot->abandoned);
             const std::lock_guard<std::mutex> lock(slot->mutex);
             if (slot->wanted)
@@ -110,11 +115,16 @@ void PictureReadAhead::Stop()
         if (TheRegistry().current == m_slot)
             TheRegistry().current.reset();
     }
-    {
-        const std::lock_guard<std::mutex> lock(m_slot->mutex);
-        m_slot->drop();
+    std::unique_lock<std::mutex> lock(m_slot->mutex);
+    m_slot->drop();
+    if (m_slot->done.wait_for(lock, END_BOUND, [this] { return m_slot->finished; })) {
+        lock.unlock();
+        m_slot->worker.join();
+        return;
     }
-    m_slot->worker.join();
+    lock.unlock();
+    LOG(WARNING) << "The picture read ahead did not stop in time and is left to end alone";
+    m_slot->worker.detach();
 }
 
 std::shared_ptr<PictureReadAhead::Slot> TakePictureReadAhead()
