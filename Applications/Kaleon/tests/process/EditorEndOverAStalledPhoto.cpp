@@ -334,7 +334,11 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     EXPECT_LE(run.endMs, kEndBoundMs) << run.log.toStdString();
     EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
     EXPECT_FALSE(run.log.contains(QLatin1String("Workspace opened "))) << run.log.toStdString();
-    if (row.photo == Photo::Stalled) {
+    // On a lost display the OpenGL probe, when it is inside the driver, may end the process at
+    // once by _exit(1), before anything waits for the open.
+    const bool endedByTheProbe = row.ending == Ending::DisplayLost &&
+                                 run.log.contains(QLatin1String("The X11 connection of the OpenGL probe broke"));
+    if (row.photo == Photo::Stalled && !endedByTheProbe) {
         EXPECT_TRUE(run.log.contains(QLatin1String("did not stop in time")))
             << "the open of the photo never stalled:\n" << run.log.toStdString();
     }
