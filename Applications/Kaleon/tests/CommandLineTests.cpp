@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ShellTestSupport.h"
+#include "TestSupport/WatchedFifo.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,54 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
-
-// A FIFO named as a photo. The open of a FIFO for reading waits for a writer: one who waits is let
-// go at once by a writer that comes and goes, and counted, so that the test fails and never hangs.
-class WatchedFifo
-{
-public:
-    explicit WatchedFifo(const QString& path) : m_path(QFile::encodeName(path))
-    {
-        EXPECT_EQ(::mkfifo(m_path.constData(), 0600), 0);
-        m_writer = std::thread([this] {
-            while (!m_stop.load()) {
-                const int descriptor = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (descriptor >= 0) {
-                    ++m_readers;
-                    ::close(descriptor);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
-    ~WatchedFifo()
-    {
-        m_stop = true;
-        m_writer.join();
-    }
-    WatchedFifo(const WatchedFifo&) = delete;
-    WatchedFifo& operator=(const WatchedFifo&) = delete;
-
-    // How many times a reader was found with the FIFO open.
-    int Readers() const { return m_readers.load(); }
-
-private:
-    QByteArray m_path;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_readers{0};
-    std::thread m_writer;
-};
 
 // The diagnostic options as the framework's tests declare them: switches, options with a
 // value, and an alias pair that two tests share.
@@ -81,7 +38,7 @@ protected:
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("not a picture");
         ASSERT_TRUE(QDir().mkpath(s_folder->filePath(QStringLiteral("album.png"))));
-        s_fifo = new WatchedFifo(s_folder->filePath(QStringLiteral("pipe.jpg")));
+        s_fifo = new TestSupport::WatchedFifo(s_folder->filePath(QStringLiteral("pipe.jpg")));
     }
     static void TearDownTestSuite()
     {
@@ -115,11 +72,11 @@ protected:
 
     static QTemporaryDir* s_folder;
     // "pipe.jpg" in the folder.
-    static WatchedFifo* s_fifo;
+    static TestSupport::WatchedFifo* s_fifo;
 };
 
 QTemporaryDir* CommandLineTest::s_folder = nullptr;
-WatchedFifo* CommandLineTest::s_fifo = nullptr;
+TestSupport::WatchedFifo* CommandLineTest::s_fifo = nullptr;
 
 struct Case
 {

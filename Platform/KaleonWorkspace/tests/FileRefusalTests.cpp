@@ -2,7 +2,7 @@
 // photo comes to the window without anyone waiting in its open; and a file that the permissions
 // keep from the person, refused as one that cannot be read.
 
-#include "WatchedFifo.h"
+#include "TestSupport/WatchedFifo.h"
 
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
