@@ -135,14 +135,16 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
     const std::string notFramed = NotFramed(manager, window);
+    // Without a frame, the frame's size and the window's place are not yet the window manager's.
+    if (!notFramed.empty())
+        GTEST_SKIP() << notFramed << ": the window is not checked";
 
     const QRect available = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    SCOPED_TRACE(QStringLiteral("available %1, scale %2, frame %3x%4%5")
+    SCOPED_TRACE(QStringLiteral("available %1, scale %2, frame %3x%4")
                      .arg(Describe(available), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
                      .arg(frame.width())
                      .arg(frame.height())
-                     .arg(QString::fromStdString(notFramed.empty() ? notFramed : ", " + notFramed))
                      .toStdString());
 
     // The smallest the window can be made, frame included, lies inside the available area.
@@ -158,8 +160,6 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     // Nor by a device pixel that rounding to whole logical pixels hides.
     EXPECT_TRUE(OnTheScreen(server, window));
 
-    if (!notFramed.empty())
-        GTEST_SKIP() << notFramed << ": the framed and the maximised window are not checked";
     window.showMaximized();
     ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
         << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
