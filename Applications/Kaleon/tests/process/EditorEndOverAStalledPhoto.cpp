@@ -234,19 +234,9 @@ EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo
         run.log = QStringLiteral("the virtual X server did not start");
         return run;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(profile.Variables());
-    environment.insert(QStringLiteral("DISPLAY"), server.Display());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("30"));
+    QProcessEnvironment environment = ShellTestSupport::LostDisplayEnvironment(
+        profile.Variables(), server.Display(), profile.Path("lsan.supp"), QStringLiteral(KALEON_ASAN_SUPPRESSIONS));
     environment.remove(QStringLiteral("KALEON_OFFLINE_EMULATION_FILE"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=") +
-                           ShellTestSupport::LostConnectionSuppressions(profile.Path("lsan.supp")));
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
-                                                           QStringLiteral("suppressions=" KALEON_ASAN_SUPPRESSIONS));
 
     QProcess editor;
     editor.setProcessEnvironment(environment);

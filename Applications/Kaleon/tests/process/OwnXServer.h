@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace ShellTestSupport {
@@ -68,6 +69,26 @@ inline QString LostConnectionSuppressions(const QString& file)
         own.write(shared.readAll() + "\nleak:libfontconfig.so\nleak:libGLX_mesa.so\n") < 0)
         return {};
     return own.fileName();
+}
+
+// This process's environment for an editor on display whose X server a test may kill: the
+// profile's variables (HOME, the XDG folders), Qt's X platform, glog at the start's verbose level
+// on standard error, LeakSanitizer's suppressions of a lost connection written as lsanFile and
+// AddressSanitizer's of the build (asanSuppressions).
+inline QProcessEnvironment LostDisplayEnvironment(const QProcessEnvironment& profile, const QString& display,
+                                                  const QString& lsanFile, const QString& asanSuppressions)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(profile);
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("30"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + LostConnectionSuppressions(lsanFile));
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                                                           QStringLiteral("suppressions=") + asanSuppressions);
+    return environment;
 }
 
 } // namespace ShellTestSupport
