@@ -411,7 +411,7 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
 
 QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& saved)
 {
-    if (!saved.error.isEmpty())
+    if (!saved.error.isEmpty() || saved.givenUp)
         return saved.error;
     // Another picture shows since it was asked for: the file is written, and the window stays
     // with the picture it shows.
