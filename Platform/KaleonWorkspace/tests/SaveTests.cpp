@@ -141,6 +141,68 @@ protected:
     QTemporaryDir m_folder;
 };
 
+TEST_F(SaveTest, ASaveQueuedBehindAnotherWritesThePhotoShownWhenItWasAsked)
+{
+    const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+    const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+    const QByteArray aBytes = FileBytes(a);
+    const QString copy = Path(QStringLiteral("A-copy.png"));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Open(window, a);
+    // The copy is encoded anew; A over itself is written as its own bytes.
+    SaveWatch watch(SaveStep::Encode);
+    window.BeginSave(copy);
+    ASSERT_TRUE(watch.WaitUntilHeld());
+    window.BeginSave(a);
+    Open(window, b);
+    watch.Release();
+    ASSERT_TRUE(WaitForOutputs(window));
+
+    EXPECT_TRUE(FileBytes(a) == aBytes) << "the photo shown when the save started was written over A";
+    EXPECT_EQ(QImage(copy).size(), QSize(80, 60));
+    EXPECT_EQ(window.CurrentFilePath().toStdString(), b.toStdString());
+    EXPECT_EQ(window.ImageSize(), QSize(60, 40));
+}
+
+TEST_F(SaveTest, ASaveEndingAfterAnotherPhotoWasOpenedLeavesThatPhotoUnderItsOwnName)
+{
+    struct Case
+    {
+        const char* fault;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"the window took the name of A's copy while it showed B, and Save wrote B over the copy", "A2.jpg"},
+        {"the window showed A's copy in place of B", "A2.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+        const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+        const QByteArray bBytes = FileBytes(b);
+        const QString copy = Path(QString::fromLatin1(c.target));
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Open(window, a);
+        {
+            SaveWatch watch(SaveStep::Write);
+            window.BeginSave(copy);
+            ASSERT_TRUE(watch.WaitUntilHeld());
+            Open(window, b);
+            watch.Release();
+            ASSERT_TRUE(WaitForOutputs(window));
+        }
+        EXPECT_EQ(window.CurrentFilePath().toStdString(), b.toStdString());
+        EXPECT_EQ(window.ImageSize(), QSize(60, 40));
+        EXPECT_FALSE(window.HasUnsavedChanges());
+
+        window.OnSave();
+        ASSERT_TRUE(WaitForOutputs(window));
+        EXPECT_TRUE(FileBytes(b) == bBytes) << "B was not written as it was";
+        EXPECT_EQ(QImage(copy).size(), QSize(80, 60));
+        ASSERT_TRUE(QFile::remove(copy));
+    }
+}
+
 TEST_F(SaveTest, AFileThatCannotBeWrittenIsRefusedBeforeThePictureIsEncodedAndSaysWhy)
 {
     const QString source = Make(QStringLiteral("photo.png"), 8, 6, "PNG");
@@ -192,6 +254,39 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenIsRefusedBeforeThePictureIsEncodedAndSa
                                              .toStdString());
         EXPECT_EQ(window.CurrentFilePath().toStdString(), source.toStdString());
     }
+}
+
+TEST_F(SaveTest, WhileASaveRunsTheWindowNamesTheFileAlsoOverAnotherPhotoOpenedMeanwhile)
+{
+    const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+    const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(320, 240);
+    window.show();
+    Open(window, a);
+    const auto saying = [&window]() -> std::string {
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("savingLabel"));
+        return label != nullptr && label->isVisible() ? label->text().toStdString() : std::string();
+    };
+    const auto ringShows = [&window] {
+        const auto* ring = window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
+        return ring != nullptr && ring->isVisible();
+    };
+    {
+        SaveWatch watch(SaveStep::Encode);
+        window.BeginSave(Path(QStringLiteral("A-copy.png")));
+        ASSERT_TRUE(watch.WaitUntilHeld());
+        EXPECT_EQ(saying(), "Saving A-copy.png…");
+        EXPECT_TRUE(ringShows());
+
+        Open(window, b);
+        EXPECT_EQ(saying(), "Saving A-copy.png…") << "over the photo opened meanwhile";
+        EXPECT_TRUE(ringShows()) << "over the photo opened meanwhile";
+        watch.Release();
+        ASSERT_TRUE(WaitForOutputs(window));
+    }
+    EXPECT_EQ(saying(), "") << "once it is written";
+    EXPECT_FALSE(ringShows()) << "once it is written";
 }
 
 TEST_F(SaveTest, ASaveGivenUpWritesNothingAndSaysSo)
