@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace Kaleon {
@@ -121,6 +122,80 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
     return image;
 }
 
+// Opens file for writing; on failure returns the reason.
+QString OpenPictureFile(QSaveFile& file)
+{
+    if (file.open(QIODevice::WriteOnly))
+        return {};
+    // QSaveFile refuses an existing file that may not be written (read-only, on a read-only
+    // mount, a folder) as a write error, before it writes anything: the disk is not full.
+    if (file.error() == QFileDevice::WriteError)
+        return WorkspaceWindow::tr("the file cannot be written.");
+    return SaveFailure(file.error(), file.fileName());
+}
+
+// How a write of a picture file ended: the file is in place, or nothing was put in place as the
+// write failed (why in error) or was given up.
+enum class WriteEnd { Written, Failed, GivenUp };
+
+// Writes bytes into the open file and puts it in place, completely or not at all. Once abandoned
+// (when given) becomes true, it stops before the file is put in place, leaving any file there as
+// it was.
+WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::atomic<bool>* abandoned, QString& error)
+{
+    const auto givenUp = [abandoned] { return abandoned != nullptr && abandoned->load(); };
+    // Note: QSaveFile tells a full disk badly: a write cut short sets no error, one that writes
+    // nothing says the system lacks resources, and commit() puts the file in place even when its
+    // last flush fails. So all is written before commit(), and any failure on the way is a write
+    // that failed.
+    for (qint64 at = 0; at < bytes.size(); at += WRITE_PIECE) {
+        // Given up: the temporary file goes with the QSaveFile, uncommitted.
+        if (givenUp())
+            return WriteEnd::GivenUp;
+        const qint64 piece = std::min(WRITE_PIECE, bytes.size() - at);
+        if (file.write(bytes.constData() + at, piece) != piece) {
+            error = SaveFailure(QFileDevice::WriteError, file.fileName());
+            return WriteEnd::Failed;
+        }
+    }
+    if (!file.flush()) {
+        error = SaveFailure(QFileDevice::WriteError, file.fileName());
+        return WriteEnd::Failed;
+    }
+    if (givenUp())
+        return WriteEnd::GivenUp;
+    if (!file.commit()) {
+        error = SaveFailure(file.error(), file.fileName());
+        return WriteEnd::Failed;
+    }
+    return WriteEnd::Written;
+}
+
+struct StepWatch
+{
+    std::mutex mutex;
+    std::function<void(SaveStep)> watch;
+};
+
+// Never destroyed: a save left to end alone may run on past the end of static objects.
+StepWatch& TheStepWatch()
+{
+    static auto* const watch = new StepWatch;
+    return *watch;
+}
+
+// Tells the watch of the tests, when there is one, that a save takes step.
+void Step(SaveStep step)
+{
+    std::function<void(SaveStep)> watch;
+    {
+        const std::lock_guard<std::mutex> lock(TheStepWatch().mutex);
+        watch = TheStepWatch().watch;
+    }
+    if (watch)
+        watch(step);
+}
+
 } // namespace
 
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
@@ -142,32 +217,6 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
     return bytes;
 }
 
-QString WritePictureFile(const QString& path, const QByteArray& bytes, const std::atomic<bool>* abandoned)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(file.error(), path);
-    // Note: QSaveFile tells a full disk badly: a write cut short sets no error, one that writes
-    // nothing says the system lacks resources, and commit() puts the file in place even when its
-    // last flush fails. So all is written before commit(), and any failure on the way is a write
-    // that failed.
-    for (qint64 at = 0; at < bytes.size(); at += WRITE_PIECE) {
-        // Given up: the temporary file goes with the QSaveFile, uncommitted.
-        if (abandoned != nullptr && abandoned->load())
-            return {};
-        const qint64 piece = std::min(WRITE_PIECE, bytes.size() - at);
-        if (file.write(bytes.constData() + at, piece) != piece)
-            return SaveFailure(QFileDevice::WriteError, path);
-    }
-    if (!file.flush())
-        return SaveFailure(QFileDevice::WriteError, path);
-    if (abandoned != nullptr && abandoned->load())
-        return {};
-    if (!file.commit())
-        return SaveFailure(file.error(), path);
-    return {};
-}
-
 QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)
 {
     return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
@@ -177,10 +226,22 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
 {
     const QString name = QFileInfo(order.path).fileName();
     const auto failed = [&name](const QString& error) {
-        return SaveOutcome{WorkspaceWindow::tr("\"%1\" cannot be saved: %2").arg(name, error), {}, {}};
+        SaveOutcome saved;
+        saved.error = WorkspaceWindow::tr("\"%1\" cannot be saved: %2").arg(name, error);
+        return saved;
     };
+    const auto givenUp = [] {
+        SaveOutcome saved;
+        saved.givenUp = true;
+        return saved;
+    };
+    // Opened first: a file that cannot be written is refused before a long encoding.
+    QSaveFile file(order.path);
+    if (const QString error = OpenPictureFile(file); !error.isEmpty())
+        return failed(error);
     QByteArray bytes = order.asItWas ? order.encoded : QByteArray();
     if (!order.asItWas) {
+        Step(SaveStep::Encode);
         QString error;
         {
             // In the colours its file gives it, so that the new file keeps their profile; the
@@ -196,20 +257,35 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
                 bytes = EncodePicture(image, order.format, error, abandoned);
         }
         if (abandoned != nullptr && abandoned->load())
-            return {};
+            return givenUp();
         if (bytes.isNull())
             return failed(error);
     }
-    if (const QString error = WritePictureFile(order.path, bytes, abandoned); !error.isEmpty())
+    Step(SaveStep::Write);
+    QString error;
+    switch (WritePictureFile(file, bytes, abandoned, error)) {
+    case WriteEnd::Written:
+        break;
+    case WriteEnd::Failed:
         return failed(error);
+    case WriteEnd::GivenUp:
+        return givenUp();
+    }
     SaveOutcome saved;
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
     if (!order.asItWas) {
+        Step(SaveStep::ReadBack);
         saved.written = DecodeAgain(bytes, abandoned, nullptr);
         if (KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);
     }
     return saved;
+}
+
+void WatchSaveSteps(std::function<void(SaveStep)> watch)
+{
+    const std::lock_guard<std::mutex> lock(TheStepWatch().mutex);
+    TheStepWatch().watch = std::move(watch);
 }
 
 } // namespace Kaleon

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace Kaleon {
@@ -18,11 +21,6 @@ class PictureSource;
 // null bytes, and error is of no meaning.
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
                          const std::atomic<bool>* abandoned = nullptr);
-
-// Writes bytes as the file at path through QSaveFile, completely or not at all; on failure
-// returns the reason (translated, without the file's name). Once abandoned (when given) becomes
-// true, the write stops before the file is put in place, leaving any file there as it was.
-QString WritePictureFile(const QString& path, const QByteArray& bytes, const std::atomic<bool>* abandoned = nullptr);
 
 // The picture that encoded holds, decoded again for the screen as PictureReader reads it: the
 // decoder of the window's pictures (PictureSource), and what a save shows of the file it wrote.
@@ -47,10 +45,11 @@ struct SaveOrder
 };
 
 // What a save did: why it failed, or the picture written, to be shown (null when the file was
-// written as it was).
+// written as it was), or that it was given up, writing nothing.
 struct SaveOutcome
 {
     QString error;
+    bool givenUp = false;
     QImage written;
     // The bytes written, when they are kept in place of the pixels.
     QByteArray bytes;
@@ -58,9 +57,16 @@ struct SaveOutcome
 
 // Writes the picture order names to its path, completely or not at all: the file's own bytes when
 // order.asItWas, else the picture encoded anew (EncodePicture) in the colours its file gives it, so
-// that the new file keeps their profile. A failure is worded whole ("\"name\" cannot be saved:
-// ..."). Any thread. Once abandoned (when given) becomes true it stops, leaving any file there as
-// it was, and what it returns is of no meaning.
-SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned);
+// that the new file keeps their profile. The file is opened before the picture is encoded: one
+// that cannot be written is refused at once. A failure is worded whole ("\"name\" cannot be
+// saved: ..."). Any thread. Once abandoned (when given) becomes true it stops, leaving any file
+// there as it was, and says it was given up.
+KALEON_WORKSPACE_EXPORT SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned);
+
+// The steps of a save that take long, in their order.
+enum class SaveStep { Encode, Write, ReadBack };
+// For tests: watch (when set) is called on the saving thread as each step of every save begins;
+// an empty one ends the watch. Any thread.
+KALEON_WORKSPACE_EXPORT void WatchSaveSteps(std::function<void(SaveStep)> watch);
 
 } // namespace Kaleon

@@ -102,13 +102,17 @@ struct WorkspaceWindow::Impl
     std::unique_ptr<PictureWork> work = std::make_unique<PictureWork>();
     // The open whose picture the window waits for (its job); 0 when none.
     quint64 awaited = 0;
-    // Counts the pictures shown, so that a save asked for before another was shown leaves it.
+    // Counts the pictures opened, so that a save asked for before another was opened leaves it.
     quint64 picture = 0;
-    // Saves and prints run one after the other, each with the picture shown when it starts, so
-    // that no two decode a large picture at the same time: the one under way (its job, 0 when
-    // none) and those to come.
+    // Saves and prints run one after the other, each with the picture shown when it was asked
+    // for, so that no two decode a large picture at the same time: the one under way (its job, 0
+    // when none) and those to come.
     quint64 output = 0;
     std::deque<std::function<void()>> outputs;
+    // The name of the file the save under way writes; empty when none does.
+    QString saving;
+    // Under the busy indicator while a save runs: what it writes.
+    QLabel* savingLabel = nullptr;
     Refusal awaitedRefusal = Refusal::Notice;
     // Over the middle of the picture area while the window waits for a picture.
     QVBoxLayout* busyPlace = nullptr;
@@ -151,6 +155,15 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     viewLayout->addWidget(d->openErrorLabel, 0, Qt::AlignCenter);
     // In the middle of what shows of the view, also when the picture shown is scrolled.
     d->busyPlace = new QVBoxLayout(d->area->viewport());
+    d->busyPlace->addStretch(1);
+    d->savingLabel = new QLabel(d->area->viewport());
+    d->savingLabel->setObjectName(QStringLiteral("savingLabel"));
+    d->savingLabel->setTextFormat(Qt::PlainText);
+    d->savingLabel->setAutoFillBackground(true);
+    d->savingLabel->setMargin(6);
+    d->savingLabel->hide();
+    d->busyPlace->addWidget(d->savingLabel, 0, Qt::AlignCenter);
+    d->busyPlace->addStretch(1);
 
     d->fitAction = new QAction(tr("Fit to Window"), this);
     d->fitAction->setObjectName(QStringLiteral("actionFit_to_window"));
@@ -311,6 +324,9 @@ void WorkspaceWindow::GiveUpOpening()
 
 void WorkspaceWindow::UpdateBusy()
 {
+    // Whatever shows meanwhile, the save under way says what it writes.
+    d->savingLabel->setText(d->saving.isEmpty() ? QString() : tr("Saving %1…").arg(d->saving));
+    d->savingLabel->setVisible(!d->saving.isEmpty());
     const bool busy = d->awaited != 0 || d->output != 0 || d->view->WaitsForFull();
     if (!busy) {
         delete d->busy;
@@ -322,7 +338,8 @@ void WorkspaceWindow::UpdateBusy()
     ring->setObjectName(QStringLiteral("openBusyIndicator"));
     ring->setRange(0, 0);
     ring->setFixedSize(48, 48);
-    d->busyPlace->addWidget(ring, 0, Qt::AlignCenter);
+    // Above the saving text, between the stretches that keep both in the middle.
+    d->busyPlace->insertWidget(1, ring, 0, Qt::AlignCenter);
     ring->show();
     ring->raise();
     d->busy = ring;
@@ -371,19 +388,20 @@ QString WorkspaceWindow::SaveFile(const QString& path)
 
 void WorkspaceWindow::BeginSave(const QString& path)
 {
-    QueueOutput([this, path] {
-        SaveOrder order;
-        if (QString refused = OrderSave(path, order); !refused.isEmpty()) {
-            OutputEnded();
-            ShowError(refused);
-            return;
-        }
+    // What is written is taken now: whatever shows by the time the save starts changes nothing of it.
+    SaveOrder order;
+    if (QString refused = OrderSave(path, order); !refused.isEmpty()) {
+        ShowError(refused);
+        return;
+    }
+    QueueOutput([this, order] {
         d->output = d->work->Start([this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
             return [this, order, saved = SavePicture(order, &abandoned)] {
                 OutputEnded();
                 ShowError(SaveEnded(order, saved));
             };
         });
+        d->saving = QFileInfo(order.path).fileName();
         UpdateBusy();
     });
 }
@@ -411,16 +429,15 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
 
 QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& saved)
 {
-    if (!saved.error.isEmpty())
+    if (!saved.error.isEmpty() || saved.givenUp)
         return saved.error;
     // Another picture shows since it was asked for: the file is written, and the window stays
-    // with the picture it shows.
+    // with the picture it shows, under its own name.
     if (order.picture != d->picture)
         return {};
-    if (!saved.written.isNull()) {
+    // Still the same photo, as written: a save asked for meanwhile still takes its place.
+    if (!saved.written.isNull())
         d->view->SetPicture(saved.written, saved.bytes, order.format);
-        ++d->picture;
-    }
     const QString previous = d->path;
     d->path = QFileInfo(order.path).absoluteFilePath();
     d->pathIsText = true;
@@ -439,6 +456,7 @@ void WorkspaceWindow::QueueOutput(std::function<void()> start)
 void WorkspaceWindow::OutputEnded()
 {
     d->output = 0;
+    d->saving.clear();
     if (!d->outputs.empty()) {
         const std::function<void()> next = std::move(d->outputs.front());
         d->outputs.pop_front();

@@ -75,10 +75,13 @@ public:
     // the file at once; Save and Save As save on a worker.
     QString SaveFile(const QString& path);
     // As SaveFile, on a worker once the saves and prints asked for before are done: returns at
-    // once, and the window, which goes on painting and answering, shows a busy indicator until
-    // the file is written; a box tells a failure. Should another picture show meanwhile, the file
-    // is written and the window stays with that picture. The window's end gives the save up,
-    // leaving any file there as it was.
+    // once, and the window, which goes on painting and answering, shows a busy indicator, with
+    // the name of the file while it is being written, until it is written; a box tells a failure.
+    // What is written (the picture, its bytes and format, the name) is taken now: should another
+    // picture show meanwhile, the file is written all the same and the window stays with that
+    // picture under its own name. The file is opened before the picture is encoded, so that one
+    // that cannot be written is refused at once. The window's end gives the save up, leaving any
+    // file there as it was.
     void BeginSave(const QString& path);
     // Whether a save or a print is under way or waits for its turn.
     bool IsSavingOrPrinting() const;

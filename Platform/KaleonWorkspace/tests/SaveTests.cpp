@@ -1,0 +1,351 @@
+// Saves that wait or are held on their worker: what they write is what was shown when they were
+// asked for, the window says what it saves, and a file that cannot be written, or a save given
+// up, writes nothing.
+
+#include "DialogAnswer.h"
+#include "PictureWriter_p.h"
+
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Kaleon::SaveStep;
+using TestSupport::DialogAnswers;
+
+// Generous: only a hang fails, also under the sanitizers on a busy core.
+constexpr int kSaveBoundMs = 30000;
+
+// While it lives, sees the steps every save takes (Kaleon::WatchSaveSteps) and holds the first
+// save that reaches the step asked for there, on its worker, until Release().
+class SaveWatch
+{
+public:
+    explicit SaveWatch(std::optional<SaveStep> holdAt = std::nullopt)
+    {
+        // Shared with the saves: one may still leave the watch as this goes.
+        Kaleon::WatchSaveSteps([state = m_state, holdAt](SaveStep step) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->steps.push_back(step);
+            if (step != holdAt || state->held)
+                return;
+            state->held = true;
+            // Bounded: a test that fails before it lets go ends, it does not hang.
+            state->released.wait_for(lock, std::chrono::seconds(60), [&state] { return state->letGo; });
+        });
+    }
+    ~SaveWatch()
+    {
+        Release();
+        Kaleon::WatchSaveSteps({});
+    }
+    SaveWatch(const SaveWatch&) = delete;
+    SaveWatch& operator=(const SaveWatch&) = delete;
+
+    // Waits, the events going on, until a save is held.
+    bool WaitUntilHeld() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const std::lock_guard<std::mutex> lock(m_state->mutex);
+                return m_state->held;
+            },
+            kSaveBoundMs);
+    }
+
+    void Release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->letGo = true;
+        }
+        m_state->released.notify_all();
+    }
+
+    int Count(SaveStep step) const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return int(std::count(m_state->steps.begin(), m_state->steps.end(), step));
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        std::vector<SaveStep> steps;
+        bool held = false;
+        bool letGo = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+class SaveTest : public ::testing::Test
+{
+protected:
+    // A picture of width × height in format, under name: one of a colour, whose file is smaller
+    // than its pixels, so that the window keeps the file's bytes and writes them as they were.
+    QString Make(const QString& name, int width, int height, const char* format = "JPEG") const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(40 * width % 256, 200, 30 * height % 256));
+        const QString path = Path(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    // Opens path as File > Open and the command line do, and waits for it to show.
+    static void Open(Kaleon::WorkspaceWindow& window, const QString& path)
+    {
+        window.BeginOpen(QFile::encodeName(path));
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.IsOpening(); }, kSaveBoundMs));
+        ASSERT_EQ(window.CurrentFilePath().toStdString(), path.toStdString());
+    }
+
+    static bool WaitForOutputs(const Kaleon::WorkspaceWindow& window)
+    {
+        return QTest::qWaitFor([&window] { return !window.IsSavingOrPrinting(); }, kSaveBoundMs);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SaveTest, ASaveQueuedBehindAnotherWritesThePhotoShownWhenItWasAsked)
+{
+    const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+    const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+    const QByteArray aBytes = FileBytes(a);
+    const QString copy = Path(QStringLiteral("A-copy.png"));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Open(window, a);
+    // The copy is encoded anew; A over itself is written as its own bytes.
+    SaveWatch watch(SaveStep::Encode);
+    window.BeginSave(copy);
+    ASSERT_TRUE(watch.WaitUntilHeld());
+    window.BeginSave(a);
+    Open(window, b);
+    watch.Release();
+    ASSERT_TRUE(WaitForOutputs(window));
+
+    EXPECT_TRUE(FileBytes(a) == aBytes) << "the photo shown when the save started was written over A";
+    EXPECT_EQ(QImage(copy).size(), QSize(80, 60));
+    EXPECT_EQ(window.CurrentFilePath().toStdString(), b.toStdString());
+    EXPECT_EQ(window.ImageSize(), QSize(60, 40));
+}
+
+TEST_F(SaveTest, ASaveEndingAfterAnotherPhotoWasOpenedLeavesThatPhotoUnderItsOwnName)
+{
+    struct Case
+    {
+        const char* fault;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"the window took the name of A's copy while it showed B, and Save wrote B over the copy", "A2.jpg"},
+        {"the window showed A's copy in place of B", "A2.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+        const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+        const QByteArray bBytes = FileBytes(b);
+        const QString copy = Path(QString::fromLatin1(c.target));
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Open(window, a);
+        {
+            SaveWatch watch(SaveStep::Write);
+            window.BeginSave(copy);
+            ASSERT_TRUE(watch.WaitUntilHeld());
+            Open(window, b);
+            watch.Release();
+            ASSERT_TRUE(WaitForOutputs(window));
+        }
+        EXPECT_EQ(window.CurrentFilePath().toStdString(), b.toStdString());
+        EXPECT_EQ(window.ImageSize(), QSize(60, 40));
+        EXPECT_FALSE(window.HasUnsavedChanges());
+
+        window.OnSave();
+        ASSERT_TRUE(WaitForOutputs(window));
+        EXPECT_TRUE(FileBytes(b) == bBytes) << "B was not written as it was";
+        EXPECT_EQ(QImage(copy).size(), QSize(80, 60));
+        ASSERT_TRUE(QFile::remove(copy));
+    }
+}
+
+TEST_F(SaveTest, AFileThatCannotBeWrittenIsRefusedBeforeThePictureIsEncodedAndSaysWhy)
+{
+    const QString source = Make(QStringLiteral("photo.png"), 8, 6, "PNG");
+    // A folder in the file's place takes QSaveFile's way for an existing file that may not be
+    // written (read-only, or on a read-only mount), which root, as the tests often run, may write.
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("taken.jpg"))));
+    const QString readOnly = Make(QStringLiteral("read-only.jpg"), 4, 4);
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    struct Case
+    {
+        const char* fault;
+        const char* target;
+        // The message's end; empty when the save is written.
+        const char* reason;
+        // Only when the permissions bind the test.
+        bool withoutRoot;
+    };
+    const Case cases[] = {
+        {"a writable file is refused, or not encoded: the test tells nothing", "fine.jpg", "", false},
+        {"a file in a folder that does not exist is refused after the encoding", "no/such/folder/out.jpg",
+         "the folder does not exist.", false},
+        {"a file that may not be written is called a full disk, or refused after the encoding", "taken.jpg",
+         "the file cannot be written.", false},
+        {"a read-only file is called a full disk, or refused after the encoding", "read-only.jpg",
+         "the file cannot be written.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.withoutRoot && ::geteuid() == 0)
+            continue;
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Open(window, source);
+        const QString target = Path(QString::fromLatin1(c.target));
+        const bool written = *c.reason == '\0';
+        SaveWatch watch;
+        QString message;
+        DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &message)});
+        window.BeginSave(target);
+        ASSERT_TRUE(WaitForOutputs(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return written || answers.Answered() == 1; }, kSaveBoundMs));
+
+        EXPECT_EQ(watch.Count(SaveStep::Encode), written ? 1 : 0);
+        if (written) {
+            EXPECT_EQ(window.CurrentFilePath().toStdString(), target.toStdString());
+            continue;
+        }
+        EXPECT_EQ(message.toStdString(), QStringLiteral("\"%1\" cannot be saved: %2")
+                                             .arg(QFileInfo(target).fileName(), QString::fromLatin1(c.reason))
+                                             .toStdString());
+        EXPECT_EQ(window.CurrentFilePath().toStdString(), source.toStdString());
+    }
+}
+
+TEST_F(SaveTest, WhileASaveRunsTheWindowNamesTheFileAlsoOverAnotherPhotoOpenedMeanwhile)
+{
+    const QString a = Make(QStringLiteral("A.jpg"), 80, 60);
+    const QString b = Make(QStringLiteral("B.jpg"), 60, 40);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(320, 240);
+    window.show();
+    Open(window, a);
+    const auto saying = [&window]() -> std::string {
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("savingLabel"));
+        return label != nullptr && label->isVisible() ? label->text().toStdString() : std::string();
+    };
+    const auto ringShows = [&window] {
+        const auto* ring = window.findChild<QWidget*>(QStringLiteral("openBusyIndicator"));
+        return ring != nullptr && ring->isVisible();
+    };
+    {
+        SaveWatch watch(SaveStep::Encode);
+        window.BeginSave(Path(QStringLiteral("A-copy.png")));
+        ASSERT_TRUE(watch.WaitUntilHeld());
+        EXPECT_EQ(saying(), "Saving A-copy.png…");
+        EXPECT_TRUE(ringShows());
+
+        Open(window, b);
+        EXPECT_EQ(saying(), "Saving A-copy.png…") << "over the photo opened meanwhile";
+        EXPECT_TRUE(ringShows()) << "over the photo opened meanwhile";
+        watch.Release();
+        ASSERT_TRUE(WaitForOutputs(window));
+    }
+    EXPECT_EQ(saying(), "") << "once it is written";
+    EXPECT_FALSE(ringShows()) << "once it is written";
+}
+
+TEST_F(SaveTest, ASaveGivenUpWritesNothingAndSaysSo)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    struct Case
+    {
+        const char* fault;
+        // The step at which the save is given up; none: it is not.
+        std::optional<SaveStep> givenUpAt;
+        // The file's own bytes written, not encoded anew.
+        bool asItWas;
+    };
+    const Case cases[] = {
+        {"a save not given up is taken for one given up: the test tells nothing", std::nullopt, false},
+        {"a save given up while it encodes is taken for a written file", SaveStep::Encode, false},
+        {"a write given up is taken for a written file, and the bytes are read back", SaveStep::Write, false},
+        {"a write of the file's own bytes given up is taken for a written file", SaveStep::Write, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("old.png"));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("there before");
+        }
+        Kaleon::SaveOrder order;
+        order.path = target;
+        order.format = "png";
+        order.asItWas = c.asItWas;
+        order.encoded = png;
+        std::atomic<bool> abandoned{false};
+        std::vector<SaveStep> steps;
+        Kaleon::WatchSaveSteps([&](SaveStep step) {
+            steps.push_back(step);
+            if (step == c.givenUpAt)
+                abandoned = true;
+        });
+        const Kaleon::SaveOutcome saved = Kaleon::SavePicture(order, &abandoned);
+        Kaleon::WatchSaveSteps({});
+
+        EXPECT_EQ(saved.error.toStdString(), "");
+        const bool givenUp = c.givenUpAt.has_value();
+        EXPECT_EQ(saved.givenUp, givenUp);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), SaveStep::ReadBack), givenUp || c.asItWas ? 0 : 1);
+        EXPECT_EQ(saved.written.isNull(), givenUp || c.asItWas);
+        EXPECT_EQ(FileBytes(target) == QByteArray("there before"), givenUp);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
+            << "a part of the picture was left";
+    }
+}
+
+} // namespace
