@@ -27,7 +27,6 @@
 #include <memory>
 #include <optional>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,21 +199,22 @@ TEST_F(WorkspaceControllerHelperTest, ASessionThatCannotComeBackIsLoggedOnceWith
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
 }
 
-// Makes the calling thread, and the threads it starts meanwhile, try files as nobody, for whom a
-// folder of root's own with mode 0700 is closed: root enters every folder. Its file-system user
-// is the thread's own.
+// Makes the process, every thread of it, try files as nobody, for whom a folder of root's own with
+// mode 0700 is closed: root enters every folder. Its saved user stays root, to come back.
 class AsNobody
 {
 public:
     AsNobody() : m_root(::geteuid() == 0)
     {
-        if (m_root)
-            ::setfsuid(kNobody);
+        if (m_root) {
+            EXPECT_EQ(::setresuid(kNobody, kNobody, 0), 0);
+        }
     }
     ~AsNobody()
     {
-        if (m_root)
-            ::setfsuid(0);
+        if (m_root) {
+            EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        }
     }
     AsNobody(const AsNobody&) = delete;
     AsNobody& operator=(const AsNobody&) = delete;
@@ -227,10 +227,14 @@ private:
 TEST_F(WorkspaceControllerHelperTest, ASessionPictureInAFolderThatCannotBeEnteredIsOneThatCannotBeRead)
 {
     // The folder of the picture is closed to nobody (and, for anyone else than root, to its owner).
-    // The names are relative to the test's folder, made current: nobody may not pass the folders
+    // The names are relative to the test's folder, made current: nobody cannot pass the folders
     // above it.
     const bool root = ::geteuid() == 0;
-    const QString current = QDir::currentPath();
+    struct Back
+    {
+        ~Back() { QDir::setCurrent(folder); }
+        const QString folder;
+    } back{QDir::currentPath()};
     ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
     ASSERT_EQ(::chmod(".", 0755), 0);
     ASSERT_TRUE(QDir().mkpath("closed"));
@@ -252,10 +256,9 @@ TEST_F(WorkspaceControllerHelperTest, ASessionPictureInAFolderThatCannotBeEntere
     {
         const AsNobody nobody;
         m_helper.RestoreSession(Path(session), "last");
+        TestSupport::WaitUntil([&ended] { return ended.has_value(); });
     }
-    TestSupport::WaitUntil([&ended] { return ended.has_value(); });
     EXPECT_EQ(::chmod("closed", 0700), 0);
-    EXPECT_TRUE(QDir::setCurrent(current));
 
     const QString reason = QStringLiteral("\"photo.png\" cannot be opened: the file cannot be read.");
     ASSERT_TRUE(ended.has_value()) << "a picture that cannot be read was called gone, and the window said nothing";

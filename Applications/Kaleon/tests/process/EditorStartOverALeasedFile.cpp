@@ -69,6 +69,8 @@ struct EditorStart
 {
     bool ready = false;
     bool finished = false;
+    // From SIGTERM to the child run's end.
+    qint64 endMs = -1;
     int exitCode = -1;
     QString log;
 };
@@ -95,10 +97,13 @@ EditorStart SignalledRun(const ShellTestSupport::EditorProfile& profile, const T
     }
     EditorStart run;
     run.ready = held.Asked() && editor.Process().state() == QProcess::Running;
-    if (run.ready)
+    if (run.ready) {
         ::kill(static_cast<pid_t>(editor.Process().processId()), SIGTERM);
+        clock.restart();
+    }
     // Never ready: it is not waited for again.
     run.finished = editor.Finished(run.ready ? kEndBoundMs : 0);
+    run.endMs = run.ready ? clock.elapsed() : -1;
     run.exitCode = editor.ExitCode();
     run.log = editor.Log();
     return run;
@@ -138,6 +143,7 @@ TEST_P(EditorStartOverALeasedFile, ASignalEndsTheEditorWellWithinTheLeaseBreakTi
     ASSERT_TRUE(run.finished) << "still running " << kEndBoundMs / 1000 << " s after SIGTERM:\n"
                               << run.log.toStdString();
     EXPECT_EQ(0, run.exitCode) << "-1: ended by a signal; 66 or 67: a sanitizer's report\n" << run.log.toStdString();
+    RecordProperty("end_ms", std::to_string(run.endMs));
     EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
     EXPECT_TRUE(profile.GeometrySaved()) << "the window's geometry was not saved";
 
