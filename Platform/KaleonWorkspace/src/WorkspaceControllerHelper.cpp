@@ -37,6 +37,9 @@ QByteArray NativeName(const ioPath& path)
 // system, and is left to end alone.
 constexpr std::chrono::milliseconds SESSION_END_BOUND{100};
 
+// Said when no session is stored, in place of a cause.
+const char* const NO_SESSION = "No session to restore";
+
 // What a session file says: the picture it names (bytes, as the file system has it), else why it
 // says nothing.
 struct SessionText
@@ -62,12 +65,12 @@ SessionText ReadSessionFile(const QByteArray& native, std::chrono::steady_clock:
         if (errno == EWOULDBLOCK)
             return {{}, {}, true};
         if (errno == ENOENT)
-            return {{}, "there is none"};
+            return {{}, NO_SESSION};
         return {{}, std::string("its file cannot be read: ") + std::strerror(errno)};
     }
     const QByteArray picture = QFile::encodeName(QString::fromUtf8(file.readLine(64 * 1024)).trimmed());
     if (picture.isEmpty())
-        return {{}, "there is none"};
+        return {{}, NO_SESSION};
     return {picture, {}};
 }
 
@@ -170,7 +173,10 @@ struct WorkspaceControllerHelper::Impl
     void Refuse(const std::string& sessionId, const std::string& cause)
     {
         session->SetRestoring(false);
-        LOG(ERROR) << "The session " << sessionId << " cannot be restored: " << cause;
+        if (cause == NO_SESSION)
+            LOG(ERROR) << NO_SESSION;
+        else
+            LOG(ERROR) << "The session " << sessionId << " cannot be restored: " << cause;
     }
 
     // Opens the picture that the session file says, or logs why it cannot.
@@ -266,7 +272,7 @@ void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const 
 {
     d->GiveUpSessionRead();
     if (sessionFile.empty())
-        return d->Refuse(sessionId, "there is none");
+        return d->Refuse(sessionId, NO_SESSION);
     if (d->Window() == nullptr)
         return d->Refuse(sessionId, "there is no workspace");
     const QByteArray native = NativeName(sessionFile);

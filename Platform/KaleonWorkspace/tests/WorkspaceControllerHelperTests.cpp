@@ -26,6 +26,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,21 +178,21 @@ TEST_F(WorkspaceControllerHelperTest, ASessionThatCannotComeBackIsLoggedOnceWith
     {
         const char* fault;
         ioPath file;
-        std::string cause;
+        std::string said;
     };
     const QString gone = m_folder.filePath("gone.png");
     const Case cases[] = {
-        {"no session file named", {}, "there is none"},
-        {"the session file gone", Path(m_folder.filePath("none.session")), "there is none"},
+        {"no session file named", {}, "No session to restore"},
+        {"the session file gone", Path(m_folder.filePath("none.session")), "No session to restore"},
+        {"the session file empty", Path(Write("empty.session", "\n")), "No session to restore"},
         {"the picture gone", Path(Write("broken.session", (gone + "\n").toUtf8())),
-         "its picture " + gone.toStdString() + " is gone"},
+         "The session last cannot be restored: its picture " + gone.toStdString() + " is gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const TestSupport::LogCapture log;
         m_helper.RestoreSession(c.file, "last");
-        EXPECT_EQ(InErrors(log, "The session last cannot be restored: " + c.cause), 1);
-        EXPECT_EQ(InErrors(log, c.cause), 1) << "said twice";
+        EXPECT_EQ(log.Messages(google::GLOG_ERROR), std::vector<std::string>{c.said});
         EXPECT_FALSE(m_window.IsOpening());
     }
 
