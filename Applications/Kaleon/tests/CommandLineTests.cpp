@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ShellTestSupport.h"
+#include "TestSupport/HeldFile.h"
 #include "TestSupport/WatchedFifo.h"
 
 #include <QDir>
@@ -118,6 +119,22 @@ TEST_F(CommandLineTest, Table)
         EXPECT_EQ(c.help, !line.helpText.empty());
     }
     EXPECT_EQ(s_fifo->Readers(), 0) << "the FIFO was opened for reading: its open waits for a writer";
+}
+
+TEST_F(CommandLineTest, APhotoAnotherProgramHoldsIsPassedOverOnEachReadOfTheCommandLine)
+{
+    // The editor reads its command line twice as it starts, before any window shows: a sync
+    // client's lease on the first photo held the start for the lease-break time, and the photo it
+    // then took was the held one.
+    QImage photo(4, 3, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(s_folder->filePath(QStringLiteral("held.png"))));
+    const TestSupport::HeldFile held(QFile::encodeName(s_folder->filePath(QStringLiteral("held.png"))));
+    for (const char* read : {"first read", "second read"}) {
+        SCOPED_TRACE(read);
+        EXPECT_EQ("photo.png", FileName(Parse({"held.png", "photo.png"})));
+        EXPECT_TRUE(held.Asked()) << "its holder was never told to let go";
+    }
 }
 
 TEST_F(CommandLineTest, FilesOfTheHiddenOptions)

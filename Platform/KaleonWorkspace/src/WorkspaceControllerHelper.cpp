@@ -6,7 +6,7 @@
 #include "Kaleon/StatisticsEventHandler.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "LastSession_p.h"
-#include "Tarsel/Exception.h"
+#include "PictureWork_p.h"
 #include "Util/NativeFileName.h"
 #include "Util/ObjectsConnector.h"
 
@@ -18,7 +18,10 @@
 #include <glog/logging.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace Kaleon {
 
@@ -28,6 +31,57 @@ namespace {
 QByteArray NativeName(const ioPath& path)
 {
     return QByteArray::fromStdString(path.utf8string());
+}
+
+// How long the end waits for a session file's read: one still under way is blocked in the file
+// system, and is left to end alone.
+constexpr std::chrono::milliseconds SESSION_END_BOUND{100};
+
+// Said when no session is stored, in place of a cause.
+const char* const NO_SESSION = "No session to restore";
+
+// What a session file says: the picture it names (bytes, as the file system has it), else why it
+// says nothing.
+struct SessionText
+{
+    QByteArray picture;
+    std::string failure;
+    // Another program holds the file under a lease and had not let go by the deadline: nothing is
+    // said yet.
+    bool held = false;
+};
+
+// Reads the session file, waiting for a lease on it until leaseDeadline. A FIFO in its place would
+// hold the start up for good: only a regular file is opened.
+SessionText ReadSessionFile(const QByteArray& native, std::chrono::steady_clock::time_point leaseDeadline)
+{
+    QFile file;
+    switch (Util::OpenRegularFile(file, native, leaseDeadline)) {
+    case Util::OpenOutcome::Opened:
+        break;
+    case Util::OpenOutcome::NotRegular:
+        return {{}, "its file cannot be read: it is not a regular file"};
+    case Util::OpenOutcome::Failed:
+        if (errno == EWOULDBLOCK)
+            return {{}, {}, true};
+        if (errno == ENOENT)
+            return {{}, NO_SESSION};
+        return {{}, std::string("its file cannot be read: ") + std::strerror(errno)};
+    }
+    const QByteArray picture = QFile::encodeName(QString::fromUtf8(file.readLine(64 * 1024)).trimmed());
+    if (picture.isEmpty())
+        return {{}, NO_SESSION};
+    return {picture, {}};
+}
+
+// Whether the picture is known to be gone, as the reader tells a missing file: without opening it,
+// which could wait on another program's lease. Any other failure is the reader's to tell.
+bool Gone(const QByteArray& picture)
+{
+    struct stat status{};
+    if (::stat(picture.constData(), &status) == 0)
+        return false;
+    return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP;
 }
 
 class Controller final : public IWorkspaceController
@@ -90,6 +144,10 @@ struct WorkspaceControllerHelper::Impl
     std::string tool;
     // To the end of the opens of our own window.
     QMetaObject::Connection openEnded;
+    // The read of a session file another program holds, while it waits; 0 for none.
+    quint64 sessionRead = 0;
+    // Last: it ends first, and no result comes after.
+    std::unique_ptr<PictureWork> work;
 
     IWorkspaceWindow* Window() const { return windowObject ? window : nullptr; }
 
@@ -109,6 +167,36 @@ struct WorkspaceControllerHelper::Impl
         const QString error = Window()->OpenFile(QFile::decodeName(native));
         Opened(native, error);
         return error;
+    }
+
+    // Logs why the session cannot come back; the session saved at a quit is then the picture shown.
+    void Refuse(const std::string& sessionId, const std::string& cause)
+    {
+        session->SetRestoring(false);
+        if (cause == NO_SESSION)
+            LOG(ERROR) << NO_SESSION;
+        else
+            LOG(ERROR) << "The session " << sessionId << " cannot be restored: " << cause;
+    }
+
+    // Opens the picture that the session file says, or logs why it cannot.
+    void Restore(const std::string& sessionId, const SessionText& text)
+    {
+        if (!text.failure.empty())
+            return Refuse(sessionId, text.failure);
+        if (Window() == nullptr)
+            return Refuse(sessionId, "there is no workspace");
+        // A picture gone is known at once; one that cannot be read is refused by the window's
+        // read, which says why in the window and in the log.
+        if (Gone(text.picture))
+            return Refuse(sessionId, "its picture " + text.picture.toStdString() + " is gone");
+        Open(text.picture, true);
+    }
+
+    void GiveUpSessionRead()
+    {
+        if (sessionRead != 0)
+            work->GiveUp(std::exchange(sessionRead, 0));
     }
 
     void Opened(const QByteArray& native, const QString& error)
@@ -167,6 +255,7 @@ void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
 {
     if (file.empty())
         return;
+    d->GiveUpSessionRead();
     if (d->Window() == nullptr)
         d->pendingFile = NativeName(file);
     else
@@ -181,29 +270,36 @@ void WorkspaceControllerHelper::ActivateTool(const std::string& tool)
 
 void WorkspaceControllerHelper::RestoreSession(const ioPath& sessionFile, const std::string& sessionId)
 {
-    if (sessionFile.empty() || !sessionFile.exists())
-        TARSEL_THROW("No session");
-    // A FIFO in its place would hold the start up for good.
-    QFile file;
-    switch (Util::OpenRegularFile(file, NativeName(sessionFile))) {
-    case Util::OpenOutcome::Opened:
-        break;
-    case Util::OpenOutcome::NotRegular:
-        TARSEL_THROW("The session " + sessionId + " cannot be read: it is not a regular file");
-    case Util::OpenOutcome::Failed:
-        TARSEL_THROW("The session " + sessionId + " cannot be read: " + std::strerror(errno));
-    }
-    const QString picture = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
-    if (picture.isEmpty())
-        TARSEL_THROW("No session");
+    d->GiveUpSessionRead();
+    if (sessionFile.empty())
+        return d->Refuse(sessionId, NO_SESSION);
     if (d->Window() == nullptr)
-        TARSEL_THROW("The session " + sessionId + " cannot be restored without a workspace");
-    // A picture gone is known at once; one refused is known once it is read, and logged then.
-    if (!QFileInfo::exists(picture))
-        TARSEL_THROW("The session " + sessionId + " cannot be restored: " + picture.toStdString() + " is gone");
-    const QString error = d->Open(QFile::encodeName(picture), true);
-    if (!error.isEmpty())
-        TARSEL_THROW("The session " + sessionId + " cannot be restored: " + error.toStdString());
+        return d->Refuse(sessionId, "there is no workspace");
+    const QByteArray native = NativeName(sessionFile);
+    const SessionText text = ReadSessionFile(native, std::chrono::steady_clock::now());
+    if (!text.held)
+        return d->Restore(sessionId, text);
+    // Another program holds the file (a sync client, a file server): it is read once it lets go,
+    // the window answering meanwhile; the stored session stays until its picture shows.
+    LOG(INFO) << "The session " << sessionId << " waits for another program to let go of its file";
+    d->session->SetRestoring(true);
+    if (!d->work)
+        d->work = std::make_unique<PictureWork>(SESSION_END_BOUND);
+    auto read = [impl = d.get(), native, sessionId](const std::atomic<bool>&) -> PictureWork::Done {
+        SessionText text = ReadSessionFile(native, std::chrono::steady_clock::time_point::max());
+        return [impl, sessionId, text = std::move(text)] {
+            impl->sessionRead = 0;
+            // A picture asked for meanwhile in the window's own File > Open comes first.
+            const auto* own = dynamic_cast<const WorkspaceWindow*>(impl->Window());
+            if (own != nullptr && (own->IsOpening() || !own->CurrentFilePath().isEmpty())) {
+                impl->session->SetRestoring(false);
+                LOG(INFO) << "The session " << sessionId << " is not restored: another picture came first";
+                return;
+            }
+            impl->Restore(sessionId, text);
+        };
+    };
+    d->sessionRead = d->work->Start(std::move(read));
 }
 
 StatisticsEventHandler* WorkspaceControllerHelper::GetStatisticsHandler() const

@@ -8,7 +8,6 @@
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "PictureFile_p.h"
-#include "Tarsel/Exception.h"
 #include "TestSupport.h"
 #include "TestSupport/HeldFile.h"
 
@@ -157,12 +156,11 @@ TEST_F(FileRefusalTest, ASessionFileThatIsNoRegularFileIsNotRestoredAndNeverWait
     Kaleon::WorkspaceControllerHelper helper({});
     helper.Initialize(&window);
     const auto expectRefused = [&helper](const QString& session) {
-        try {
-            helper.RestoreSession(AsIoPath(session), "last");
-            ADD_FAILURE() << "restored";
-        } catch (const Tarsel::Exception& e) {
-            EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos) << e.what();
-        }
+        const TestSupport::LogCapture log;
+        helper.RestoreSession(AsIoPath(session), "last");
+        EXPECT_EQ(log.Messages(google::GLOG_ERROR),
+                  std::vector<std::string>{
+                      "The session last cannot be restored: its file cannot be read: it is not a regular file"});
     };
     {
         SCOPED_TRACE("a FIFO");

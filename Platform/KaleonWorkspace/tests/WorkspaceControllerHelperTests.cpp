@@ -9,19 +9,28 @@
 #include "PhotoCore/SettingsKeys.h"
 #include "PhotoUtil/Settings.h"
 #include "PhotoUtil/SettingsName.h"
-#include "Tarsel/Exception.h"
 #include "TestSupport.h"
+#include "TestSupport/HeldFile.h"
 #include "Util/ObjectsConnector.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,24 +160,117 @@ TEST_F(WorkspaceControllerHelperTest, CoreUsageEventsReachTheStatisticsDumpWhile
     EXPECT_EQ(DumpedEvents(dump), (QList<QJsonObject>{Event("saveClick", {{"source", "menu \"File\""}})}));
 }
 
-TEST_F(WorkspaceControllerHelperTest, RestoringASessionOpensItsPictureOrThrows)
+// How often text occurs in the errors logged.
+int InErrors(const TestSupport::LogCapture& log, const std::string& text)
+{
+    int count = 0;
+    for (const std::string& line : log.Messages(google::GLOG_ERROR)) {
+        for (auto at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(WorkspaceControllerHelperTest, ASessionThatCannotComeBackIsLoggedOnceWithItsCause)
 {
     m_helper.Initialize(&m_window);
-    const auto expectThrow = [this](const ioPath& file, const char* what) {
-        try {
-            m_helper.RestoreSession(file, "last");
-            ADD_FAILURE() << "no exception for " << what;
-        } catch (const Tarsel::Exception& e) {
-            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
-        }
+    struct Case
+    {
+        const char* fault;
+        ioPath file;
+        std::string said;
     };
-    expectThrow({}, "No session");
-    expectThrow(Path(m_folder.filePath("none.session")), "No session");
-    expectThrow(Path(Write("broken.session", (m_folder.filePath("gone.png") + "\n").toUtf8())), "cannot be restored");
+    const QString gone = m_folder.filePath("gone.png");
+    const Case cases[] = {
+        {"no session file named", {}, "No session to restore"},
+        {"the session file gone", Path(m_folder.filePath("none.session")), "No session to restore"},
+        {"the session file empty", Path(Write("empty.session", "\n")), "No session to restore"},
+        {"the picture gone", Path(Write("broken.session", (gone + "\n").toUtf8())),
+         "The session last cannot be restored: its picture " + gone.toStdString() + " is gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const TestSupport::LogCapture log;
+        m_helper.RestoreSession(c.file, "last");
+        EXPECT_EQ(log.Messages(google::GLOG_ERROR), std::vector<std::string>{c.said});
+        EXPECT_FALSE(m_window.IsOpening());
+    }
 
     m_helper.RestoreSession(Path(Write("last.session", (m_png + "\n").toUtf8())), "last");
     ASSERT_TRUE(Settled(m_window));
     EXPECT_EQ(m_window.CurrentFilePath(), m_png);
+}
+
+// Makes the process, every thread of it, try files as nobody, for whom a folder of root's own with
+// mode 0700 is closed: root enters every folder. Its saved user stays root, to come back.
+class AsNobody
+{
+public:
+    AsNobody() : m_root(::geteuid() == 0)
+    {
+        if (m_root) {
+            EXPECT_EQ(::setresuid(kNobody, kNobody, 0), 0);
+        }
+    }
+    ~AsNobody()
+    {
+        if (m_root) {
+            EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const bool m_root;
+};
+
+TEST_F(WorkspaceControllerHelperTest, ASessionPictureInAFolderThatCannotBeEnteredIsOneThatCannotBeRead)
+{
+    // The folder of the picture is closed to nobody (and, for anyone else than root, to its owner).
+    // The names are relative to the test's folder, made current: nobody cannot pass the folders
+    // above it.
+    const bool root = ::geteuid() == 0;
+    struct Back
+    {
+        ~Back() { QDir::setCurrent(folder); }
+        const QString folder;
+    } back{QDir::currentPath()};
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    ASSERT_EQ(::chmod(".", 0755), 0);
+    ASSERT_TRUE(QDir().mkpath("closed"));
+    ASSERT_TRUE(QFile::copy(m_png, "closed/photo.png"));
+    const QString session = QFileInfo(Write("last.session", "closed/photo.png\n")).fileName();
+    ASSERT_EQ(::chmod("last.session", 0644), 0);
+    ASSERT_EQ(::chmod("closed", root ? 0700 : 0), 0);
+    {
+        const AsNobody nobody;
+        QFile reachable(session);
+        EXPECT_TRUE(reachable.open(QIODevice::ReadOnly)) << "the session file is out of nobody's reach";
+    }
+
+    m_helper.Initialize(&m_window);
+    std::optional<QString> ended;
+    QObject::connect(&m_window, &Kaleon::WorkspaceWindow::openEnded, &m_window,
+                     [&ended](const QByteArray&, const QString& error) { ended = error; });
+    const TestSupport::LogCapture log;
+    {
+        const AsNobody nobody;
+        m_helper.RestoreSession(Path(session), "last");
+        TestSupport::WaitUntil([&ended] { return ended.has_value(); });
+    }
+    EXPECT_EQ(::chmod("closed", 0700), 0);
+
+    const QString reason = QStringLiteral("\"photo.png\" cannot be opened: the file cannot be read.");
+    ASSERT_TRUE(ended.has_value()) << "a picture that cannot be read was called gone, and the window said nothing";
+    EXPECT_EQ(ended->toStdString(), reason.toStdString());
+    const auto* notice = m_window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden()) << "the window says nothing";
+    EXPECT_EQ(notice->text().toStdString(), reason.toStdString());
+    EXPECT_EQ(InErrors(log, "is gone"), 0);
+    EXPECT_EQ(InErrors(log, "the file cannot be read."), 1);
 }
 
 // Settings of the running application kept in a file of the test's own, for one test.
@@ -197,6 +299,25 @@ private:
     std::shared_ptr<App::IProductSettingsManager> m_product = Application().GetProductSettingsManager();
     std::shared_ptr<App::SettingsManager> m_settings;
 };
+
+// The session file that the settings name; empty for none.
+std::string StoredSessionFile(const App::SettingsManager& settings)
+{
+    return settings.GetString(PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), "");
+}
+
+// Stores, with "Save last session" ticked, the session of a window that shows picture, as the main
+// window does when it goes.
+void StoreSessionShowing(App::SettingsManager& settings, const QString& picture)
+{
+    settings.SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, true);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::WorkspaceControllerHelper helper({});
+    helper.Initialize(&window);
+    helper.AddFileToOpen(ioPath(QFile::encodeName(picture).toStdString()));
+    ASSERT_TRUE(Settled(window));
+    helper.GetController()->GetCurrentSession()->Save();
+}
 
 TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileTheLastSessionIsSaved)
 {
@@ -260,19 +381,8 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
 TEST_F(WorkspaceControllerHelperTest, QuittingWhileTheSessionsPictureIsReadBackKeepsTheStoredSession)
 {
     const StoredSettings settings(m_folder.filePath(QStringLiteral("settings.ini")));
-    (*settings).SetBool(PhotoUtil::Settings::SHOW_LAST_SESSION, true);
-    const auto stored = [&settings] {
-        return (*settings).GetString(
-            PhotoUtil::Settings::Name(PhotoCore::Settings::OPEN, PhotoCore::Settings::FILE, ""), "");
-    };
-    {
-        Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        Kaleon::WorkspaceControllerHelper helper({});
-        helper.Initialize(&window);
-        helper.AddFileToOpen(Path(m_png));
-        ASSERT_TRUE(Settled(window));
-        helper.GetController()->GetCurrentSession()->Save();
-    }
+    const auto stored = [&settings] { return StoredSessionFile(*settings); };
+    ASSERT_NO_FATAL_FAILURE(StoreSessionShowing(*settings, m_png));
     const std::string sessionFile = stored();
     ASSERT_FALSE(sessionFile.empty());
     QFile session(QFile::decodeName(QByteArray::fromStdString(sessionFile)));
@@ -316,6 +426,32 @@ TEST_F(WorkspaceControllerHelperTest, QuittingWhileTheSessionsPictureIsReadBackK
     ASSERT_TRUE(Settled(window));
     helper.GetController()->GetCurrentSession()->Save();
     EXPECT_EQ(stored(), "");
+}
+
+TEST_F(WorkspaceControllerHelperTest, ASessionFileAnotherProgramHoldsIsReadOnceItLetsGoWithoutHoldingTheWindow)
+{
+    const StoredSettings settings(m_folder.filePath(QStringLiteral("settings.ini")));
+    const auto stored = [&settings] { return StoredSessionFile(*settings); };
+    ASSERT_NO_FATAL_FAILURE(StoreSessionShowing(*settings, m_png));
+    const std::string sessionFile = stored();
+    ASSERT_FALSE(sessionFile.empty());
+    std::optional<TestSupport::HeldFile> held(std::in_place, QByteArray::fromStdString(sessionFile));
+
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::WorkspaceControllerHelper helper({});
+    helper.Initialize(&window);
+    helper.RestoreSession(ioPath(sessionFile), "last");
+    // Read on the GUI thread, the file came only after the system's lease-break time, and the
+    // window's read of the picture was then under way.
+    EXPECT_TRUE(held->Asked()) << "its holder was never told to let go";
+    EXPECT_FALSE(window.IsOpening()) << "the session file was read while its holder kept it";
+    // A quit meanwhile keeps the session stored.
+    helper.GetController()->GetCurrentSession()->Save();
+    EXPECT_EQ(stored(), sessionFile);
+
+    held.reset();
+    EXPECT_TRUE(TestSupport::WaitUntil([&] { return window.CurrentFilePath() == m_png && !window.IsOpening(); }))
+        << "the session never came back once its file was let go";
 }
 
 TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ std::optional<QString> NativeNameAsText(const QByteArray& native)
     return name;
 }
 
-OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native)
+OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native, std::chrono::steady_clock::time_point leaseDeadline)
 {
     // What is plainly no regular file is not opened at all: some devices act on an open.
     struct stat status{};
@@ -31,8 +32,14 @@ OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native)
     int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     // A lease another program holds on the file (a file server's) is being broken: its holder has
     // the system's lease-break time to let go, which a plain open waits for.
-    if (descriptor < 0 && errno == EWOULDBLOCK)
+    const bool unbounded = leaseDeadline == std::chrono::steady_clock::time_point::max();
+    if (descriptor < 0 && errno == EWOULDBLOCK && unbounded)
         descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Its holder lets go in a moment when it answers at all; a plain open could not be given up.
+    while (descriptor < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < leaseDeadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    }
     if (descriptor < 0)
         return OpenOutcome::Failed;
     const auto fail = [descriptor](OpenOutcome outcome) {

@@ -11,6 +11,9 @@
 #include <boost/program_options.hpp>
 #include <glog/logging.h>
 
+#include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -55,15 +58,46 @@ void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandL
     }
 }
 
+// How long the check of several photos waits in all for the leases other programs hold on them:
+// as long as the workspace waits at its end for a photo's read that does not return.
+constexpr std::chrono::seconds kLeaseBound{2};
+
+// The photos passed over as another program did not let go of them in time. The program reads its
+// command line twice as it starts (for the read-ahead, then for the window): both take the same
+// photo, and the second waits for none of these again.
+struct HeldInputs
+{
+    std::mutex mutex;
+    QSet<QByteArray> names;
+};
+
+HeldInputs& Held()
+{
+    static HeldInputs held;
+    return held;
+}
+
 // Whether the file holds a picture that can be read, judged by its content as the image-format
 // helper judges it. It is opened by the argument's bytes, a name in the file-system encoding that
 // need not be valid text in it, and only when it is a regular file: the open of a FIFO would wait
-// for a writer before any window shows.
-bool CanOpen(const std::string& input)
+// for a writer before any window shows. A lease on it is waited for until leaseDeadline.
+bool CanOpen(const std::string& input, std::chrono::steady_clock::time_point leaseDeadline)
 {
+    const QByteArray name = QByteArray::fromStdString(input);
+    {
+        const std::lock_guard<std::mutex> lock(Held().mutex);
+        if (Held().names.contains(name))
+            return false;
+    }
     QFile file;
-    if (!Util::OpenForReading(file, QByteArray::fromStdString(input)))
+    const Util::OpenOutcome outcome = Util::OpenRegularFile(file, name, leaseDeadline);
+    if (outcome != Util::OpenOutcome::Opened) {
+        if (outcome == Util::OpenOutcome::Failed && errno == EWOULDBLOCK) {
+            const std::lock_guard<std::mutex> lock(Held().mutex);
+            Held().names.insert(name);
+        }
         return false;
+    }
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.canRead();
@@ -73,8 +107,10 @@ ioPath ChooseInputFile(const std::vector<std::string>& inputs)
 {
     if (inputs.size() == 1)
         return ioPath(inputs.front());
+    // The check runs before any window shows: a photo another program holds must not hold the start.
+    const auto leaseDeadline = std::chrono::steady_clock::now() + kLeaseBound;
     for (const std::string& input : inputs) {
-        if (CanOpen(input))
+        if (CanOpen(input, leaseDeadline))
             return ioPath(input);
     }
     return {};

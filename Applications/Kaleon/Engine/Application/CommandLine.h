@@ -28,9 +28,10 @@ struct CommandLine
 // ignored. The diagnostic options are accepted and their values dropped, so that they are not
 // taken for photos; those that take no value are switches. One photo named is taken as it is;
 // of several, the first regular file whose content the image-format helper can read (a FIFO or a
-// device is never opened). Any other error (a value missing,
-// an ambiguous prefix) is logged as a warning and leaves the photo unset; what was read before
-// it is kept.
+// device is never opened; the leases other programs hold on them are waited for 2 s at the most
+// in all, and a photo still held then is passed over, for the rest of the process's run). Any
+// other error (a value missing, an ambiguous prefix) is logged as a warning and leaves the photo
+// unset; what was read before it is kept.
 CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
 
 // The photo ParseCommandLine would take, found the same way but without logging anything.

@@ -14,7 +14,7 @@
 // settings and the session on the way.
 
 #include "../EditorRun.h"
-#include "OwnXServer.h"
+#include "ChildEditor.h"
 #include "MainWindow.h"
 
 #include "Kaleon/WorkspaceWindow.h"
@@ -176,109 +176,45 @@ struct EditorEnd
     QString log;
 };
 
-// A profile with the statistics question answered, an offline network and a photo of which the
-// last session may name.
-class Profile : public ShellTestSupport::TemporaryProfile
-{
-public:
-    Profile()
-    {
-        const QString settings = Path(KALEON_SETTINGS_FILE);
-        QDir().mkpath(QFileInfo(settings).path());
-        QFile seeded(settings);
-        EXPECT_TRUE(seeded.open(QIODevice::WriteOnly) && seeded.write("[General]\nsendStatistics=true\n") > 0);
-        QFile offline(Path("offline"));
-        EXPECT_TRUE(offline.open(QIODevice::WriteOnly) && offline.write("offline\n") > 0);
-        EXPECT_TRUE(ShellTestSupport::FlatPhoto(Qt::darkCyan).save(Path("fixture.png")));
-    }
-
-    // Where the editor keeps its last session, as the application settings name it.
-    QString SessionFile() const { return Path("data/Tarsel/Kaleon/last.session"); }
-
-    // Stores a last session that shows photo, as the end of an earlier run stores it.
-    void StoreSession(const QString& photo) const
-    {
-        QDir().mkpath(QFileInfo(SessionFile()).path());
-        QFile session(SessionFile());
-        EXPECT_TRUE(session.open(QIODevice::WriteOnly) && session.write(QFile::encodeName(photo) + "\n") > 0);
-        QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Open/File"), SessionFile());
-        settings.setValue(QStringLiteral("Session/Id"), QStringLiteral("last"));
-    }
-
-    // The photo the stored last session shows; empty when none is stored.
-    QString StoredSession() const
-    {
-        const QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
-        QFile session(settings.value(QStringLiteral("Open/File")).toString());
-        if (!session.open(QIODevice::ReadOnly))
-            return {};
-        return QFile::decodeName(session.readLine().trimmed());
-    }
-
-    bool GeometrySaved() const
-    {
-        const QSettings settings(Path(KALEON_APPLICATION_SETTINGS_FILE), QSettings::IniFormat);
-        return !settings.value(QStringLiteral("MainWindow/Geometry")).toByteArray().isEmpty();
-    }
-};
-
 // Starts the child run on a server of its own, with photo on its command line if given; once
 // ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends the
 // editor as row says and waits for its end.
-EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo, const QString& ready)
+EditorEnd EndedRun(const ShellTestSupport::EditorProfile& profile, const Case& row, const QString& photo,
+                   const QString& ready)
 {
-    ShellTestSupport::OwnXServer server;
-    EditorEnd run;
-    if (server.Display().isEmpty()) {
-        run.log = QStringLiteral("the virtual X server did not start");
-        return run;
-    }
-    QProcessEnvironment environment = ShellTestSupport::LostDisplayEnvironment(
-        profile.Variables(), server.Display(), profile.Path("lsan.supp"), QStringLiteral(KALEON_ASAN_SUPPRESSIONS));
-    environment.remove(QStringLiteral("KALEON_OFFLINE_EMULATION_FILE"));
-
-    QProcess editor;
-    editor.setProcessEnvironment(environment);
-    editor.setReadChannel(QProcess::StandardError);
-    QStringList arguments{QStringLiteral("--editor")};
+    QStringList arguments;
     if (row.route == Route::CommandLine)
         arguments << photo;
     QElapsedTimer clock;
     clock.start();
-    editor.start(QCoreApplication::applicationFilePath(), arguments);
-    while (!run.log.contains(ready) && clock.elapsed() < kReadyTimeoutMs && editor.waitForStarted() &&
-           editor.state() == QProcess::Running) {
-        editor.waitForReadyRead(kPollMs);
-        run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    ShellTestSupport::ChildEditor editor(profile, arguments);
+    // Running collects what the editor says meanwhile.
+    while (!editor.Log().contains(ready) && clock.elapsed() < kReadyTimeoutMs && editor.Running(kPollMs)) {
     }
-    run.ready = run.log.contains(ready) && editor.state() == QProcess::Running;
+    EditorEnd run;
+    run.ready = editor.Log().contains(ready) && editor.Process().state() == QProcess::Running;
     if (run.ready) {
         if (row.photo == Photo::Stalled)
             std::this_thread::sleep_for(std::chrono::milliseconds(kIntoTheOpenMs));
         clock.restart();
         switch (row.ending) {
         case Ending::Exit:
-            editor.write(kExitLine);
-            editor.waitForBytesWritten();
+            editor.Process().write(kExitLine);
+            editor.Process().waitForBytesWritten();
             break;
         case Ending::Sigterm:
-            ::kill(static_cast<pid_t>(editor.processId()), SIGTERM);
+            ::kill(static_cast<pid_t>(editor.Process().processId()), SIGTERM);
             break;
         case Ending::DisplayLost:
-            server.Kill();
+            editor.Server().Kill();
             break;
         }
     }
     // Never ready: it is not waited for again.
-    run.finished = editor.waitForFinished(run.ready ? kEndGiveUpMs : 0);
+    run.finished = editor.Finished(run.ready ? kEndGiveUpMs : 0);
     run.endMs = run.ready ? clock.elapsed() : -1;
-    if (!run.finished) {
-        editor.kill();
-        editor.waitForFinished();
-    }
-    run.exitCode = editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
-    run.log += QString::fromLocal8Bit(editor.readAllStandardError());
+    run.exitCode = editor.ExitCode();
+    run.log = editor.Log();
     return run;
 }
 
@@ -289,7 +225,7 @@ class EditorEndOverAStalledPhoto : public testing::TestWithParam<Case>
 TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay)
 {
     const Case& row = GetParam();
-    const Profile profile;
+    const ShellTestSupport::EditorProfile profile;
     QString photo;
     QString ready;
     std::optional<TestSupport::HeldFile> held;

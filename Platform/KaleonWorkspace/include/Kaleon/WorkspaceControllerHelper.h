@@ -50,11 +50,14 @@ public:
     // The picture viewer has no tools: the name is kept and logged.
     void ActivateTool(const std::string& tool);
     // Opens the picture that the session file names (its first line, UTF-8), as AddFileToOpen
-    // does. Tarsel::Exception "No session" when the file is not given or missing, "cannot be read"
-    // when it is no regular file or cannot be read, or "cannot be restored" when its picture is
-    // gone (or, in another window, cannot be opened); a picture refused once it is read is logged
-    // as AddFileToOpen logs it. Until the picture shows or is refused, the session saved at a
-    // quit stays as it was stored.
+    // does. Why the session cannot come back is logged, once: none stored or no file, a file that
+    // is no regular file or cannot be read, no workspace, or its picture gone; a picture that
+    // exists but is refused once it is read (a folder that cannot be entered, a file that cannot be
+    // read or is no picture) is refused as AddFileToOpen refuses one, the window saying why. Never
+    // waits for another program: a session file it holds under a lease (a sync client's, a file
+    // server's) is read on a worker once it lets go, and is dropped should another picture be
+    // asked for meanwhile. Until the picture shows or is refused, the session saved at a quit stays
+    // as it was stored.
     void RestoreSession(const ioPath& sessionFile, const std::string& sessionId);
 
     // Never null.

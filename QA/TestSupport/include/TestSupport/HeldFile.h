@@ -30,6 +30,9 @@ public:
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
 
+    // Whether someone's open has asked for the lease to be let go: it waits until Release().
+    bool Asked() const { return m_fd >= 0 && ::fcntl(m_fd, F_GETLEASE) != F_WRLCK; }
+
     // Lets the opens that wait go on.
     void Release()
     {
