@@ -4,8 +4,9 @@
 // a few rounds; the last is time on the clock. With "hostile", it prints instead the time and peak
 // memory of reading two crafted files, each in a process of its own: a grey progressive
 // 4000 × 4000 whose AC scan comes 20000 times, and a 20000 × 20000 arithmetic-coded progressive
-// one of a single colour in a few hundred bytes.
-//   PictureDecodeBench [width height | hostile | read <file>]
+// one of a single colour in a few hundred bytes, which costs its picture, read whole and
+// abandoned a second into its read.
+//   PictureDecodeBench [width height | hostile | read <file> [abandon after ms]]
 
 #include "PictureFile_p.h"
 
@@ -112,26 +113,42 @@ QByteArray Crafted(int width, int height, int components, bool arithmetic, const
     return jpeg;
 }
 
-// Reads path as the window does and prints how long it took.
-int ReadOnce(const char* path)
+// Reads path as the window does and prints how long it took; when abandonAfter is given (in
+// milliseconds), abandons the read then and prints how soon it returned.
+int ReadOnce(const char* path, const char* abandonAfter)
 {
     QElapsedTimer timer;
     timer.start();
-    const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path);
-    std::printf("%s in %.2f s", file.image.isNull() ? "refused" : "opened", timer.nsecsElapsed() / 1e9);
+    if (abandonAfter == nullptr) {
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(path);
+        std::printf("%s in %.2f s", file.image.isNull() ? "refused" : "opened", timer.nsecsElapsed() / 1e9);
+        return 0;
+    }
+    std::atomic<bool> abandoned{false};
+    auto reading = std::async(std::launch::async, [&] { return Kaleon::ReadPictureFile(path, &abandoned); });
+    if (reading.wait_for(std::chrono::milliseconds(std::atoi(abandonAfter))) == std::future_status::ready) {
+        std::printf("%s in %.2f s, before it was abandoned", reading.get().image.isNull() ? "refused" : "opened",
+                    timer.nsecsElapsed() / 1e9);
+        return 0;
+    }
+    QElapsedTimer stop;
+    stop.start();
+    abandoned = true;
+    reading.wait();
+    std::printf("abandoned after %s ms, returned %.1f ms after", abandonAfter, stop.nsecsElapsed() / 1e6);
     return 0;
 }
 
-// Reads path in a process of its own, started afresh; prints how long it took and the most
-// memory the process held.
-void ReadAlone(const char* what, const QString& path)
+// Reads path in a process of its own, started afresh, abandoned after abandonAfter milliseconds
+// when given; prints how long it took and the most memory the process held.
+void ReadAlone(const char* what, const QString& path, const char* abandonAfter = nullptr)
 {
     std::printf("%s (%lld bytes): ", what, QFile(path).size());
     std::fflush(stdout);
     const QByteArray name = QFile::encodeName(path);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::execl("/proc/self/exe", "PictureDecodeBench", "read", name.constData(), static_cast<char*>(nullptr));
+        ::execl("/proc/self/exe", "PictureDecodeBench", "read", name.constData(), abandonAfter, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     int status = 0;
@@ -161,6 +178,7 @@ int Hostile()
         return 1;
     ReadAlone("grey progressive 4000 x 4000, its AC scan 20000 times", scansPath);
     ReadAlone("arithmetic progressive 20000 x 20000 4:4:4 of one colour", arithmeticPath);
+    ReadAlone("the same, abandoned", arithmeticPath, "1000");
     return 0;
 }
 
@@ -171,7 +189,7 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "hostile") == 0)
         return Hostile();
     if (argc > 2 && std::strcmp(argv[1], "read") == 0)
-        return ReadOnce(argv[2]);
+        return ReadOnce(argv[2], argc > 3 ? argv[3] : nullptr);
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
     struct Size

@@ -1,5 +1,7 @@
 #include "JpegDecoder_p.h"
 
+#include "Kaleon/WorkspaceWindow.h"
+
 #include <QByteArray>
 #include <QColorSpace>
 #include <QTransform>
@@ -36,10 +38,6 @@ constexpr unsigned STRAY_BYTES = 16;
 // each block 5 or 6 times, and no encoder known more than 10; scans repeated beyond cost time
 // without end (each overwrites what the one before it gave).
 constexpr unsigned long long SCAN_VISITS_PER_BLOCK = 16;
-// Blocks a byte of arithmetic-coded scans may stand for. The coder spends far less than a bit on
-// a block like its neighbours, so a few bytes can declare a vast flat picture; photos spend
-// several bits on every block, hundreds of times more than this.
-constexpr unsigned long long ARITHMETIC_BLOCKS_PER_BYTE = 64;
 
 std::atomic<void (*)(unsigned long)> s_progressProbe{nullptr};
 
@@ -200,7 +198,7 @@ Extent ExtentOf(JpegBytes& bytes, const std::atomic<bool>* abandoned)
     }
 }
 
-enum class Outcome { Whole, Damaged, Abandoned, Failed };
+enum class Outcome { Whole, Damaged, TooLarge, TooManyScans, OutOfMemory, Abandoned, Failed };
 
 // Everything the decode keeps, in one object outside the stack frames libjpeg's errors jump over.
 struct Decoding
@@ -254,7 +252,8 @@ Decoding& DecodingOf(j_common_ptr info)
 
 [[noreturn]] void OnError(j_common_ptr info)
 {
-    Stop(info, Outcome::Failed);
+    const int code = info->err->msg_code;
+    Stop(info, code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE ? Outcome::OutOfMemory : Outcome::Failed);
 }
 
 void OnOutput(j_common_ptr) {}
@@ -323,7 +322,7 @@ void CountScan(Decoding& decoding)
         decoding.scanVisits += static_cast<unsigned long long>(info.cur_comp_info[i]->width_in_blocks) *
                                info.cur_comp_info[i]->height_in_blocks;
     if (decoding.scanVisits > SCAN_VISITS_PER_BLOCK * decoding.blocks)
-        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::Damaged);
+        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::TooManyScans);
 }
 
 // Called by libjpeg for every row of blocks, also while it reads a progressive picture's scans
@@ -448,13 +447,13 @@ QImage Upright(QImage image, int orientation)
 }
 
 // Whether size bytes of scans can hold the picture info declares. A Huffman coder spends at least
-// a bit on every block of a component in the scan that holds its first coefficient; an arithmetic
-// coder can spend a small fraction of one on a block like its neighbour, and is held to what
-// photos spend.
-bool CanHold(const jpeg_decompress_struct& info, unsigned long long blocks, quint64 size)
+// a bit on every block of a component in the scan that holds its first coefficient. An arithmetic
+// coder spends next to nothing on a block like its neighbours, so that a flat picture of any size
+// takes a few hundred bytes: no size of its scans tells a hostile file from a valid one.
+bool CanHold(const jpeg_decompress_struct& info, quint64 size)
 {
     if (info.arith_code)
-        return blocks / ARITHMETIC_BLOCKS_PER_BYTE <= size;
+        return true;
     unsigned long long fewest = ULLONG_MAX;
     for (int i = 0; i < info.num_components; ++i) {
         const jpeg_component_info& component = info.comp_info[i];
@@ -470,7 +469,7 @@ void Grow(Decoding& decoding, size_t rows)
         return;
     void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
     if (grown == nullptr)
-        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::Failed);
+        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
     decoding.pixels = static_cast<uchar*>(grown);
     decoding.rows = rows;
 }
@@ -492,10 +491,15 @@ void DecodeRows(Decoding& decoding)
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    decoding.orientation = OrientationOf(info.marker_list);
+    // The size is checked on the bytes decoded, whatever was checked before: the file may have
+    // been rewritten since.
+    if (qint64(info.image_width) * info.image_height > WorkspaceWindow::MAX_PIXELS)
+        Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::TooLarge);
     for (int i = 0; i < info.num_components; ++i)
         decoding.blocks += static_cast<unsigned long long>(info.comp_info[i].width_in_blocks) * info.comp_info[i].height_in_blocks;
     // Checked before libjpeg allocates for the picture, a progressive one's coefficients in full.
-    if (!CanHold(info, decoding.blocks, decoding.extent.end - decoding.extent.firstScan))
+    if (!CanHold(info, decoding.extent.end - decoding.extent.firstScan))
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Damaged);
     // Without its end marker, a picture of several scans may have lost whole scans, which no
     // decoder notices, and an arithmetic coder reads what is missing of its last as zeros without
@@ -510,7 +514,6 @@ void DecodeRows(Decoding& decoding)
     const bool direct = grey || info.out_color_space == JCS_EXT_BGRX || info.out_color_space == JCS_EXT_XRGB;
     if (info.num_components != 1 && info.num_components != 3 && info.num_components != 4)
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Failed);
-    decoding.orientation = OrientationOf(info.marker_list);
     if (!jpeg_read_icc_profile(&info, &decoding.profile, &decoding.profileSize))
         decoding.profile = nullptr;
 
@@ -551,6 +554,25 @@ void DecodeRows(Decoding& decoding)
     jpeg_finish_decompress(&info);
 }
 
+JpegRefusal::Reason ReasonOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Whole:
+    case Outcome::Abandoned:
+        return JpegRefusal::None;
+    case Outcome::Damaged:
+    case Outcome::Failed:
+        return JpegRefusal::Damaged;
+    case Outcome::TooLarge:
+        return JpegRefusal::TooLarge;
+    case Outcome::TooManyScans:
+        return JpegRefusal::TooManyScans;
+    case Outcome::OutOfMemory:
+        return JpegRefusal::OutOfMemory;
+    }
+    return JpegRefusal::Damaged;
+}
+
 Outcome Run(Decoding& decoding)
 {
     if (setjmp(decoding.jump) != 0)
@@ -566,8 +588,9 @@ void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
     s_progressProbe = probe;
 }
 
-QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageReader::ImageReaderError& error)
+QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal)
 {
+    refusal = {};
     if (abandoned != nullptr && abandoned->load())
         return {};
     Decoding decoding{};
@@ -575,13 +598,13 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageRe
     if (abandoned != nullptr && abandoned->load())
         return {};
     if (decoding.extent.kind == Extent::Cut) {
-        error = QImageReader::InvalidDataError;
+        refusal.reason = JpegRefusal::Damaged;
         return {};
     }
     decoding.bytes = &bytes;
     decoding.piece = static_cast<uchar*>(std::malloc(INPUT_PIECE));
     if (decoding.piece == nullptr) {
-        error = QImageReader::InvalidDataError;
+        refusal.reason = JpegRefusal::OutOfMemory;
         return {};
     }
     decoding.abandoned = abandoned;
@@ -595,6 +618,8 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageRe
 
     const int width = int(decoding.info.output_width);
     const int height = int(decoding.info.output_height);
+    refusal.size = decoding.orientation >= 5 ? QSize(int(decoding.info.image_height), int(decoding.info.image_width))
+                                             : QSize(int(decoding.info.image_width), int(decoding.info.image_height));
     const bool grey = decoding.info.out_color_space == JCS_GRAYSCALE;
     const int unit = decoding.info.density_unit;
     const int perUnitX = decoding.info.X_density;
@@ -609,8 +634,7 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageRe
     std::free(decoding.profile);
     if (outcome != Outcome::Whole) {
         std::free(decoding.pixels);
-        if (outcome != Outcome::Abandoned)
-            error = QImageReader::InvalidDataError;
+        refusal.reason = ReasonOf(outcome);
         return {};
     }
 
@@ -618,7 +642,7 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageRe
                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32, std::free, decoding.pixels);
     if (image.isNull()) {
         std::free(decoding.pixels);
-        error = QImageReader::InvalidDataError;
+        refusal.reason = JpegRefusal::Damaged;
         return {};
     }
     // Dots per inch, or per centimetre.
@@ -631,7 +655,11 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageRe
     }
     if (!profile.isEmpty())
         image.setColorSpace(QColorSpace::fromIccProfile(profile));
-    return Upright(std::move(image), decoding.orientation);
+    image = Upright(std::move(image), decoding.orientation);
+    // A turned copy that could not be made.
+    if (image.isNull())
+        refusal.reason = JpegRefusal::OutOfMemory;
+    return image;
 }
 
 } // namespace Kaleon

@@ -3,7 +3,7 @@
 #include "KaleonWorkspaceExport.h"
 
 #include <QImage>
-#include <QImageReader>
+#include <QSize>
 
 #include <atomic>
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace Kaleon {
 // The bytes of a JPEG, read in pieces from any offset and as often as the decoder needs them; it
 // holds a piece or two of them at a time, never the whole. They may change between two reads
 // (another program rewriting the file): the decode then refuses the picture or gives it as read.
-class JpegBytes
+class KALEON_WORKSPACE_EXPORT JpegBytes
 {
 public:
     virtual ~JpegBytes();
@@ -22,17 +22,39 @@ public:
     virtual size_t Read(quint64 offset, uchar* to, size_t size) = 0;
 };
 
+// Why a JPEG gave no picture.
+struct JpegRefusal
+{
+    enum Reason {
+        // Given; or the decode was abandoned.
+        None,
+        Damaged,
+        // More pixels than the window holds (WorkspaceWindow::MAX_PIXELS).
+        TooLarge,
+        // Scans that visit each block more often than any encoder's progression.
+        TooManyScans,
+        // The memory of its picture could not be had.
+        OutOfMemory,
+    };
+    Reason reason = None;
+    // The size it declares, upright; known once its header was read.
+    QSize size = {};
+};
+
 // The JPEG in bytes decoded as the window shows it: upright as its orientation tag says, in the
 // colour space of the profile it embeds, grey as Format_Grayscale8 and the rest as
-// Format_RGB32. A file whose data is damaged on the way (the decoder had to guess or skip picture
-// data), that stops before its end marker where that can mean lost data (anywhere but right after
-// the one scan of a sequential Huffman-coded picture, every row of it there), whose scans are too
-// short for the size it declares or repeat beyond any encoder's progression is refused with
-// InvalidDataError before it costs the memory or time of its picture; bytes that lose nothing
-// (stray bytes between segments, a few of padding after a scan's data, anything after the end
-// marker) leave it whole. Once abandoned (when given) becomes true, the decode stops at its next
-// piece of input, row of blocks or batch of rows and returns a null image, error left as it was.
-QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, QImageReader::ImageReaderError& error);
+// Format_RGB32. A picture of more pixels than the window holds is refused as TooLarge once its
+// header is read, whatever was checked before. A file whose data is damaged on the way (the
+// decoder had to guess or skip picture data), that stops before its end marker where that can
+// mean lost data (anywhere but right after the one scan of a sequential Huffman-coded picture,
+// every row of it there), or whose Huffman-coded scans are too short for the size it declares is
+// refused as Damaged, before it costs the memory or time of its picture; scans that repeat beyond
+// any encoder's progression stop the decode as TooManyScans. Bytes that lose nothing (stray bytes
+// between segments, a few of padding after a scan's data, anything after the end marker) leave it
+// whole. An arithmetic-coded picture costs the memory and time of the picture it declares. Once
+// abandoned (when given) becomes true, the decode stops at its next piece of input, row of blocks
+// or batch of rows and returns a null image, refusal None.
+KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
 
 // Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number
 // of that call in the decode, before it looks at whether it was abandoned; none (null) by default.

@@ -111,6 +111,22 @@ void ConvertToSRgb(QImage& image)
     image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
 }
 
+// Qt's nearest reason for the decoder's refusal, for callers that word Qt's reasons alone.
+QImageReader::ImageReaderError ErrorOf(JpegRefusal::Reason reason)
+{
+    switch (reason) {
+    case JpegRefusal::Damaged:
+        return QImageReader::InvalidDataError;
+    case JpegRefusal::TooManyScans:
+        return QImageReader::UnsupportedFormatError;
+    case JpegRefusal::None:
+    case JpegRefusal::TooLarge:
+    case JpegRefusal::OutOfMemory:
+        break;
+    }
+    return QImageReader::UnknownError;
+}
+
 } // namespace
 
 const QStringList& PictureSuffixes()
@@ -129,8 +145,23 @@ bool KeepsEncoded(qint64 bytes, const QSize& size)
     return bytes <= qint64(size.width()) * size.height() * 4;
 }
 
-QString ReadFailure(QImageReader::ImageReaderError error)
+QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& refusal)
 {
+    switch (refusal.reason) {
+    case JpegRefusal::TooLarge:
+        return WorkspaceWindow::tr("at %1 × %2 pixels it is too large.")
+            .arg(refusal.size.width())
+            .arg(refusal.size.height());
+    case JpegRefusal::TooManyScans:
+        return WorkspaceWindow::tr("the picture in it uses more scans than this editor reads.");
+    case JpegRefusal::OutOfMemory:
+        return WorkspaceWindow::tr("there is not enough memory to open it.");
+    case JpegRefusal::Damaged:
+        error = QImageReader::InvalidDataError;
+        break;
+    case JpegRefusal::None:
+        break;
+    }
     switch (error) {
     case QImageReader::FileNotFoundError:
         return WorkspaceWindow::tr("the file does not exist.");
@@ -162,12 +193,12 @@ QSize PictureReader::UprightSize() const
 QImage PictureReader::read()
 {
     m_failure.reset();
+    m_refusal = {};
     QImage image;
     if (m_reader.format().toLower() == "jpeg") {
         DeviceBytes bytes(m_reader.device());
-        QImageReader::ImageReaderError failure = QImageReader::UnknownError;
-        image = DecodeJpeg(bytes, m_abandoned, failure);
-        m_failure = failure;
+        image = DecodeJpeg(bytes, m_abandoned, m_refusal);
+        m_failure = ErrorOf(m_refusal.reason);
     } else if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
         // Read again from the start through a device that fails once abandoned.
         QIODevice* device = m_reader.device();
@@ -200,7 +231,7 @@ QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString*
     reader.setKeepsColourSpace(colours == PictureColours::AsStored);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr)
-        *error = ReadFailure(reader.error());
+        *error = ReadFailure(reader.error(), reader.jpegRefusal());
     return image;
 }
 
@@ -216,10 +247,11 @@ PictureFile Refused(std::function<QString()> wording)
 }
 
 // "name" cannot be opened, for reason (ReadFailure).
-PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason)
+PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason, const JpegRefusal& refusal = {})
 {
-    return Refused(
-        [name, reason] { return WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reason)); });
+    return Refused([name, reason, refusal] {
+        return WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reason, refusal));
+    });
 }
 
 PictureFile NoPicture(const QString& name)
@@ -264,12 +296,7 @@ std::optional<PictureFile> HeaderRefusal(const PictureReader& header, const QStr
         return Refused(
             [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name); });
     if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
-        return Refused([name, size] {
-            return WorkspaceWindow::tr("\"%1\" cannot be opened: at %2 × %3 pixels it is too large.")
-                .arg(name)
-                .arg(size.width())
-                .arg(size.height());
-        });
+        return Refused(name, QImageReader::UnknownError, {JpegRefusal::TooLarge, size});
     return std::nullopt;
 }
 
@@ -317,7 +344,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     if (abandoned != nullptr && abandoned->load())
         return {};
     if (image.isNull()) {
-        PictureFile refused = Refused(name, reader->error());
+        PictureFile refused = Refused(name, reader->error(), reader->jpegRefusal());
         refused.format = format;
         return refused;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JpegDecoder_p.h"
 #include "KaleonWorkspaceExport.h"
 
 #include <QByteArray>
@@ -24,16 +25,19 @@ QByteArray FormatOfSuffix(const QString& suffix);
 // picture is many times smaller than its pixels, but a file may hold more than its picture.
 bool KeepsEncoded(qint64 bytes, const QSize& size);
 
-// Why a picture cannot be decoded, in the interface language (Qt's own reasons are English).
-QString ReadFailure(QImageReader::ImageReaderError error);
+// Why a picture cannot be decoded, in the interface language (Qt's own reasons are English): the
+// JPEG decoder's refusal when it gives one, else Qt's reason.
+QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& refusal = {});
 
 // Reads every picture of the window as it is meant to be seen, with QImageReader's calls:
 // upright, the orientation a camera records in a JPEG applied (Qt 5 leaves it to the caller);
 // its colours converted to sRGB, as the screen is taken to be, from the profile the file
-// embeds. A JPEG is decoded by libjpeg under the reader's own watch: one that stops before its
-// end marker, whose picture data is damaged or that is too short for the size it declares is
-// refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder fills in
-// what is missing or wrong, grey or smeared, without a word), and before it costs a full decode.
+// embeds. A JPEG is decoded by libjpeg under the reader's own watch (DecodeJpeg): one that stops
+// before its end marker, whose picture data is damaged or that is too short for the size it
+// declares is refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder
+// fills in what is missing or wrong, grey or smeared, without a word), and before it costs a full
+// decode; one too large, of more scans than an encoder writes or for which memory lacks is
+// refused for that (jpegRefusal()).
 class PictureReader
 {
 public:
@@ -56,6 +60,8 @@ public:
     // The picture, or a null image when it cannot be decoded whole; error() then says why.
     QImage read();
     QImageReader::ImageReaderError error() const;
+    // Why the last read of a JPEG gave no picture; None for any other read.
+    const JpegRefusal& jpegRefusal() const { return m_refusal; }
 
 private:
     QImageReader m_reader;
@@ -63,6 +69,7 @@ private:
     const std::atomic<bool>* m_abandoned = nullptr;
     // Why the last read failed, when it was not Qt's reader's own.
     std::optional<QImageReader::ImageReaderError> m_failure;
+    JpegRefusal m_refusal;
 };
 
 // The colours a decoded picture is given: converted for the screen, or as its file stores them.

@@ -16,16 +16,16 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -66,6 +66,7 @@ struct JpegKind
     bool ycck = false;
     // Colour halved across only (4:2:2).
     bool halfAcross = false;
+    int quality = 90;
 };
 const JpegKind BASELINE{"baseline"};
 const JpegKind PROGRESSIVE{"progressive", true};
@@ -82,7 +83,7 @@ const JpegKind KINDS[] = {
     {"4:4:4", false, 0, false, false, false, true},
 };
 
-// picture encoded by libjpeg as kind at quality 90, in the scans of script when one is given;
+// picture encoded by libjpeg as kind at its quality, in the scans of script when one is given;
 // CMYK from the complements of its colours.
 QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind, const std::vector<jpeg_scan_info>& script = {})
 {
@@ -101,7 +102,7 @@ QByteArray LibjpegEncoded(const QImage& picture, const JpegKind& kind, const std
     if (kind.ycck)
         jpeg_set_colorspace(&info, JCS_YCCK);
     info.optimize_coding = kind.optimised ? TRUE : FALSE;
-    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_set_quality(&info, kind.quality, TRUE);
     if (kind.progressive)
         jpeg_simple_progression(&info);
     if (!script.empty()) {
@@ -272,20 +273,84 @@ QByteArray RepeatingScans(int width, int height, int times)
 }
 
 // A picture of one colour: an arithmetic coder spends next to nothing on its blocks.
-QImage Flat(int width, int height)
+QImage Flat(int width, int height, QColor colour = QColor(120, 130, 140))
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(qRgb(120, 130, 140));
+    image.fill(colour);
     return image;
 }
 
-// The most memory the process has held so far, in KiB.
-long PeakKiB()
+JpegKind AtQuality(JpegKind kind, int quality)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    kind.quality = quality;
+    return kind;
 }
+
+// A clear sky, a level lighter each row of blocks down towards the horizon: as smooth as a photo
+// comes, each block of brightness of one shade.
+QImage Sky(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const int light = y / 8 % 64;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + width, qRgb(70 + light, 130 + light / 2, 230));
+    }
+    return image;
+}
+
+// The scans of a progression by successive approximation throughout, of a colour picture: DC in
+// six steps, then of each component its first five AC coefficients and the rest in eight steps
+// each. Valid, though no encoder writes it by default; it visits every block 22 times.
+std::vector<jpeg_scan_info> FullSuccessiveApproximation()
+{
+    std::vector<jpeg_scan_info> scans{{3, {0, 1, 2}, 0, 0, 0, 5}};
+    for (int bit = 5; bit > 0; --bit)
+        scans.push_back({3, {0, 1, 2}, 0, 0, bit, bit - 1});
+    for (int component = 0; component < 3; ++component) {
+        for (const auto& [start, end] : {std::pair{1, 5}, std::pair{6, 63}}) {
+            scans.push_back({1, {component}, start, end, 0, 7});
+            for (int bit = 7; bit > 0; --bit)
+                scans.push_back({1, {component}, start, end, bit, bit - 1});
+        }
+    }
+    return scans;
+}
+
+// Counts the calls of libjpeg's progress hook in a decode, and abandons it at one of them.
+struct ProgressCount
+{
+    static void Probe(unsigned long call)
+    {
+        last = call;
+        if (call == abandonAt)
+            abandoned = true;
+    }
+    // Counts afresh, to abandon the decode at call at (never when 0).
+    static void Restart(unsigned long at)
+    {
+        last = 0;
+        abandonAt = at;
+        abandoned = false;
+    }
+    static inline std::atomic<unsigned long> last{0};
+    static inline std::atomic<unsigned long> abandonAt{0};
+    static inline std::atomic<bool> abandoned{false};
+};
+
+// The probe of ProgressCount in place for the life of this object.
+class ProgressCounted
+{
+public:
+    ProgressCounted()
+    {
+        ProgressCount::Restart(0);
+        Kaleon::SetJpegProgressProbeForTesting(&ProgressCount::Probe);
+    }
+    ~ProgressCounted() { Kaleon::SetJpegProgressProbeForTesting(nullptr); }
+    ProgressCounted(const ProgressCounted&) = delete;
+    ProgressCounted& operator=(const ProgressCounted&) = delete;
+};
 
 // Three colours of a photo and what they are in Adobe RGB, worked out from the two spaces'
 // published primaries and curves: a plain sRGB reader shows the second, duller, colour.
@@ -590,9 +655,15 @@ TEST_F(PictureReaderTest, AJpegDamagedOnTheWayIsRefusedAndOneThatLosesNothingOpe
     }
 }
 
-TEST_F(PictureReaderTest, ATinyJpegDeclaringAVastPictureIsRefusedAtOnce)
+TEST_F(PictureReaderTest, AHuffmanCodedJpegDeclaringAVastPictureIsRefusedAtOnce)
 {
     const QImage tiny = Photo(16, 16);
+    const QByteArray progressive = LibjpegEncoded(tiny, PROGRESSIVE);
+    // 100 KB of comment after the first scan: half the bit a block of colour that Huffman coding
+    // spends at the least.
+    QByteArray padded = progressive;
+    for (int i = 0; i < 2; ++i)
+        padded.insert(NthSegment(progressive, 0xDA, 1).at, QByteArray("\xFF\xFE\xC3\x50", 4) + QByteArray(50000 - 2, 'x'));
     struct Case
     {
         const char* fault;
@@ -600,25 +671,95 @@ TEST_F(PictureReaderTest, ATinyJpegDeclaringAVastPictureIsRefusedAtOnce)
     };
     const Case cases[] = {
         {"a baseline JPEG decoded in full", Declaring(LibjpegEncoded(tiny, BASELINE), 20000, 20000)},
-        {"a progressive JPEG's coefficients held for the whole picture",
-         Declaring(LibjpegEncoded(tiny, PROGRESSIVE), 20000, 20000)},
-        {"an arithmetic JPEG decoded in full", Declaring(LibjpegEncoded(tiny, KINDS[3]), 20000, 20000)},
-        {"an arithmetic progressive JPEG's coefficients held for the whole picture",
-         Declaring(LibjpegEncoded(tiny, {"", true, 0, true, false, false, true}), 20000, 20000)},
+        {"a progressive JPEG's coefficients held for the whole picture", Declaring(progressive, 20000, 20000)},
+        {"a progressive JPEG padded to 100 KB held for the whole picture", Declaring(padded, 20000, 20000)},
     };
+    const ProgressCounted counted;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        ASSERT_LT(c.bytes.size(), 2048);
+        ASSERT_LT(c.bytes.size(), 110 * 1000);
         ASSERT_FALSE(Write(QStringLiteral("vast.jpg"), c.bytes).isEmpty());
-        const long before = PeakKiB();
-        QElapsedTimer timer;
-        timer.start();
-        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("vast.jpg"));
-        // Bounds that only catch a hang or the memory of the picture: its pixels take 1.6 GB.
-        EXPECT_LT(timer.elapsed(), 5000);
-        EXPECT_LT(PeakKiB() - before, 400 * 1024);
+        // Stops a decode that began.
+        ProgressCount::Restart(1);
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("vast.jpg"), &ProgressCount::abandoned);
         EXPECT_EQ(file.error.toStdString(), "\"vast.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+        // libjpeg's progress hook is first called once it has allocated for the picture.
+        EXPECT_EQ(ProgressCount::last, 0UL) << "refused after the decode began";
     }
+}
+
+// The bytes of a JPEG held in memory, as the decoder reads them.
+class HeldBytes final : public Kaleon::JpegBytes
+{
+public:
+    explicit HeldBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    size_t Read(quint64 offset, uchar* to, size_t size) override
+    {
+        if (offset >= quint64(m_bytes.size()))
+            return 0;
+        const size_t read = std::min(size, size_t(quint64(m_bytes.size()) - offset));
+        std::memcpy(to, m_bytes.constData() + offset, read);
+        return read;
+    }
+
+private:
+    const QByteArray m_bytes;
+};
+
+TEST_F(PictureReaderTest, AJpegOfMorePixelsThanTheWindowHoldsIsRefusedByTheDecoderWhateverWasCheckedBefore)
+{
+    // Arithmetic-coded, so that nothing but the size stops them; the file read may have changed
+    // since Qt's reader checked its size.
+    const QByteArray tiny = LibjpegEncoded(Photo(16, 16), KINDS[3]);
+    struct Case
+    {
+        const char* fault;
+        QByteArray bytes;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"21000 × 21000 decoded", Declaring(tiny, 21000, 21000), QSize(21000, 21000)},
+        {"65500 × 65500 decoded", Declaring(tiny, 65500, 65500), QSize(65500, 65500)},
+        {"a size turned upright by its orientation named as stored", WithOrientation(Declaring(tiny, 30000, 14000), 6),
+         QSize(14000, 30000)},
+    };
+    const ProgressCounted counted;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // Stops a decode that began, at once.
+        ProgressCount::Restart(1);
+        HeldBytes bytes(c.bytes);
+        Kaleon::JpegRefusal refusal;
+        EXPECT_TRUE(Kaleon::DecodeJpeg(bytes, &ProgressCount::abandoned, refusal).isNull());
+        EXPECT_EQ(ProgressCount::last, 0UL) << "refused after the decode began";
+        ASSERT_EQ(refusal.reason, Kaleon::JpegRefusal::TooLarge);
+        EXPECT_EQ(refusal.size, c.size);
+        // As the window words it.
+        QString error;
+        EXPECT_TRUE(Kaleon::DecodePicture(c.bytes, Kaleon::PictureColours::ForScreen, &error).isNull());
+        EXPECT_EQ(error.toStdString(), "at " + std::to_string(c.size.width()) + " × " + std::to_string(c.size.height()) +
+                                           " pixels it is too large.");
+    }
+}
+
+TEST_F(PictureReaderTest, AJpegForWhichMemoryLacksIsRefusedForThat)
+{
+    // libjpeg takes no more memory than JPEGMEM says, as if no more could be had: a progressive
+    // picture's coefficients then do not fit.
+    ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), LibjpegEncoded(Photo(1200, 900), PROGRESSIVE)).isEmpty());
+    const QByteArray held = qgetenv("JPEGMEM");
+    const bool wasSet = qEnvironmentVariableIsSet("JPEGMEM");
+    qputenv("JPEGMEM", "100");
+    const std::unique_ptr<void, std::function<void(void*)>> restored(this, [&held, wasSet](void*) {
+        if (wasSet)
+            qputenv("JPEGMEM", held);
+        else
+            qunsetenv("JPEGMEM");
+    });
+    const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"));
+    EXPECT_TRUE(file.image.isNull());
+    EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: there is not enough memory to open it.");
 }
 
 TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrAnError)
@@ -744,13 +885,15 @@ TEST_F(PictureReaderTest, AJpegThatLosesNothingOpensWithThePixelsOfTheWholeFileA
     }
 }
 
-TEST_F(PictureReaderTest, ArithmeticPhotosOpenAndPicturesTooLargeForTheirScansAreRefused)
+TEST_F(PictureReaderTest, ArithmeticPicturesOpenHoweverFewTheirBytesAndScansBeyondAnEncodersAreRefusedForThem)
 {
+    const std::string scans = "\"photo.jpg\" cannot be opened: the picture in it uses more scans than this editor reads.";
     struct Case
     {
         std::string fault;
         QByteArray bytes;
-        bool damaged;
+        // The refusal; none when it opens.
+        std::string error;
     };
     // A gradient, as smooth as photos come.
     QImage smooth(1024, 768, QImage::Format_RGB32);
@@ -758,32 +901,52 @@ TEST_F(PictureReaderTest, ArithmeticPhotosOpenAndPicturesTooLargeForTheirScansAr
         for (int x = 0; x < smooth.width(); ++x)
             smooth.setPixel(x, y, qRgb(x / 4, y / 3, 128));
     }
+    QImage greyRamp(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < greyRamp.height(); ++y) {
+        for (int x = 0; x < greyRamp.width(); ++x)
+            greyRamp.setPixel(x, y, qRgb(x / 8 + 60, x / 8 + 60, x / 8 + 60));
+    }
+    const JpegKind arithmetic = KINDS[3];
+    const JpegKind arithmeticFull{"", false, 0, true, false, false, true};
+    const JpegKind arithmeticGrey{"", false, 0, true, true};
+    const JpegKind arithmeticGreyProgressive{"", true, 0, true, true};
     const std::vector<Case> cases = {
-        {"an arithmetic photo refused", LibjpegEncoded(Photo(640, 480), KINDS[3]), false},
-        {"an arithmetic progressive photo refused", LibjpegEncoded(Photo(640, 480), KINDS[4]), false},
-        {"a smooth arithmetic photo refused", LibjpegEncoded(smooth, KINDS[3]), false},
-        {"a smooth grey arithmetic progressive photo refused", LibjpegEncoded(smooth, {"", true, 0, true, true}), false},
-        {"a flat arithmetic picture of a few bytes a block decoded", LibjpegEncoded(Flat(2048, 2048), {"", false, 0, true, true}),
-         true},
+        {"an arithmetic photo refused", LibjpegEncoded(Photo(640, 480), arithmetic), ""},
+        {"an arithmetic progressive photo refused", LibjpegEncoded(Photo(640, 480), KINDS[4]), ""},
+        {"a smooth arithmetic photo refused", LibjpegEncoded(smooth, arithmetic), ""},
+        {"a smooth grey arithmetic progressive photo refused", LibjpegEncoded(smooth, arithmeticGreyProgressive), ""},
+        // An arithmetic coder spends next to nothing on a block like its neighbours.
+        {"one colour at 256 × 256 arithmetic-coded refused", LibjpegEncoded(Flat(256, 256), arithmetic), ""},
+        {"one colour at 640 × 480 4:4:4 arithmetic-coded refused", LibjpegEncoded(Flat(640, 480), arithmeticFull), ""},
+        {"one grey at 1920 × 1080 arithmetic-coded refused", LibjpegEncoded(Flat(1920, 1080), arithmeticGrey), ""},
+        {"a black arithmetic-coded picture refused", LibjpegEncoded(Flat(2048, 2048, Qt::black), arithmetic), ""},
+        {"a grey ramp arithmetic-coded at quality 50 refused", LibjpegEncoded(greyRamp, AtQuality(arithmeticGrey, 50)), ""},
+        {"one grey at 2048 × 2048 arithmetic-coded progressive refused",
+         LibjpegEncoded(Flat(2048, 2048), arithmeticGreyProgressive), ""},
         // Successive approximation would cost a bit a block in each refining scan of DC.
-        {"a flat arithmetic progressive picture of a few bytes a block held in full",
+        {"one colour at 1024 × 1024 arithmetic-coded progressive, its coefficients held in full, refused",
          LibjpegEncoded(Flat(1024, 1024), {"", true, 0, true, false, false, true},
                         {{3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}}),
-         true},
-        {"a progressive JPEG of its encoder's scans refused", LibjpegEncoded(Photo(256, 256), PROGRESSIVE), false},
-        {"a progressive JPEG of 16 scans refused", RepeatingScans(256, 256, 15), false},
-        {"a progressive JPEG repeating a scan beyond any encoder decoded in full", RepeatingScans(256, 256, 16), true},
-        {"a progressive JPEG repeating a scan a thousand times decoded in full", RepeatingScans(256, 256, 1000), true},
+         ""},
+        {"a progressive JPEG of its encoder's scans refused", LibjpegEncoded(Photo(256, 256), PROGRESSIVE), ""},
+        // Its last scan takes 4 bytes, far less than a bit a block: it is held to what all its
+        // scans take.
+        {"a smooth progressive sky refused", LibjpegEncoded(Sky(320, 240), PROGRESSIVE), ""},
+        {"a progressive JPEG of 16 scans refused", RepeatingScans(256, 256, 15), ""},
+        {"a progressive JPEG repeating a scan beyond any encoder decoded in full or called damaged",
+         RepeatingScans(256, 256, 16), scans},
+        {"a progressive JPEG repeating a scan a thousand times decoded in full or called damaged",
+         RepeatingScans(256, 256, 1000), scans},
+        {"a full successive approximation, 22 visits a block, decoded or called damaged",
+         LibjpegEncoded(Photo(256, 256), PROGRESSIVE, FullSuccessiveApproximation()), scans},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
         const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"));
-        if (c.damaged) {
-            EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
+        EXPECT_EQ(file.error.toStdString(), c.error);
+        if (!c.error.empty())
             continue;
-        }
-        EXPECT_EQ(file.error.toStdString(), "");
         // As Qt's reader shows it.
         QBuffer buffer;
         buffer.setData(c.bytes);
@@ -791,39 +954,35 @@ TEST_F(PictureReaderTest, ArithmeticPhotosOpenAndPicturesTooLargeForTheirScansAr
     }
 }
 
-// Counts the calls of libjpeg's progress hook in a decode, and abandons it at one of them.
-struct ProgressCount
-{
-    static void Probe(unsigned long call)
-    {
-        last = call;
-        if (call == abandonAt)
-            abandoned = true;
-    }
-    static inline std::atomic<unsigned long> last{0};
-    static inline std::atomic<unsigned long> abandonAt{0};
-    static inline std::atomic<bool> abandoned{false};
-};
-
 TEST_F(PictureReaderTest, AJpegReadAbandonedWhileItReadsTheScansStopsAtTheNextRowOfBlocks)
 {
-    const QByteArray bytes = LibjpegEncoded(Photo(1200, 900), PROGRESSIVE);
-    ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), bytes).isEmpty());
-    Kaleon::SetJpegProgressProbeForTesting(&ProgressCount::Probe);
-    const std::unique_ptr<void, void (*)(void*)> removed(nullptr, [](void*) { Kaleon::SetJpegProgressProbeForTesting(nullptr); });
-    ProgressCount::abandonAt = 0;
-    ProgressCount::abandoned = false;
-    ASSERT_EQ(Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned).error.toStdString(), "");
-    const unsigned long calls = ProgressCount::last;
-    // Nearly all of them while the scans are read, before the first row.
-    for (const unsigned long at : {1UL, calls / 8, calls / 3, calls / 2}) {
-        SCOPED_TRACE("abandoned at call " + std::to_string(at) + " of " + std::to_string(calls));
-        ProgressCount::abandonAt = at;
-        ProgressCount::abandoned = false;
-        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned);
-        EXPECT_TRUE(file.image.isNull());
-        EXPECT_EQ(file.error.toStdString(), "");
-        EXPECT_EQ(ProgressCount::last, at) << "decoded on after it was abandoned";
+    struct Case
+    {
+        const char* kind;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a progressive photo", LibjpegEncoded(Photo(1200, 900), PROGRESSIVE)},
+        // Costs the picture it declares, however few its bytes.
+        {"a flat 3000 × 2000 picture in a few hundred bytes of arithmetic-coded scans",
+         LibjpegEncoded(Flat(3000, 2000), {"", true, 0, true})},
+    };
+    const ProgressCounted counted;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_FALSE(Write(QStringLiteral("photo.jpg"), c.bytes).isEmpty());
+        ProgressCount::Restart(0);
+        ASSERT_EQ(Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned).error.toStdString(), "");
+        const unsigned long calls = ProgressCount::last;
+        // Nearly all of them while the scans are read, before the first row.
+        for (const unsigned long at : {1UL, calls / 8, calls / 3, calls / 2}) {
+            SCOPED_TRACE("abandoned at call " + std::to_string(at) + " of " + std::to_string(calls));
+            ProgressCount::Restart(at);
+            const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo.jpg"), &ProgressCount::abandoned);
+            EXPECT_TRUE(file.image.isNull());
+            EXPECT_EQ(file.error.toStdString(), "");
+            EXPECT_EQ(ProgressCount::last, at) << "decoded on after it was abandoned";
+        }
     }
 }
 

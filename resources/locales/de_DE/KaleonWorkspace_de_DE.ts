@@ -54,10 +54,6 @@
         <translation>„%1“ kann nicht geöffnet werden: Die Bildgröße lässt sich nicht lesen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: at %2 × %3 pixels it is too large.</source>
-        <translation>„%1“ kann nicht geöffnet werden: Mit %2 × %3 Pixeln ist das Bild zu groß.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -174,6 +170,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Saving %1…</source>
         <translation>%1 wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>at %1 × %2 pixels it is too large.</source>
+        <translation>Mit %1 × %2 Pixeln ist das Bild zu groß.</translation>
+    </message>
+    <message>
+        <source>the picture in it uses more scans than this editor reads.</source>
+        <translation>Das Bild darin verwendet mehr Scans, als dieser Editor liest.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um sie zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -54,10 +54,6 @@
         <translation>&quot;%1&quot; cannot be opened: its size cannot be read.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: at %2 × %3 pixels it is too large.</source>
-        <translation>&quot;%1&quot; cannot be opened: at %2 × %3 pixels it is too large.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be opened: %2</source>
         <translation>&quot;%1&quot; cannot be opened: %2</translation>
     </message>
@@ -174,6 +170,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Saving %1…</source>
         <translation>Saving %1…</translation>
+    </message>
+    <message>
+        <source>at %1 × %2 pixels it is too large.</source>
+        <translation>at %1 × %2 pixels it is too large.</translation>
+    </message>
+    <message>
+        <source>the picture in it uses more scans than this editor reads.</source>
+        <translation>the picture in it uses more scans than this editor reads.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it.</source>
+        <translation>there is not enough memory to open it.</translation>
     </message>
 </context>
 <context>
