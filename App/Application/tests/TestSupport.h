@@ -53,12 +53,14 @@ std::shared_ptr<App::LifetimeManager> OriginalLifetime();
 // Exit code of the mutex probe for a name: 0 took it, 1 busy, other values failed.
 int RunMutexProbe(const std::string& name);
 
-// Processes events until pred holds or about five seconds have passed; returns pred().
+// Processes events until pred holds or a minute has passed; returns pred(). The bound only ends
+// a wait for what never comes: a worker averaging a large picture under the sanitizers, on one
+// core beside a busy loop, takes far longer than five seconds.
 inline bool WaitUntil(const std::function<bool()>& pred)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!pred() && timer.elapsed() < 5000)
+    while (!pred() && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
 }
