@@ -378,12 +378,14 @@ void WorkspaceWindow::BeginSave(const QString& path)
             ShowError(refused);
             return;
         }
-        d->output = d->work->Start([this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-            return [this, order, saved = SavePicture(order, &abandoned)] {
-                OutputEnded();
-                ShowError(SaveEnded(order, saved));
-            };
-        });
+        d->output = d->work->Start(
+            [this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                return [this, order, saved = SavePicture(order, &abandoned)] {
+                    OutputEnded();
+                    ShowError(SaveEnded(order, saved));
+                };
+            },
+            "\"" + QFile::encodeName(path).toStdString() + "\" was not saved: the end came before its save was done");
         UpdateBusy();
     });
 }
@@ -445,6 +447,8 @@ void WorkspaceWindow::OutputEnded()
         next();
     }
     UpdateBusy();
+    if (!IsSavingOrPrinting())
+        emit outputsDone();
 }
 
 bool WorkspaceWindow::IsSavingOrPrinting() const
@@ -539,7 +543,7 @@ void WorkspaceWindow::OnPrintClicked()
                 if (!error.isEmpty())
                     ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
             };
-        });
+        }, "\"" + name.toStdString() + "\" was not printed: the end came before its print was done");
         UpdateBusy();
     });
 }

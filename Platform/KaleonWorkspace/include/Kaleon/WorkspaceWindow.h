@@ -77,8 +77,9 @@ public:
     // As SaveFile, on a worker once the saves and prints asked for before are done: returns at
     // once, and the window, which goes on painting and answering, shows a busy indicator until
     // the file is written; a box tells a failure. Should another picture show meanwhile, the file
-    // is written and the window stays with that picture. The window's end gives the save up,
-    // leaving any file there as it was.
+    // is written and the window stays with that picture. The window's end lets a save under way
+    // run on within the end's bound (StrayWorkers::kEndBound), then gives it up, leaving any file
+    // there as it was, and logs the file not saved; one still waiting for its turn never starts.
     void BeginSave(const QString& path);
     // Whether a save or a print is under way or waits for its turn.
     bool IsSavingOrPrinting() const;
@@ -107,6 +108,8 @@ signals:
     // An open begun by BeginOpen ended: error is empty when the picture shows, else why it does
     // not. Not emitted for an open given up.
     void openEnded(const QByteArray& path, const QString& error);
+    // The last save or print asked for ended; a box telling its failure may open just after.
+    void outputsDone();
 
 protected:
     // The first show asks for the last session (restoreLastSession) when one is stored and no
