@@ -193,15 +193,21 @@ void PictureWork::End()
     }
     // With the receiver go the results posted but not yet delivered.
     delete receiver;
-    const auto deadline = std::chrono::steady_clock::now() + m_endBound;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + m_endBound;
+    // A quarter of the bound is left for them to stop once given up, and to take away what they
+    // began (a save's temporary file).
+    const auto giveUp = start + m_endBound * 3 / 4;
+    for (const std::shared_ptr<Task>& task : awaited) {
+        if (!task->WaitForWorker(giveUp)) {
+            task->abandoned.store(true);
+            LOG(WARNING) << task->unfinished;
+        }
+    }
     int left = 0;
     for (const std::shared_ptr<Task>& task : m_tasks) {
         const bool ended = task->WaitForWorker(deadline);
-        if (!ended) {
-            task->abandoned.store(true);
-            if (std::find(awaited.begin(), awaited.end(), task) != awaited.end())
-                LOG(WARNING) << task->unfinished;
-        }
+        task->abandoned.store(true);
         Task::Let(task, ended);
         left += ended ? 0 : 1;
     }

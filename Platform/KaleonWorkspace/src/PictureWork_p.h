@@ -21,8 +21,8 @@ class StopOnExit;
 // job on a worker of its own. A job's result comes back as a call on the GUI thread, unless the job
 // was given up meanwhile or the work has ended. The end (End(), the destructor, or exit() on the GUI
 // thread through StopOnExit) gives every job up, but for those the person waits for (a save, a
-// print), which it lets run on, and waits for the workers at most endBound; then it gives up those
-// too, logging what they leave undone. A worker still blocked then, as in a file system that does
+// print), which it lets run on for three quarters of endBound before it gives them up too, logging
+// what they leave undone, and waits for the workers at most endBound. A worker still blocked then, as in a file system that does
 // not answer, is left to end alone (StrayWorkers): it touches nothing of the work, as a job holds
 // only values and state it shares, and posts nothing, and the process ends before it could run
 // into what the process's end destroys. Make, use and end on the GUI thread.
@@ -54,8 +54,10 @@ public:
     bool IsRunning(quint64 job) const;
     // The workers not yet ended, given up or not.
     int Workers() const;
-    // Gives every job up and waits for their workers, at most the end bound; no result comes
-    // after. Later jobs are given up at once.
+    // Gives every job up, but those the person waits for, which it gives up, logging what they
+    // leave undone, only when they still run at three quarters of the end bound; waits for the
+    // workers at most the bound and leaves those still running then to StrayWorkers. No result
+    // comes after. Later jobs are given up at once.
     void End();
 
 private:

@@ -385,7 +385,8 @@ void WorkspaceWindow::BeginSave(const QString& path)
                     ShowError(SaveEnded(order, saved));
                 };
             },
-            "\"" + QFile::encodeName(path).toStdString() + "\" was not saved: the end came before its save was done");
+            "\"" + QFile::encodeName(path).toStdString() +
+                "\" may not be saved: the end gave its save up before it was done; the file there is whole, old or new");
         UpdateBusy();
     });
 }
@@ -543,7 +544,7 @@ void WorkspaceWindow::OnPrintClicked()
                 if (!error.isEmpty())
                     ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
             };
-        }, "\"" + name.toStdString() + "\" was not printed: the end came before its print was done");
+        }, "\"" + name.toStdString() + "\" may not be printed: the end gave its print up before it was done");
         UpdateBusy();
     });
 }

@@ -175,7 +175,7 @@ TEST(StrayWorkerTest, TheEndLetsASaveRunOnWithinItsBoundAndNamesOneItGaveUp)
                     saved->store(latch->Wait(abandoned) && !abandoned.load() ? 1 : -1);
                     return {};
                 },
-                "\"photo.png\" was not saved");
+                "\"photo.png\" may not be saved");
             // A read, given up at the end's start: it lets the save go on then, if the case does.
             const bool finishes = c.finishes;
             work.Start([latch, readStopped, started,
@@ -197,7 +197,7 @@ TEST(StrayWorkerTest, TheEndLetsASaveRunOnWithinItsBoundAndNamesOneItGaveUp)
         ASSERT_TRUE(QTest::qWaitFor([&saved] { return saved->load() != 0; }, 10000));
         EXPECT_EQ(saved->load(), c.finishes ? 1 : -1);
         const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
-        const bool named = std::find(warnings.begin(), warnings.end(), "\"photo.png\" was not saved") != warnings.end();
+        const bool named = std::find(warnings.begin(), warnings.end(), "\"photo.png\" may not be saved") != warnings.end();
         EXPECT_EQ(named, !c.finishes);
     }
 }
