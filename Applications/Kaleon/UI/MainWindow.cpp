@@ -478,8 +478,9 @@ void MainWindow::HideFloatingWindows()
     QWidget* popup = QApplication::activePopupWidget();
     if (popup != nullptr && popup->isVisible())
         popup->hide();
+    // A modal box waits for its answer: hidden, it would end unanswered.
     QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active != this && active->isVisible())
+    if (active != nullptr && active != this && active->isVisible() && !active->isModal())
         active->hide();
 }
 
@@ -596,9 +597,11 @@ void MainWindow::QuitOnceOutputDone()
     if (!d->finishingOutput || ui->workspaceWindow->IsSavingOrPrinting())
         return;
     if (QWidget* box = QApplication::activeModalWidget()) {
+        // Once it is hidden, or gone without a word.
         if (box != d->quitAfterBox) {
             d->quitAfterBox = box;
             box->installEventFilter(this);
+            connect(box, &QObject::destroyed, this, &MainWindow::QuitOnceOutputDone, Qt::QueuedConnection);
         }
         return;
     }

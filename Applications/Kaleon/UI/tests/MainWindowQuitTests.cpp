@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
 
+#include "../../../../Platform/KaleonWorkspace/tests/DialogAnswer.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,7 +32,8 @@ protected:
 
     // A shown window with a photo, whose save to saved is under way: its result cannot have come,
     // as the event loop has not run since.
-    std::unique_ptr<Kaleon::MainWindow> SavingWindow()
+    std::unique_ptr<Kaleon::MainWindow> SavingWindow() { return SavingWindow(m_saved); }
+    std::unique_ptr<Kaleon::MainWindow> SavingWindow(const QString& saved)
     {
         auto window = std::make_unique<Kaleon::MainWindow>(nullptr);
         window->show();
@@ -37,7 +41,7 @@ protected:
         photo.fill(Qt::darkCyan);
         EXPECT_TRUE(photo.save(m_folder.filePath("photo.png")));
         EXPECT_EQ(Workspace(*window).OpenFile(m_folder.filePath("photo.png")), QString());
-        Workspace(*window).BeginSave(m_saved);
+        Workspace(*window).BeginSave(saved);
         EXPECT_TRUE(Workspace(*window).IsSavingOrPrinting());
         return window;
     }
@@ -67,6 +71,26 @@ TEST_F(MainWindowQuitTest, TheCloseButtonFinishesTheSaveUnderWayButNotWhenAskedA
     // Asked again, the window goes; the workspace's end gives the save its bound.
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowQuitTest, FileExitWaitsForTheBoxTellingTheSaveFailedBeforeItQuits)
+{
+    // No such folder: the save fails once it runs, and a box says so.
+    auto window = SavingWindow(m_folder.filePath(QStringLiteral("gone/saved.jpg")));
+    QString told;
+    // Answered from the event loop, as a person answers it later: the box and the window must
+    // still be there then.
+    std::optional<bool> bothThere;
+    TestSupport::DialogAnswers answers({[&](QDialog& box) {
+        QTimer::singleShot(0, &box, [&] {
+            bothThere = box.isVisible() && window->isVisible();
+            TestSupport::DialogAnswers::Press(QMessageBox::Ok, &told)(box);
+        });
+    }});
+    window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window->isVisible(); }, 60000)) << "it never quit";
+    EXPECT_EQ(bothThere, std::optional<bool>(true)) << "the quit went on under the box telling the failure";
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot be saved"))) << told.toStdString();
 }
 
 } // namespace
