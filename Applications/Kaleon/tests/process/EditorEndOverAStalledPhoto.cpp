@@ -36,8 +36,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -263,10 +265,10 @@ public:
     }
 };
 
-// Starts the child run on a server of its own, with photo on its command line if given; once
-// ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends the
-// editor as row says and waits for its end.
-EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo, const QString& ready)
+// Starts the child run on a server of its own, with photo on its command line if given; once every
+// line of ready shows on its standard error (and kIntoTheOpenMs later for a photo this program
+// holds), ends the editor as row says and waits for its end.
+EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo, const QStringList& ready)
 {
     ShellTestSupport::OwnXServer server;
     EditorEnd run;
@@ -289,12 +291,15 @@ EditorEnd EndedRun(const Profile& profile, const Case& row, const QString& photo
     QElapsedTimer clock;
     clock.start();
     editor.start(QCoreApplication::applicationFilePath(), arguments);
-    while (!run.log.contains(ready) && clock.elapsed() < kReadyTimeoutMs && editor.waitForStarted() &&
+    const auto shown = [&run, &ready] {
+        return std::all_of(ready.begin(), ready.end(), [&run](const QString& line) { return run.log.contains(line); });
+    };
+    while (!shown() && clock.elapsed() < kReadyTimeoutMs && editor.waitForStarted() &&
            editor.state() == QProcess::Running) {
         editor.waitForReadyRead(kPollMs);
         run.log += QString::fromLocal8Bit(editor.readAllStandardError());
     }
-    run.ready = run.log.contains(ready) && editor.state() == QProcess::Running;
+    run.ready = shown() && editor.state() == QProcess::Running;
     if (run.ready) {
         if (row.photo == Photo::Stalled)
             std::this_thread::sleep_for(std::chrono::milliseconds(kIntoTheOpenMs));
@@ -333,19 +338,23 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     const Case& row = GetParam();
     const Profile profile;
     QString photo;
-    QString ready;
+    QStringList ready;
     std::optional<TestSupport::HeldFile> held;
     switch (row.photo) {
     case Photo::Fifo:
         photo = profile.Path("pipe.jpg");
         ASSERT_EQ(::mkfifo(QFile::encodeName(photo).constData(), 0600), 0);
-        ready = QStringLiteral("Workspace cannot open ") + photo;
+        ready = QStringList{QStringLiteral("Workspace cannot open ") + photo};
         break;
     case Photo::Stalled:
     case Photo::StalledTillTheEnd:
         photo = profile.Path("stalled.png");
         ASSERT_TRUE(ShellTestSupport::FlatPhoto(Qt::darkMagenta).save(photo));
-        ready = row.photo == Photo::Stalled ? QLatin1String(kOpening) : QString::fromLatin1(kHeldPhotoOpened).trimmed();
+        // The window waits for it; held by the editor, its open has begun (the read-ahead's, on
+        // the command line, may begin before the window shows).
+        ready = QStringList{QLatin1String(kOpening)};
+        if (row.photo == Photo::StalledTillTheEnd)
+            ready << QString::fromLatin1(kHeldPhotoOpened).trimmed();
         break;
     }
     // On the command line, an earlier session is stored too: the end that saves the session
