@@ -34,12 +34,14 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
 #include <boost/exception/get_error_info.hpp>
 
 #include <optional>
+#include <utility>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void InitEditorResources()
@@ -159,6 +161,10 @@ struct MainWindow::Impl
     int placeTries = 0;
     // Set while the workspace asks whether to drop unsaved changes.
     bool askingToQuit = false;
+    // Set while a quit waits for the saves and prints under way.
+    bool finishingOutput = false;
+    // The modal box that a quit waiting for the saves and prints waits for in turn.
+    QPointer<QWidget> quitAfterBox;
 };
 
 MainWindow::MainWindow(const Proc::ICoreFactories* factories)
@@ -213,6 +219,8 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
     connect(workspace, &WorkspaceWidget::restoreLastSession, this, &MainWindow::RelayRestoreLastSession);
     connect(workspace, &WorkspaceWindow::fileSaveRequested, this, &MainWindow::OnFileSaveRequested);
     connect(workspace, &WorkspaceWindow::saveFileAfter, this, &MainWindow::OnFileSaved);
+    // Queued: a box telling a failure opens just after, and is answered first.
+    connect(workspace, &WorkspaceWindow::outputsDone, this, &MainWindow::QuitOnceOutputDone, Qt::QueuedConnection);
 
     RegisterOnBus();
 
@@ -424,6 +432,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == windowHandle() && e->type() == QEvent::Expose)
         FitNowOrLater();
+    if (watched == d->quitAfterBox && e->type() == QEvent::Hide) {
+        d->quitAfterBox->removeEventFilter(this);
+        d->quitAfterBox.clear();
+        QMetaObject::invokeMethod(this, &MainWindow::QuitOnceOutputDone, Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -465,8 +478,9 @@ void MainWindow::HideFloatingWindows()
     QWidget* popup = QApplication::activePopupWidget();
     if (popup != nullptr && popup->isVisible())
         popup->hide();
+    // A modal box waits for its answer: hidden, it would end unanswered.
     QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active != this && active->isVisible())
+    if (active != nullptr && active != this && active->isVisible() && !active->isModal())
         active->hide();
 }
 
@@ -535,6 +549,16 @@ void MainWindow::AskToRestart()
 
 bool MainWindow::OnQuit()
 {
+    return Quit(true);
+}
+
+bool MainWindow::OnEndRequest()
+{
+    return Quit(false);
+}
+
+bool MainWindow::Quit(bool finishOutput)
+{
     if (s_quitConfirmed)
         return true;
     // A request to end that comes while the question is open (a logout's signal under File >
@@ -543,6 +567,20 @@ bool MainWindow::OnQuit()
         LOG(INFO) << "A request to end while the workspace asks about unsaved changes: dropped";
         return false;
     }
+    // A person who asked for a save and then quits expects it written; asked again, the editor
+    // goes on, and the workspace's end gives the save its bound only, as to a logout's.
+    if (finishOutput && ui->workspaceWindow->IsSavingOrPrinting()) {
+        if (!std::exchange(d->finishingOutput, true)) {
+            LOG(INFO) << "The editor ends once the saves and prints under way are done";
+            statusBar()->showMessage(
+                tr("Finishing the save or print under way: the editor ends once it is done. Exit again not "
+                   "to wait for it."));
+            return false;
+        }
+        LOG(INFO) << "Asked again to end: the saves and prints under way are not waited for";
+    }
+    if (std::exchange(d->finishingOutput, false))
+        statusBar()->clearMessage();
     {
         const QScopedValueRollback<bool> asking(d->askingToQuit, true);
         if (!ui->workspaceWindow->DiscardUnsavedChanges())
@@ -552,6 +590,22 @@ bool MainWindow::OnQuit()
     QCoreApplication::processEvents();
     QApplication::closeAllWindows();
     return true;
+}
+
+void MainWindow::QuitOnceOutputDone()
+{
+    if (!d->finishingOutput || ui->workspaceWindow->IsSavingOrPrinting())
+        return;
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        // Once it is hidden, or gone without a word.
+        if (box != d->quitAfterBox) {
+            d->quitAfterBox = box;
+            box->installEventFilter(this);
+            connect(box, &QObject::destroyed, this, &MainWindow::QuitOnceOutputDone, Qt::QueuedConnection);
+        }
+        return;
+    }
+    Quit(true);
 }
 
 void MainWindow::TrackCurrentScreen()

@@ -73,8 +73,14 @@ public slots:
 
     void OnAbout();
     // Whether the program may close: the workspace has agreed to drop unsaved changes. False
-    // without asking again while the workspace's question is open.
+    // without asking again while the workspace's question is open. File > Exit's and the close
+    // button's: while a save or a print is under way or waits for its turn, false, and the window
+    // says that it finishes them and quits as this does once they are done (their failure told);
+    // asked again meanwhile, it goes on at once.
     bool OnQuit();
+    // As OnQuit, for a request to end from outside (an end signal): a save or a print under way
+    // is not waited for here, and has only the workspace's end's bound to finish.
+    bool OnEndRequest();
     void OnSaveClicked();
     void OnFileSaveRequested();
     // Updates the window title and icon.
@@ -137,6 +143,10 @@ private:
     void HideFloatingWindows();
     void AskToRestart();
     void SaveSession();
+    // finishOutput: whether a save or a print under way is finished before the workspace is asked.
+    bool Quit(bool finishOutput);
+    // The quit put off until the saves and prints were done goes on, once no modal box is open.
+    void QuitOnceOutputDone();
 
     // Declared in this order so that the private part goes before the form.
     std::unique_ptr<MainWindowForm> ui;

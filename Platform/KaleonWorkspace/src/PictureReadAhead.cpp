@@ -1,4 +1,5 @@
 #include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/StrayWorkers.h"
 
 #include "PictureReadAhead_p.h"
 #include "StopOnExit_p.h"
@@ -50,10 +51,6 @@ public:
 };
 
 namespace {
-
-// How long the end waits for the worker to stop: one blocked in a file system that does not
-// answer is then left to end alone.
-constexpr std::chrono::seconds END_BOUND{2};
 
 struct Registry
 {
@@ -117,14 +114,17 @@ void PictureReadAhead::Stop()
     }
     std::unique_lock<std::mutex> lock(m_slot->mutex);
     m_slot->drop();
-    if (m_slot->done.wait_for(lock, END_BOUND, [this] { return m_slot->finished; })) {
+    if (m_slot->done.wait_for(lock, StrayWorkers::kEndBound, [this] { return m_slot->finished; })) {
         lock.unlock();
         m_slot->worker.join();
         return;
     }
     lock.unlock();
     LOG(WARNING) << "The picture read ahead did not stop in time and is left to end alone";
-    m_slot->worker.detach();
+    StrayWorkers::Leave(std::move(m_slot->worker), [slot = m_slot] {
+        const std::lock_guard<std::mutex> lock(slot->mutex);
+        return slot->finished;
+    });
 }
 
 std::shared_ptr<PictureReadAhead::Slot> TakePictureReadAhead()

@@ -2,6 +2,8 @@
 
 #include "StopOnExit_p.h"
 
+#include "Kaleon/StrayWorkers.h"
+
 #include <QObject>
 
 #include <glog/logging.h>
@@ -44,17 +46,19 @@ struct PictureWork::Task
 
     // Joined once it has ended, so that no thread of the work runs on into exit() (a thread's own
     // end still runs Qt's and the C library's thread-local cleanup); left alone when it is blocked.
-    void Let(bool join)
+    static void Let(const std::shared_ptr<Task>& task, bool join)
     {
-        if (!worker.joinable())
+        if (!task->worker.joinable())
             return;
         if (join)
-            worker.join();
+            task->worker.join();
         else
-            worker.detach();
+            StrayWorkers::Leave(std::move(task->worker), [task] { return task->Ended(); });
     }
 
     const quint64 id;
+    // What the log says when the end gives the job up; empty when the end gives it up at once.
+    std::string unfinished;
     std::atomic<bool> abandoned{false};
     // GUI thread only: its result came.
     bool delivered = false;
@@ -87,7 +91,7 @@ PictureWork::~PictureWork()
     End();
 }
 
-quint64 PictureWork::Start(Job job)
+quint64 PictureWork::Start(Job job, std::string unfinished)
 {
     const quint64 id = ++m_last;
     if (m_ended)
@@ -97,11 +101,12 @@ quint64 PictureWork::Start(Job job)
                                  [](const std::shared_ptr<Task>& task) {
                                      if (!task->abandoned.load() || !task->Ended())
                                          return false;
-                                     task->Let(true);
+                                     Task::Let(task, true);
                                      return true;
                                  }),
                   m_tasks.end());
     auto task = std::make_shared<Task>(id);
+    task->unfinished = std::move(unfinished);
     m_tasks.push_back(task);
     // The worker holds the task, the link and the job: nothing the work's end destroys.
     auto run = [task, link = m_link, job = std::move(job)]() mutable {
@@ -143,7 +148,7 @@ void PictureWork::Post(const std::shared_ptr<Link>& link, const std::shared_ptr<
 void PictureWork::Finished(const std::shared_ptr<Task>& task)
 {
     // It has posted this, its last deed but telling that it ended.
-    task->Let(true);
+    Task::Let(task, true);
     m_tasks.erase(std::remove(m_tasks.begin(), m_tasks.end(), task), m_tasks.end());
 }
 
@@ -172,8 +177,14 @@ void PictureWork::End()
 {
     if (std::exchange(m_ended, true))
         return;
-    for (const std::shared_ptr<Task>& task : m_tasks)
-        task->abandoned.store(true);
+    // Those the person waits for run on within the bound; those given up before are not among them.
+    std::vector<std::shared_ptr<Task>> awaited;
+    for (const std::shared_ptr<Task>& task : m_tasks) {
+        if (!task->unfinished.empty() && !task->abandoned.load() && !task->delivered)
+            awaited.push_back(task);
+        else
+            task->abandoned.store(true);
+    }
     QObject* receiver = nullptr;
     {
         const std::lock_guard<std::mutex> lock(m_link->mutex);
@@ -182,11 +193,22 @@ void PictureWork::End()
     }
     // With the receiver go the results posted but not yet delivered.
     delete receiver;
-    const auto deadline = std::chrono::steady_clock::now() + m_endBound;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + m_endBound;
+    // A quarter of the bound is left for them to stop once given up, and to take away what they
+    // began (a save's temporary file).
+    const auto giveUp = start + m_endBound * 3 / 4;
+    for (const std::shared_ptr<Task>& task : awaited) {
+        if (!task->WaitForWorker(giveUp)) {
+            task->abandoned.store(true);
+            LOG(WARNING) << task->unfinished;
+        }
+    }
     int left = 0;
     for (const std::shared_ptr<Task>& task : m_tasks) {
         const bool ended = task->WaitForWorker(deadline);
-        task->Let(ended);
+        task->abandoned.store(true);
+        Task::Let(task, ended);
         left += ended ? 0 : 1;
     }
     if (left > 0)

@@ -395,12 +395,15 @@ void WorkspaceWindow::BeginSave(const QString& path)
         return;
     }
     QueueOutput([this, order] {
-        d->output = d->work->Start([this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-            return [this, order, saved = SavePicture(order, &abandoned)] {
-                OutputEnded();
-                ShowError(SaveEnded(order, saved));
-            };
-        });
+        d->output = d->work->Start(
+            [this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                return [this, order, saved = SavePicture(order, &abandoned)] {
+                    OutputEnded();
+                    ShowError(SaveEnded(order, saved));
+                };
+            },
+            "\"" + QFile::encodeName(order.path).toStdString() +
+                "\" may not be saved: the end gave its save up before it was done; the file there is whole, old or new");
         d->saving = QFileInfo(order.path).fileName();
         UpdateBusy();
     });
@@ -463,6 +466,8 @@ void WorkspaceWindow::OutputEnded()
         next();
     }
     UpdateBusy();
+    if (!IsSavingOrPrinting())
+        emit outputsDone();
 }
 
 bool WorkspaceWindow::IsSavingOrPrinting() const
@@ -557,7 +562,7 @@ void WorkspaceWindow::OnPrintClicked()
                 if (!error.isEmpty())
                     ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
             };
-        });
+        }, "\"" + name.toStdString() + "\" may not be printed: the end gave its print up before it was done");
         UpdateBusy();
     });
 }

@@ -31,6 +31,10 @@
         <source>The photo is still being opened: print it once it shows.</source>
         <translation>Das Foto wird noch geöffnet: Drucken Sie es, sobald es angezeigt wird.</translation>
     </message>
+    <message>
+        <source>Finishing the save or print under way: the editor ends once it is done. Exit again not to wait for it.</source>
+        <translation>Das laufende Speichern oder Drucken wird abgeschlossen; danach wird der Editor beendet. Wählen Sie erneut „Beenden“, um nicht darauf zu warten.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

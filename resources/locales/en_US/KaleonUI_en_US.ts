@@ -31,6 +31,10 @@
         <source>The photo is still being opened: print it once it shows.</source>
         <translation>The photo is still being opened: print it once it shows.</translation>
     </message>
+    <message>
+        <source>Finishing the save or print under way: the editor ends once it is done. Exit again not to wait for it.</source>
+        <translation>Finishing the save or print under way: the editor ends once it is done. Exit again not to wait for it.</translation>
+    </message>
 </context>
 <context>
     <name>KaleonAlertBox</name>

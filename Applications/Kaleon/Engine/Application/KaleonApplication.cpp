@@ -77,6 +77,11 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() = default;
 
+void Application::EndReadAhead()
+{
+    m_inputReadAhead.reset();
+}
+
 App::WidgetControlsParser* Application::GetWidgetControlsParser() const { return m_widgetControlsParser; }
 
 std::shared_ptr<StatisticsEventHandler> Application::GetStatisticsEventHandler() const

@@ -70,6 +70,10 @@ public:
     // own start.
     void onStart() override;
 
+    // Stops the read-ahead of the command line's photo, as the destructor would: a worker still
+    // blocked in the file system after the end's bound is left to StrayWorkers.
+    void EndReadAhead();
+
 signals:
     // The automatic-update requester asks for a check; emitted synchronously.
     void AutoUpdateCheckRequested();

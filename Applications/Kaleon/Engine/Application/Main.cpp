@@ -10,6 +10,7 @@
 #include "Core/EntryWrapper.h"
 #include "CrashHandler/SentryBreadCrumbsLogSink.h"
 #include "Kaleon/ShellUtil.h"
+#include "Kaleon/StrayWorkers.h"
 #include "KaleonApplication.h"
 #include "MainWindow.h"
 #include "Ogl/OglManager.h"
@@ -48,10 +49,11 @@ public:
     OglGuard& operator=(const OglGuard&) = delete;
 };
 
-// File > Exit's path: the workspace may ask about unsaved changes and keep the editor open.
+// An end signal's path, File > Exit's but for a save or print under way, which is not waited for:
+// the workspace may ask about unsaved changes and keep the editor open.
 void EndAsExitDoes(MainWindow* window)
 {
-    if (window != nullptr && !window->OnQuit()) {
+    if (window != nullptr && !window->OnEndRequest()) {
         LOG(INFO) << "The workspace keeps the editor open";
         return;
     }
@@ -153,8 +155,20 @@ int Main(int argc, char** argv)
         std::unique_ptr<Mediator> mediator;
         std::unique_ptr<MainWindow> mainWindow;
         const int result = Run(argc, argv, quitSignals, application, mediator, mainWindow);
+        // The settings and the session are saved first, then the workspace's work ends.
         mainWindow.reset();
         mediator.reset();
+        if (application) {
+            application->EndReadAhead();
+            // A worker still blocked in the file system would run on into what the application's
+            // end and the static objects' destroy: the editor ends here then, with its status, once
+            // the settings managers have written what the window and the session set (they write
+            // from the event loop).
+            if (StrayWorkers::AnyAtWork()) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                StrayWorkers::EndIfAnyAtWork(result);
+            }
+        }
         application.reset();
         return result;
     } catch (const Tarsel::Exception& error) {

@@ -65,11 +65,12 @@ public:
 };
 
 // The test's program started as the child run "--editor" with arguments, in profile's
-// environment, on an X server of its own; what it says on its standard error is collected.
+// environment with extra's variables, on an X server of its own; what it says on its standard
+// error is collected.
 class ChildEditor
 {
 public:
-    ChildEditor(const EditorProfile& profile, const QStringList& arguments)
+    ChildEditor(const EditorProfile& profile, const QStringList& arguments, const QProcessEnvironment& extra = {})
     {
         if (m_server.Display().isEmpty()) {
             m_log = QStringLiteral("the virtual X server did not start");
@@ -79,6 +80,7 @@ public:
             LostDisplayEnvironment(profile.Variables(), m_server.Display(), profile.Path("lsan.supp"),
                                    QStringLiteral(KALEON_ASAN_SUPPRESSIONS));
         environment.remove(QStringLiteral("KALEON_OFFLINE_EMULATION_FILE"));
+        environment.insert(extra);
         m_editor.setProcessEnvironment(environment);
         m_editor.setReadChannel(QProcess::StandardError);
         m_editor.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--editor")} + arguments);

@@ -5,7 +5,11 @@
 // - a FIFO, which is refused without being opened (an open would wait for a writer for good);
 // - a regular photo under a write lease this program holds (TestSupport::HeldFile), so that the
 //   editor's open of it waits as on a file system that does not answer, until the lease is let go
-//   after the row or the system's lease-break time (45 s) has passed.
+//   after the row or the system's lease-break time (45 s) has passed;
+// - the same photo under a lease the child run holds itself and lets go from an exit handler it
+//   registers before the editor makes anything, so that the open returns once the process's static
+//   objects are gone: the editor must have ended before (the handler ending the run with status 3
+//   once the worker ran on, if nothing crashed first).
 //
 // Once the refusal is logged, or the main window shows while the photo is being opened, the row
 // ends the editor by File > Exit, SIGTERM (a logout) or the X server killed (a session that ends
@@ -19,6 +23,7 @@
 
 #include "Kaleon/WorkspaceWindow.h"
 #include "TestSupport/HeldFile.h"
+#include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +36,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +49,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -66,6 +76,12 @@ constexpr int kIntoTheOpenMs = 300;
 constexpr const char* kOpening = "The test's photo is being opened";
 // The line on its standard input that makes the child run choose File > Exit.
 constexpr const char* kExitLine = "exit\n";
+// Names the photo that the child run holds itself, in its environment.
+constexpr const char* kHeldByTheEditor = "KALEON_TEST_PHOTO_HELD_BY_THE_EDITOR";
+// Said by the child run once the editor opens the photo it holds, and once it let it go at its
+// exit.
+constexpr char kHeldPhotoOpened[] = "The editor opens the photo it holds\n";
+constexpr char kLetGoAtTheEnd[] = "The photo was let go once the static objects were gone\n";
 
 // ---- the child run: the editor in-process, with File > Exit when the test says so
 
@@ -113,11 +129,37 @@ void Watch()
     poll->start(kPollMs);
 }
 
+TestSupport::HeldFile* s_held = nullptr;
+
+void OnLeaseBreak(int)
+{
+    const ssize_t written = ::write(STDERR_FILENO, kHeldPhotoOpened, sizeof kHeldPhotoOpened - 1);
+    static_cast<void>(written);
+}
+
+// Run by exit() once the static objects made after it was registered are gone: the worker's open
+// returns, and the worker runs on into what is gone.
+void LetGoOfThePhoto()
+{
+    const int before = TestSupport::ProcessThreads();
+    s_held->Release();
+    const ssize_t written = ::write(STDERR_FILENO, kLetGoAtTheEnd, sizeof kLetGoAtTheEnd - 1);
+    static_cast<void>(written);
+    TestSupport::WaitForFewerThreads(before, std::chrono::seconds(10));
+    std::_Exit(3);
+}
+
 // The child run: argv is the program, "--editor" and the photo to name on the command line, if
 // any. The profile and the display come with the environment.
 int RunChild(int argc, char** argv)
 {
     s_child = true;
+    if (const char* held = std::getenv(kHeldByTheEditor)) {
+        // Before the editor makes anything, so run after all of it is gone.
+        std::atexit(LetGoOfThePhoto);
+        std::signal(SIGURG, OnLeaseBreak);
+        s_held = new TestSupport::HeldFile(QByteArray(held));
+    }
     if (::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK) != 0)
         return 2;
     std::string offline = "--offline-emulation-file=" + qEnvironmentVariable("HOME").toStdString() + "/offline";
@@ -136,7 +178,7 @@ namespace {
 
 // ---- the tests: one child run a row
 
-enum class Photo { Fifo, Stalled };
+enum class Photo { Fifo, Stalled, StalledTillTheEnd };
 enum class Route { CommandLine, LastSession };
 enum class Ending { Exit, Sigterm, DisplayLost };
 
@@ -176,23 +218,29 @@ struct EditorEnd
     QString log;
 };
 
-// Starts the child run on a server of its own, with photo on its command line if given; once
-// ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends the
-// editor as row says and waits for its end.
+// Starts the child run on a server of its own, with photo on its command line if given; once every
+// line of ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends
+// the editor as row says and waits for its end.
 EditorEnd EndedRun(const ShellTestSupport::EditorProfile& profile, const Case& row, const QString& photo,
-                   const QString& ready)
+                   const QStringList& ready)
 {
     QStringList arguments;
     if (row.route == Route::CommandLine)
         arguments << photo;
+    QProcessEnvironment held;
+    if (row.photo == Photo::StalledTillTheEnd)
+        held.insert(QLatin1String(kHeldByTheEditor), photo);
     QElapsedTimer clock;
     clock.start();
-    ShellTestSupport::ChildEditor editor(profile, arguments);
+    ShellTestSupport::ChildEditor editor(profile, arguments, held);
+    const auto shown = [&editor, &ready] {
+        return std::all_of(ready.begin(), ready.end(), [&editor](const QString& line) { return editor.Log().contains(line); });
+    };
     // Running collects what the editor says meanwhile.
-    while (!editor.Log().contains(ready) && clock.elapsed() < kReadyTimeoutMs && editor.Running(kPollMs)) {
+    while (!shown() && clock.elapsed() < kReadyTimeoutMs && editor.Running(kPollMs)) {
     }
     EditorEnd run;
-    run.ready = editor.Log().contains(ready) && editor.Process().state() == QProcess::Running;
+    run.ready = shown() && editor.Process().state() == QProcess::Running;
     if (run.ready) {
         if (row.photo == Photo::Stalled)
             std::this_thread::sleep_for(std::chrono::milliseconds(kIntoTheOpenMs));
@@ -227,18 +275,23 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     const Case& row = GetParam();
     const ShellTestSupport::EditorProfile profile;
     QString photo;
-    QString ready;
+    QStringList ready;
     std::optional<TestSupport::HeldFile> held;
     switch (row.photo) {
     case Photo::Fifo:
         photo = profile.Path("pipe.jpg");
         ASSERT_EQ(::mkfifo(QFile::encodeName(photo).constData(), 0600), 0);
-        ready = QStringLiteral("Workspace cannot open ") + photo;
+        ready = QStringList{QStringLiteral("Workspace cannot open ") + photo};
         break;
     case Photo::Stalled:
+    case Photo::StalledTillTheEnd:
         photo = profile.Path("stalled.png");
         ASSERT_TRUE(ShellTestSupport::FlatPhoto(Qt::darkMagenta).save(photo));
-        ready = QLatin1String(kOpening);
+        // The window waits for it; held by the editor, its open has begun (the read-ahead's, on
+        // the command line, may begin before the window shows).
+        ready = QStringList{QLatin1String(kOpening)};
+        if (row.photo == Photo::StalledTillTheEnd)
+            ready << QString::fromLatin1(kHeldPhotoOpened).trimmed();
         break;
     }
     // On the command line, an earlier session is stored too: the end that saves the session
@@ -250,7 +303,8 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     const EditorEnd run = EndedRun(profile, row, photo, ready);
     // Whatever the end, the open it left waits no longer.
     held.reset();
-    ASSERT_TRUE(run.ready) << "never " << (row.photo == Photo::Fifo ? "refused" : "being opened") << ":\n"
+    const bool stalled = row.photo != Photo::Fifo;
+    ASSERT_TRUE(run.ready) << "never " << (stalled ? "being opened" : "refused") << ":\n"
                            << run.log.toStdString();
     ASSERT_TRUE(run.finished) << "still running " << kEndGiveUpMs / 1000 << " s after the end was asked for:\n"
                               << run.log.toStdString();
@@ -259,12 +313,14 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     RecordProperty("end_ms", std::to_string(run.endMs));
     EXPECT_LE(run.endMs, kEndBoundMs) << run.log.toStdString();
     EXPECT_FALSE(run.log.contains(QLatin1String("*** Aborted at"))) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains(QString::fromLatin1(kLetGoAtTheEnd).trimmed()))
+        << "the editor went on to destroy its static objects under the worker:\n" << run.log.toStdString();
     EXPECT_FALSE(run.log.contains(QLatin1String("Workspace opened "))) << run.log.toStdString();
     // On a lost display the OpenGL probe, when it is inside the driver, may end the process at
     // once by _exit(1), before anything waits for the open.
     const bool endedByTheProbe = row.ending == Ending::DisplayLost &&
                                  run.log.contains(QLatin1String("The X11 connection of the OpenGL probe broke"));
-    if (row.photo == Photo::Stalled && !endedByTheProbe) {
+    if (stalled && !endedByTheProbe) {
         EXPECT_TRUE(run.log.contains(QLatin1String("did not stop in time")))
             << "the open of the photo never stalled:\n" << run.log.toStdString();
     }
@@ -280,7 +336,7 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     EXPECT_TRUE(profile.GeometrySaved()) << "the window's geometry was not saved";
     // A session that was being brought back is kept as it was until its photo shows; a refused
     // photo, or none shown, leaves no session.
-    const bool kept = row.photo == Photo::Stalled && row.route == Route::LastSession;
+    const bool kept = stalled && row.route == Route::LastSession;
     EXPECT_EQ(kept ? photo.toStdString() : std::string(), stored.toStdString());
 }
 
@@ -299,6 +355,16 @@ const Case kCases[] = {
     {"stalled_in_the_last_session_then_exit", Photo::Stalled, Route::LastSession, Ending::Exit},
     {"stalled_in_the_last_session_then_sigterm", Photo::Stalled, Route::LastSession, Ending::Sigterm},
     {"stalled_in_the_last_session_then_display_lost", Photo::Stalled, Route::LastSession, Ending::DisplayLost},
+    // The open returns once the process's static objects are gone: the worker must not run on
+    // into them, on any end.
+    {"stalled_till_the_end_on_the_command_line_then_exit", Photo::StalledTillTheEnd, Route::CommandLine, Ending::Exit},
+    {"stalled_till_the_end_on_the_command_line_then_sigterm", Photo::StalledTillTheEnd, Route::CommandLine,
+     Ending::Sigterm},
+    {"stalled_till_the_end_on_the_command_line_then_display_lost", Photo::StalledTillTheEnd, Route::CommandLine,
+     Ending::DisplayLost},
+    {"stalled_till_the_end_in_the_last_session_then_exit", Photo::StalledTillTheEnd, Route::LastSession, Ending::Exit},
+    {"stalled_till_the_end_in_the_last_session_then_sigterm", Photo::StalledTillTheEnd, Route::LastSession,
+     Ending::Sigterm},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ends, EditorEndOverAStalledPhoto, testing::ValuesIn(kCases),

@@ -20,7 +20,8 @@ class StopOnExit;
 // the same size and times of modification and of change (to the nanosecond); otherwise the
 // window reads the file again. Only a regular file is read ahead.
 // Construct and destroy on the GUI thread; the destructor, or an exit() on that thread, drops
-// the read and waits for the worker, which stops at its next piece of input.
+// the read and waits for the worker, which stops at its next piece of input, at most
+// StrayWorkers::kEndBound: one still blocked then in a file system is left to StrayWorkers.
 class KALEON_WORKSPACE_EXPORT PictureReadAhead
 {
 public:

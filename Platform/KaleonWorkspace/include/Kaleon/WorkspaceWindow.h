@@ -80,8 +80,9 @@ public:
     // What is written (the picture, its bytes and format, the name) is taken now: should another
     // picture show meanwhile, the file is written all the same and the window stays with that
     // picture under its own name. The file is opened before the picture is encoded, so that one
-    // that cannot be written is refused at once. The window's end gives the save up, leaving any
-    // file there as it was.
+    // that cannot be written is refused at once. The window's end lets a save under way run on
+    // within the end's bound (StrayWorkers::kEndBound), then gives it up, leaving any file there
+    // as it was, and logs the file not saved; one still waiting for its turn never starts.
     void BeginSave(const QString& path);
     // Whether a save or a print is under way or waits for its turn.
     bool IsSavingOrPrinting() const;
@@ -110,6 +111,8 @@ signals:
     // An open begun by BeginOpen ended: error is empty when the picture shows, else why it does
     // not. Not emitted for an open given up.
     void openEnded(const QByteArray& path, const QString& error);
+    // The last save or print asked for ended; a box telling its failure may open just after.
+    void outputsDone();
 
 protected:
     // The first show asks for the last session (restoreLastSession) when one is stored and no
