@@ -6,7 +6,7 @@
 #include "App/IPostProcessor.h"
 #include "App/IValidator.h"
 #include "NetworkDownloader_p.h"
-#include "QueuedCall_p.h"
+#include "Util/QueuedCall.h"
 #include "Util/StopOnExit.h"
 
 #include <QCoreApplication>
@@ -155,7 +155,7 @@ void Engine::Post()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (Worker* worker = m_worker)
-        InvokeQueued(worker, [worker]() { worker->Pump(); }, Qt::QueuedConnection);
+        Util::InvokeQueued(worker, [worker]() { worker->Pump(); }, Qt::QueuedConnection);
 }
 
 void Engine::SetState(RemoteResource& resource, std::int32_t code, std::vector<Delivery>& deliveries)
@@ -333,7 +333,7 @@ void Engine::Abort()
         return;
     }
     if (thread && thread->isRunning()) {
-        InvokeQueued(worker, [this, worker]() {
+        Util::InvokeQueued(worker, [this, worker]() {
             worker->Shutdown();
             worker->moveToThread(nullptr);
             WorkerLeft();
@@ -469,7 +469,7 @@ void Worker::Run(const std::shared_ptr<Job>& job)
         request.maxBytes = std::min(request.maxBytes, descriptor.maxBytes);
     Downloader().start(request, [this, job](const std::string& error) {
         // Never re-entered from inside start().
-        InvokeQueued(this, [this, job, error]() { Downloaded(job, error); }, Qt::QueuedConnection);
+        Util::InvokeQueued(this, [this, job, error]() { Downloaded(job, error); }, Qt::QueuedConnection);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KaleonWorkspaceExport.h"
+
 #include <QImage>
 #include <QString>
 
@@ -15,6 +17,7 @@ class PictureSource;
 // takes there as the window shows it: held when its full-size pixels are at hand, else those of
 // source. Returns why the pixels cannot be decoded again (translated), else empty. Any thread;
 // stops, printing nothing, once abandoned becomes true before the page is begun.
-QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned);
+KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source,
+                                             const std::atomic<bool>& abandoned);
 
 } // namespace Kaleon

@@ -167,6 +167,14 @@ bool AverageRows(const QImage& picture, const QSize& size, int first, int end, u
 
 QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped)
 {
+    // A large picture is shared out in bands of rows, which read the picture lines they need each.
+    const qint64 pixels = qint64(picture.width()) * picture.height();
+    return AreaAveragedInBands(picture, size, stopped,
+                               int(std::clamp<qint64>(pixels >> 22, 1, QThread::idealThreadCount())));
+}
+
+QImage AreaAveragedInBands(const QImage& picture, const QSize& size, const std::function<bool()>& stopped, int bands)
+{
     if (picture.isNull() || size.isEmpty())
         return {};
     const bool opaque = !picture.hasAlphaChannel();
@@ -176,9 +184,7 @@ QImage AreaAveraged(const QImage& picture, const QSize& size, const std::functio
     // Taken here: a worker taking them would detach the image under the others.
     uchar* const bits = scaled.bits();
     const qsizetype bytesPerLine = scaled.bytesPerLine();
-    // A large picture is shared out in bands of rows, which read the picture lines they need each.
-    const qint64 pixels = qint64(picture.width()) * picture.height();
-    const int parts = int(std::clamp<qint64>(pixels >> 22, 1, std::min(QThread::idealThreadCount(), scaled.height())));
+    const int parts = std::clamp(bands, 1, scaled.height());
     std::atomic<bool> whole{true};
     const auto rows = [&](int part) {
         if (!AverageRows(picture, scaled.size(), scaled.height() * part / parts, scaled.height() * (part + 1) / parts,
@@ -214,13 +220,14 @@ QImage Sampled(const QImage& full, const QSize& size)
 }
 
 // The size of the copy that a picture much larger than the screens keeps for fitting: twice the
-// largest screen's size, so that it is still averaged down to any fitted size; invalid when the
-// picture is not even twice as large as that each way.
-QSize ReducedSize(const QSize& picture)
+// largest screen's size (screens, else that of the screens at hand), so that it is still averaged
+// down to any fitted size; invalid when the picture is not even twice as large as that each way.
+QSize ReducedSize(const QSize& picture, QSize screens)
 {
-    QSize screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens = screens.expandedTo((QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+    if (screens.isEmpty()) {
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens = screens.expandedTo((QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+    }
     if (screens.isEmpty())
         return {};
     const QSize reduced = picture.scaled(screens * 2, Qt::KeepAspectRatio);
@@ -355,7 +362,7 @@ void PictureView::Request()
     const QSize size = std::exchange(m_wanted, QSize());
     m_requested = size;
     m_stale = std::make_shared<std::atomic<bool>>(false);
-    const QSize reducedSize = m_reduced.isNull() ? ReducedSize(m_size) : QSize();
+    const QSize reducedSize = m_reduced.isNull() ? ReducedSize(m_size, m_assumedScreen) : QSize();
     PictureSource::Pixels held = m_full;
     if (!held && m_shown.size() == m_size)
         held = std::make_shared<const QImage>(m_shown);

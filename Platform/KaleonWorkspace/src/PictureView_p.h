@@ -26,11 +26,16 @@ namespace Kaleon {
 // channel, else RGB32. Once stopped (when given) returns true, checked between bands of rows, the
 // averaging ends with a null image.
 QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped = {});
+// As AreaAveraged, with its rows shared out in at most bands bands (the first on the calling
+// thread, each other on a thread of its own) whatever the picture's size and the processors; the
+// pixels do not depend on the bands.
+KALEON_WORKSPACE_EXPORT QImage AreaAveragedInBands(const QImage& picture, const QSize& size,
+                                                   const std::function<bool()>& stopped, int bands);
 
 // The full-size pixels of one picture, for any thread: those kept, when the file's bytes could not
 // give them again, or else decoded from the bytes. Jobs that want them at the same time share one
 // decode, and the pixels go when the last of them lets them go.
-class PictureSource
+class KALEON_WORKSPACE_EXPORT PictureSource
 {
 public:
     // Decodes a picture again from the bytes it was read from; null, with the reason in the
@@ -97,6 +102,9 @@ public:
     bool IsFinal() const { return m_shownFor.isValid() && m_request == 0 && !m_wanted.isValid(); }
     // Called when WaitsForFull() may have changed.
     void SetWaitChanged(std::function<void()> changed) { m_waitChanged = std::move(changed); }
+    // The size, in pixels, of the largest screen, which the copy for fitting is made for; empty:
+    // that of the screens at hand. For the pictures set after.
+    void AssumeScreen(const QSize& pixels) { m_assumedScreen = pixels; }
 
     bool fit = true;
 
@@ -140,6 +148,7 @@ private:
     PictureSource::Pixels m_full;
     QTimer m_release;
     std::function<void()> m_waitChanged;
+    QSize m_assumedScreen;
 };
 
 // Shows the picture scaled to fit, or at its own size with the area around it scrolled by the

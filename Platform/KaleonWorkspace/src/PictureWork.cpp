@@ -1,6 +1,7 @@
 #include "PictureWork_p.h"
 
 #include "StopOnExit_p.h"
+#include "Util/QueuedCall.h"
 
 #include "Kaleon/StrayWorkers.h"
 
@@ -131,7 +132,8 @@ void PictureWork::Post(const std::shared_ptr<Link>& link, const std::shared_ptr<
     // Given up, or the work has ended: nobody wants it.
     if (link->receiver == nullptr || task->abandoned.load())
         return;
-    QMetaObject::invokeMethod(
+    // Annotated: Qt's queue orders the result after the job for ThreadSanitizer too.
+    Util::InvokeQueued(
         link->receiver,
         [work = link->work, task, done = std::move(done)] {
             // Given up after it was posted.

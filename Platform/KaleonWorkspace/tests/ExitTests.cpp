@@ -33,6 +33,8 @@ int s_threadsBefore = 0;
 // A file a save under way was to replace, and what it held before; empty when none.
 std::string s_replaced;
 constexpr char kThereBefore[] = "there before";
+// The bytes the save writes: an unchanged picture saved in its own format is its file's bytes.
+std::string s_saved;
 
 int Threads()
 {
@@ -40,14 +42,20 @@ int Threads()
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// Whether the file a save was to replace holds what it held, with nothing written beside it.
-bool OldFileWhole()
+std::string Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Whether the file a save was to replace holds what it held or, the save having ended before
+// exit(), the whole new picture, with nothing written beside it.
+bool ReplacedFileWhole()
 {
     if (s_replaced.empty())
         return true;
-    std::ifstream file(s_replaced, std::ios::binary);
-    const std::string held((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (held != kThereBefore)
+    const std::string held = Bytes(s_replaced);
+    if (held != kThereBefore && held != s_saved)
         return false;
     // The photo and the old file, and no part of another.
     const std::string folder = s_replaced.substr(0, s_replaced.rfind('/'));
@@ -68,7 +76,7 @@ void NoWorkerLeft()
     // stays longer (its photo takes about a second to decode).
     for (int waited = 0; waited < 250; waited += 5) {
         if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
-            std::_Exit(OldFileWhole() ? 0 : 4);
+            std::_Exit(ReplacedFileWhole() ? 0 : 4);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::_Exit(3);
@@ -143,6 +151,7 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
                  std::_Exit(2);
              old.close();
              s_replaced = QFile::encodeName(replaced).toStdString();
+             s_saved = Bytes(photo.toStdString());
              window->BeginSave(replaced);
              if (!window->IsSavingOrPrinting())
                  std::_Exit(2);
@@ -151,7 +160,8 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         EXPECT_EXIT(ExitWhile(c.under, c.format, c.size), ::testing::ExitedWithCode(0), "")
-            << "status 3: a worker ran on; 4: the old file was not left whole; 2: the case could not be set up";
+            << "status 3: a worker ran on; 4: the old file was neither left whole nor replaced whole; 2: the case could "
+               "not be set up";
     }
 }
 

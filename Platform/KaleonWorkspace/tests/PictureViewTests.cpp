@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,9 +56,42 @@ QImage Noise(const QSize& size)
     return image;
 }
 
+// Processes events until pred holds, or for a minute: a large picture averaged on one busy
+// processor under the sanitizers takes many seconds.
+bool WaitFor(const std::function<bool()>& pred)
+{
+    return QTest::qWaitFor(pred, 60000);
+}
+
 std::string Extent(const QSize& size)
 {
     return std::to_string(size.width()) + " × " + std::to_string(size.height());
+}
+
+// The view as it shows, in pixels of the screen, and where in it the fitted picture is.
+QImage Shown(QWidget* view, const QSize& picture, QRect* place)
+{
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    *place = QRect(QPoint(0, 0), picture.scaled(shown.size(), Qt::KeepAspectRatio));
+    place->moveCenter(shown.rect().center());
+    return shown;
+}
+
+// The darkest and the lightest grey shown of a fitted picture, but for its edges, which may be
+// split with the background.
+std::pair<int, int> Greys(QWidget* view, const QSize& picture)
+{
+    QRect place;
+    const QImage shown = Shown(view, picture, &place);
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = place.top() + 1; y < place.bottom(); ++y) {
+        for (int x = place.left() + 1; x < place.right(); ++x) {
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+            lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+        }
+    }
+    return {darkest, lightest};
 }
 
 class PictureViewTest : public ::testing::Test
@@ -76,15 +110,6 @@ protected:
         EXPECT_TRUE(picture.save(path));
         EXPECT_EQ(m_window.OpenFile(path), QString());
         return m_window.findChild<QWidget*>(QStringLiteral("imageView"));
-    }
-
-    // The view as it shows, in pixels of the screen, and where in it the fitted picture is.
-    static QImage Shown(QWidget* view, const QSize& picture, QRect* place)
-    {
-        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        *place = QRect(QPoint(0, 0), picture.scaled(shown.size(), Qt::KeepAspectRatio));
-        place->moveCenter(shown.rect().center());
-        return shown;
     }
 
     QTemporaryDir m_folder;
@@ -117,24 +142,13 @@ TEST_F(PictureViewTest, FittedDetailFinerThanAPixelShowsAsItsAverage)
         QWidget* view = Open(board.convertToFormat(c.format, Qt::ThresholdDither));
         ASSERT_NE(view, nullptr);
         SCOPED_TRACE("at a scale of " + std::to_string(view->devicePixelRatioF()));
-        int darkest = 0;
-        int lightest = 255;
+        std::pair<int, int> greys;
         const auto evenGrey = [&] {
-            QRect place;
-            const QImage shown = Shown(view, board.size(), &place);
-            darkest = 255;
-            lightest = 0;
-            // The edges of the place may be split with the background.
-            for (int y = place.top() + 1; y < place.bottom(); ++y) {
-                for (int x = place.left() + 1; x < place.right(); ++x) {
-                    darkest = std::min(darkest, qGray(shown.pixel(x, y)));
-                    lightest = std::max(lightest, qGray(shown.pixel(x, y)));
-                }
-            }
-            return darkest >= 123 && lightest <= 132;
+            greys = Greys(view, board.size());
+            return greys.first >= 123 && greys.second <= 132;
         };
-        EXPECT_TRUE(TestSupport::WaitUntil(evenGrey))
-            << "an even grey, half black and half white, not " << darkest << " to " << lightest;
+        EXPECT_TRUE(WaitFor(evenGrey))
+            << "an even grey, half black and half white, not " << greys.first << " to " << greys.second;
     }
 }
 
@@ -205,6 +219,59 @@ TEST_F(PictureViewTest, ActualSizeShowsOnePicturePixelOnEachPixelOfTheScreen)
     }
 }
 
+TEST(PictureViewFitTest, TheCopyKeptForFittingIsAveraged)
+{
+    // One white pixel in five, across and down, averaging to a grey of 51; at a whole fraction
+    // of its size a sampling hits the same pixel of every five each time, black or white.
+    QImage pattern(1000, 750, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));
+        for (int x = 0; x < pattern.width(); ++x)
+            line[x] = (x + 2 * y) % 5 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    Kaleon::PictureWork work;
+    Kaleon::PictureView view([](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); }, work,
+                             nullptr);
+    // The picture is over four times the area of twice this screen: it keeps a copy of 200 × 150,
+    // and any size the view takes is averaged from that.
+    view.AssumeScreen({100, 75});
+    view.resize(160, 120);
+    view.show();
+    view.SetPicture(pattern, {}, "png");
+    const auto settled = [&view] {
+        view.repaint();
+        return view.IsFinal();
+    };
+    ASSERT_TRUE(WaitFor(settled));
+    const auto [darkest, lightest] = Greys(&view, pattern.size());
+    EXPECT_TRUE(darkest >= 50 && lightest <= 52)
+        << "a grey of 51, a fifth of white, not " << darkest << " to " << lightest
+        << ": the copy for fitting was sampled, not averaged";
+}
+
+TEST(AreaAveragedTest, ThePixelsDoNotDependOnTheBandsTheRowsAreSharedOutIn)
+{
+    const QImage photo = Noise({1203, 901});
+    // No count of bands tried divides its 299 rows.
+    const QSize size(401, 299);
+    const QImage oneBand = Kaleon::AreaAveragedInBands(photo, size, {}, 1);
+    ASSERT_EQ(oneBand.size(), size);
+    const auto row = [](const QImage& image, int y) {
+        return QByteArray(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    };
+    for (const int bands : {2, 3, 4, 7}) {
+        SCOPED_TRACE(std::to_string(bands) + " bands");
+        const QImage banded = Kaleon::AreaAveragedInBands(photo, size, {}, bands);
+        ASSERT_EQ(banded.size(), size);
+        // Bands that leave rows out leave the last ones.
+        EXPECT_TRUE(row(banded, size.height() - 1) == row(oneBand, size.height() - 1)) << "the last row left unmade";
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            differing += row(banded, y) == row(oneBand, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "of " << size.height() << " rows";
+    }
+}
+
 // Decodes as the window does, counting the calls made on the GUI thread and on workers.
 struct CountingDecoder
 {
@@ -236,7 +303,7 @@ TEST(PictureViewDecodeTest, APictureIsDecodedAgainOnlyOnWorkersAndOncePerChange)
         view.repaint();
         return view.IsFinal();
     };
-    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    ASSERT_TRUE(WaitFor(settled));
     struct Case
     {
         const char* fault;
@@ -258,12 +325,12 @@ TEST(PictureViewDecodeTest, APictureIsDecodedAgainOnlyOnWorkersAndOncePerChange)
         c.change();
         view.repaint();
         EXPECT_EQ(decoder.onGuiThread->load(), 0);
-        ASSERT_TRUE(TestSupport::WaitUntil(settled));
+        ASSERT_TRUE(WaitFor(settled));
         EXPECT_EQ(decoder.onWorkers->load(), ++decodes) << "decoded more than once";
     }
     view.fit = true;
     view.resize(400, 300);
-    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    ASSERT_TRUE(WaitFor(settled));
     EXPECT_EQ(decoder.onGuiThread->load() + decoder.onWorkers->load(), decodes)
         << "fitted again from the full-size pixels shown, not decoded again";
 }

@@ -1107,7 +1107,9 @@ TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
         ASSERT_TRUE(QTest::qWaitFor(gone, kPhotoBoundMs));
         EXPECT_LT(timer.elapsed() * 3, whole) << "its worker took " << timer.elapsed() << " ms to end, a whole read "
                                                << whole << " ms";
-        EXPECT_EQ(window.ImageSize(), QSize(6, 4));
+        // The small photo's own open may still be under way.
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize() == QSize(6, 4); }, kPhotoBoundMs))
+            << "shows " << window.ImageSize().width() << " × " << window.ImageSize().height();
     }
 }
 

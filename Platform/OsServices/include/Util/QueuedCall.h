@@ -1,8 +1,8 @@
 #pragma once
 
-// The engine's calls from one thread to another through Qt's event queue.
+// Calls from one thread to another through Qt's event queue, as ThreadSanitizer sees them ordered.
 //
-//     InvokeQueued(worker, [worker]() { worker->Pump(); }, Qt::QueuedConnection);
+//     Util::InvokeQueued(worker, [worker]() { worker->Pump(); }, Qt::QueuedConnection);
 //
 // Qt orders a posted event after what its sender did before posting it, and a blocking call's
 // return (where Qt may destroy the function) after the function ran, with atomics and futexes
@@ -28,7 +28,9 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
-namespace App::Detail {
+namespace Util {
+
+namespace Detail {
 
 template <typename Fn>
 class QueuedCall
@@ -80,6 +82,8 @@ private:
     Fn m_fn;
 };
 
+} // namespace Detail
+
 // Runs fn on the thread receiver lives on (type: Qt::QueuedConnection or
 // Qt::BlockingQueuedConnection). False when Qt refused the call, as QMetaObject::invokeMethod.
 // Note: a blocking call's return is ordered after fn for ThreadSanitizer only when Qt destroys
@@ -88,7 +92,7 @@ private:
 template <typename Fn>
 bool InvokeQueued(QObject* receiver, Fn fn, Qt::ConnectionType type)
 {
-    return QMetaObject::invokeMethod(receiver, QueuedCall<Fn>(std::move(fn)), type);
+    return QMetaObject::invokeMethod(receiver, Detail::QueuedCall<Fn>(std::move(fn)), type);
 }
 
-} // namespace App::Detail
+} // namespace Util
