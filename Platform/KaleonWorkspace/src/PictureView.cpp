@@ -295,8 +295,11 @@ void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
     m_reduced = QImage();
     m_shown = QImage();
     m_shownFor = QSize();
-    ReleaseLater();
     Show(Target(devicePixelRatioF()).size());
+    // The job fitting the picture holds the pixels it was read with while it needs them; kept here
+    // too, they would last through the start-up's peak.
+    if (!m_encoded.isEmpty())
+        m_full.reset();
     update();
 }
 
@@ -361,9 +364,10 @@ void PictureView::Request()
         held = std::make_shared<const QImage>(m_shown);
     if (m_full)
         ReleaseLater();
+    const bool firstFit = !m_shownFor.isValid();
     m_request = m_work.Start([view = QPointer<PictureView>(this), picture = m_picture, size, pictureSize = m_size,
                               reduced = m_reduced, reducedSize, held = std::move(held), source = m_source,
-                              stale = m_stale](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                              stale = m_stale, firstFit](const std::atomic<bool>& abandoned) -> PictureWork::Done {
         const bool ownSize = size == pictureSize;
         PictureSource::Pixels full = held;
         if (!full && (ownSize || !Within(size, reduced)))
@@ -384,6 +388,10 @@ void PictureView::Request()
             shown = AreaAveraged(*full, size, stopped);
         if (abandoned.load())
             return {};
+        // The first fit lets the full-size pixels go as it ends, not a second after it is shown,
+        // unless another size is wanted by then.
+        if (firstFit && !stale->load())
+            full.reset();
         return [view, picture, size, full, madeReduced, shown] {
             if (view)
                 view->Made(picture, size, full, madeReduced, shown);
@@ -406,7 +414,9 @@ void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::
     if (!reduced.isNull())
         m_reduced = reduced;
     if (m_wanted.isValid()) {
-        Request();
+        // Through Show: at the picture's own size the pixels may be at hand now, and a job for
+        // them would have the paint take the busy ring away while it paints it.
+        Show(QSize(m_wanted));
         update();
         return;
     }
