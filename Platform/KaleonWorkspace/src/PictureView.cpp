@@ -346,6 +346,17 @@ void PictureView::Show(const QSize& size)
     Request();
 }
 
+void PictureView::GiveUpMaking()
+{
+    if (m_request == 0)
+        return;
+    m_work.GiveUp(std::exchange(m_request, 0));
+    m_wanted = QSize();
+    m_requested = QSize();
+    if (m_waitChanged)
+        m_waitChanged();
+}
+
 void PictureView::ReleaseLater()
 {
     // Pixels with no bytes to decode them from again are the picture itself.

@@ -1,15 +1,20 @@
 // What the picture view holds once a picture shows, and what it waits for: the pixels a picture was
 // opened with are let go once it is fitted, when its bytes give them again, and the view never
-// waits for full-size pixels it has at hand.
+// waits for full-size pixels it has at hand, nor goes on making them for a closed window.
 
 #include "TestSupport.h"
 
 #include "PictureView_p.h"
 
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/WorkspaceWindow.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -157,6 +162,33 @@ TEST(PictureViewMemoryTest, PixelsAtHandNeverMakeTheViewWait)
     EXPECT_FALSE(waited) << "waited for a job to make full-size pixels it had";
     EXPECT_EQ(decoder.calls->load(), 1);
     EXPECT_EQ(view.FullAtHand().size(), photo.size());
+}
+
+TEST(PictureViewMemoryTest, AClosedWindowStopsMakingThePixelsAndMakesThemWhenShownAgain)
+{
+    const QImage photo = Gradient({1200, 900});
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(path));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_EQ(window.OpenFile(path), QString());
+    auto* view = static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+    ASSERT_NE(view, nullptr);
+    const auto settled = [view] { return Settled(*view); };
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    ASSERT_FALSE(Settled(*view));
+    ASSERT_TRUE(view->WaitsForFull()) << "the full-size pixels were at hand after the fit";
+    window.hide();
+    EXPECT_FALSE(view->WaitsForFull()) << "a closed window goes on making the full-size pixels";
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr);
+
+    window.show();
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    EXPECT_EQ(view->FullAtHand().size(), photo.size()) << "at its own size";
 }
 
 } // namespace PictureViewMemory
