@@ -302,8 +302,11 @@ void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
     m_reduced = QImage();
     m_shown = QImage();
     m_shownFor = QSize();
-    ReleaseLater();
     Show(Target(devicePixelRatioF()).size());
+    // The job fitting the picture holds the pixels it was read with while it needs them; kept here
+    // too, they would last through the start-up's peak.
+    if (!m_encoded.isEmpty())
+        m_full.reset();
     update();
 }
 
@@ -350,6 +353,17 @@ void PictureView::Show(const QSize& size)
     Request();
 }
 
+void PictureView::GiveUpMaking()
+{
+    if (m_request == 0)
+        return;
+    m_work.GiveUp(std::exchange(m_request, 0));
+    m_wanted = QSize();
+    m_requested = QSize();
+    if (m_waitChanged)
+        m_waitChanged();
+}
+
 void PictureView::ReleaseLater()
 {
     // Pixels with no bytes to decode them from again are the picture itself.
@@ -368,9 +382,10 @@ void PictureView::Request()
         held = std::make_shared<const QImage>(m_shown);
     if (m_full)
         ReleaseLater();
+    const bool firstFit = !m_shownFor.isValid();
     m_request = m_work.Start([view = QPointer<PictureView>(this), picture = m_picture, size, pictureSize = m_size,
                               reduced = m_reduced, reducedSize, held = std::move(held), source = m_source,
-                              stale = m_stale](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                              stale = m_stale, firstFit](const std::atomic<bool>& abandoned) -> PictureWork::Done {
         const bool ownSize = size == pictureSize;
         PictureSource::Pixels full = held;
         if (!full && (ownSize || !Within(size, reduced)))
@@ -391,6 +406,10 @@ void PictureView::Request()
             shown = AreaAveraged(*full, size, stopped);
         if (abandoned.load())
             return {};
+        // The first fit lets the full-size pixels go as it ends, not a second after it is shown,
+        // unless another size is wanted by then.
+        if (firstFit && !stale->load())
+            full.reset();
         return [view, picture, size, full, madeReduced, shown] {
             if (view)
                 view->Made(picture, size, full, madeReduced, shown);
@@ -413,7 +432,9 @@ void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::
     if (!reduced.isNull())
         m_reduced = reduced;
     if (m_wanted.isValid()) {
-        Request();
+        // Through Show: at the picture's own size the pixels may be at hand now, and a job for
+        // them would have the paint take the busy ring away while it paints it.
+        Show(QSize(m_wanted));
         update();
         return;
     }

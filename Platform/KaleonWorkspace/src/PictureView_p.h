@@ -100,6 +100,9 @@ public:
     bool WaitsForFull() const { return m_request != 0 && m_requested == m_size; }
     // Whether what shows is as the picture is meant to be shown at the view's size.
     bool IsFinal() const { return m_shownFor.isValid() && m_request == 0 && !m_wanted.isValid(); }
+    // Gives up the pixels being made for the view's size, and the full-size pixels that takes: a
+    // window closed before its picture is fitted does not go on with it. The next paint asks again.
+    void GiveUpMaking();
     // Called when WaitsForFull() may have changed.
     void SetWaitChanged(std::function<void()> changed) { m_waitChanged = std::move(changed); }
     // The size, in pixels, of the largest screen, which the copy for fitting is made for; empty:

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -581,6 +582,14 @@ void WorkspaceWindow::showEvent(QShowEvent* event)
                 emit restoreLastSession();
         },
         Qt::QueuedConnection);
+}
+
+void WorkspaceWindow::hideEvent(QHideEvent* event)
+{
+    WorkspaceWidget::hideEvent(event);
+    // Note: not called from the window's own end, whose work is gone by then.
+    if (!event->spontaneous())
+        d->view->GiveUpMaking();
 }
 
 void WorkspaceWindow::SetModified(bool modified)

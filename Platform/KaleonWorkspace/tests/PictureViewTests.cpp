@@ -189,7 +189,11 @@ TEST_F(PictureViewTest, ActualSizeShowsOnePicturePixelOnEachPixelOfTheScreen)
     const qreal ratio = view->devicePixelRatioF();
     SCOPED_TRACE("at a scale of " + std::to_string(ratio));
     m_window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
-    QCoreApplication::processEvents();
+    // The full-size pixels come from a worker; painted, the view asks for them.
+    ASSERT_TRUE(TestSupport::WaitUntil([view] {
+        (void)view->grab();
+        return static_cast<Kaleon::PictureView*>(view)->IsFinal();
+    }));
 
     auto* area = m_window.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);

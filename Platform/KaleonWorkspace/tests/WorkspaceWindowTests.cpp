@@ -767,6 +767,8 @@ TEST_F(WorkspaceWindowTest, AtActualSizeAPictureLargerThanTheViewScrollsByBarsWh
         }
         return ::testing::AssertionSuccess();
     };
+    // The full-size pixels come from a worker.
+    WaitUntil([&] { return bool(showsFromBars()); });
     EXPECT_TRUE(showsFromBars());
 
     struct Case

@@ -118,6 +118,8 @@ protected:
     // The first show asks for the last session (restoreLastSession) when one is stored and no
     // picture was asked for by then.
     void showEvent(QShowEvent* event) override;
+    // Closed, the window stops fitting its picture; a minimised one goes on.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     class DrawerHandler;

@@ -1,0 +1,194 @@
+// What the picture view holds once a picture shows, and what it waits for: the pixels a picture was
+// opened with are let go once it is fitted, when its bytes give them again, and the view never
+// waits for full-size pixels it has at hand, nor goes on making them for a closed window.
+
+#include "TestSupport.h"
+
+#include "PictureView_p.h"
+
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
+namespace PictureViewMemory {
+
+// A photo-like picture: every pixel differs from its neighbours.
+QImage Gradient(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    return image;
+}
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return bytes;
+}
+
+QImage Decode(const QByteArray& encoded, const std::atomic<bool>* = nullptr, QString* = nullptr)
+{
+    return QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the view shows what it is meant to at its size, painted first whether or not its window
+// is exposed yet: the paint asks for what it lacks.
+bool Settled(Kaleon::PictureView& view)
+{
+    (void)view.grab();
+    return view.IsFinal();
+}
+
+// A copy of a picture whose pixels tell when the last image sharing them lets them go.
+class WatchedPixels
+{
+public:
+    explicit WatchedPixels(const QImage& picture)
+        : m_bytes(new uchar[std::size_t(picture.sizeInBytes())]),
+          m_image(m_bytes, picture.width(), picture.height(), picture.bytesPerLine(), picture.format(), &Free, this)
+    {
+        std::copy_n(picture.constBits(), picture.sizeInBytes(), m_bytes);
+    }
+    WatchedPixels(const WatchedPixels&) = delete;
+    WatchedPixels& operator=(const WatchedPixels&) = delete;
+    // Pixels still held when the test ends go with it.
+    ~WatchedPixels()
+    {
+        if (!m_freed.load())
+            m_image = QImage();
+    }
+
+    // The image, once: the caller's copy is the first holder.
+    QImage Take() { return std::move(m_image); }
+    bool Freed() const { return m_freed.load(); }
+
+private:
+    static void Free(void* info)
+    {
+        auto* self = static_cast<WatchedPixels*>(info);
+        delete[] self->m_bytes;
+        self->m_freed.store(true);
+    }
+
+    uchar* const m_bytes;
+    QImage m_image;
+    std::atomic<bool> m_freed{false};
+};
+
+TEST(PictureViewMemoryTest, TheFirstFitLetsThePixelsGoWhenTheBytesGiveThemAgain)
+{
+    const QImage photo = Gradient({1200, 900});
+    struct Case
+    {
+        const char* fault;
+        bool bytesKept;
+        bool freed;
+    };
+    const Case cases[] = {
+        // The start-up's peak then holds the picture twice: full size and fitted.
+        {"the full-size pixels are kept after the fit though bytes give them again", true, true},
+        {"the pixels are let go though no bytes give them again", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        WatchedPixels pixels(photo);
+        Kaleon::PictureWork work;
+        Kaleon::PictureView view(Decode, work, nullptr);
+        view.resize(400, 300);
+        view.show();
+        view.SetPicture(pixels.Take(), c.bytesKept ? Png(photo) : QByteArray(), "png");
+        ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+        // Not waited for: the view keeps full-size pixels a second after their last use.
+        EXPECT_EQ(pixels.Freed(), c.freed);
+        EXPECT_EQ(view.FullAtHand().isNull(), c.freed);
+    }
+}
+
+// Decodes once the test lets it, counting its calls.
+struct HeldDecoder
+{
+    QImage operator()(const QByteArray& encoded, const std::atomic<bool>*, QString*) const
+    {
+        ++*calls;
+        released.wait_for(std::chrono::seconds(10));
+        return Decode(encoded);
+    }
+    std::shared_future<void> released;
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+};
+
+TEST(PictureViewMemoryTest, PixelsAtHandNeverMakeTheViewWait)
+{
+    const QImage photo = Gradient({1200, 900});
+    std::promise<void> release;
+    HeldDecoder decoder{release.get_future().share()};
+    Kaleon::PictureWork work;
+    Kaleon::PictureView view(decoder, work, nullptr);
+    const auto settled = [&view] { return Settled(view); };
+    view.resize(400, 300);
+    view.show();
+    view.SetPicture(photo, Png(photo), "png");
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    bool waited = false;
+    view.SetWaitChanged([&] { waited = waited || view.WaitsForFull(); });
+
+    // Fitted to a new size from pixels decoded again, and asked for at its own size meanwhile.
+    view.resize(300, 200);
+    ASSERT_FALSE(Settled(view));
+    view.fit = false;
+    view.resize(view.ActualSize());
+    ASSERT_FALSE(Settled(view));
+    release.set_value();
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+
+    EXPECT_FALSE(waited) << "waited for a job to make full-size pixels it had";
+    EXPECT_EQ(decoder.calls->load(), 1);
+    EXPECT_EQ(view.FullAtHand().size(), photo.size());
+}
+
+TEST(PictureViewMemoryTest, AClosedWindowStopsMakingThePixelsAndMakesThemWhenShownAgain)
+{
+    const QImage photo = Gradient({1200, 900});
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(path));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_EQ(window.OpenFile(path), QString());
+    auto* view = static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+    ASSERT_NE(view, nullptr);
+    const auto settled = [view] { return Settled(*view); };
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    ASSERT_FALSE(Settled(*view));
+    ASSERT_TRUE(view->WaitsForFull()) << "the full-size pixels were at hand after the fit";
+    window.hide();
+    EXPECT_FALSE(view->WaitsForFull()) << "a closed window goes on making the full-size pixels";
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr);
+
+    window.show();
+    ASSERT_TRUE(TestSupport::WaitUntil(settled));
+    EXPECT_EQ(view->FullAtHand().size(), photo.size()) << "at its own size";
+}
+
+} // namespace PictureViewMemory
