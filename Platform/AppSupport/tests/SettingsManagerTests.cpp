@@ -318,6 +318,52 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
     }
 }
 
+// Changes this process has not yet written stay what it reads when another program writes the
+// file meanwhile, and its write keeps both.
+TEST_F(SettingsManagerTest, ChangesNotYetWrittenOutliveAnotherWrite)
+{
+    struct Case
+    {
+        const char* fault;
+        void (*theirs)(const QString& file);
+    };
+    const Case cases[] = {
+        {"a write through QSettings elsewhere takes this process's changes back",
+         [](const QString& file) {
+             QSettings settings(file, QSettings::IniFormat);
+             settings.setValue("lang", "de_DE");
+         }},
+        {"another manager's write takes this process's changes back",
+         [](const QString& file) { App::SettingsManager(file).SetString("lang", "de_DE"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        {
+            QFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nlang=en_US\nnumber=1\ngone=yes\n");
+        }
+        {
+            App::SettingsManager settings(File());
+            ASSERT_EQ("en_US", settings.GetString("lang", ""));
+            // Not written before the event loop runs or the manager goes.
+            settings.SetString("fresh", "mine");
+            settings.SetInt("number", 2);
+            settings.Remove("gone");
+            c.theirs(File());
+            EXPECT_EQ("de_DE", settings.GetString("lang", "")) << "the other write is not read";
+            EXPECT_EQ("mine", settings.GetString("fresh", ""));
+            EXPECT_EQ(2, settings.GetInt("number", 0));
+            EXPECT_FALSE(settings.Contains("gone"));
+        }
+        const App::SettingsManager written(File());
+        EXPECT_EQ("de_DE", written.GetString("lang", ""));
+        EXPECT_EQ("mine", written.GetString("fresh", ""));
+        EXPECT_EQ(2, written.GetInt("number", 0));
+        EXPECT_FALSE(written.Contains("gone"));
+    }
+}
+
 // What one process does with the settings file, in a row of the test below.
 enum class Act
 {
@@ -624,16 +670,16 @@ TEST_F(SettingsManagerTest, AWriteKeepsTheFilesPermissionsAndLink)
 }
 
 // The temporary folder takes no file: a file stands in its place, as a full /tmp would refuse
-// one (a read-only folder does not refuse root, who runs the tests).
+// one (a read-only folder does not refuse root, who runs the tests), or it is missing.
 class UnusableTemporaryFolder
 {
 public:
-    explicit UnusableTemporaryFolder(const QString& file)
+    explicit UnusableTemporaryFolder(const QString& path, bool missing = false)
         : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
     {
-        QFile stand(file);
-        m_made = stand.open(QIODevice::WriteOnly);
-        qputenv("TMPDIR", QFile::encodeName(file));
+        QFile stand(path);
+        m_made = missing ? !stand.exists() : stand.open(QIODevice::WriteOnly);
+        qputenv("TMPDIR", QFile::encodeName(path));
     }
     ~UnusableTemporaryFolder()
     {
@@ -703,6 +749,44 @@ TEST_F(SettingsManagerTest, SettingsAreReadWhenTheTemporaryFolderTakesNoFile)
             settings.SetString("lang", "en_US");
         }
         EXPECT_EQ("en_US", fileValue("lang"));
+    }
+}
+
+// Whatever TMPDIR holds, a value another program wrote is read: also one written at the file's
+// time and size, which QSettings takes for the state it read before when it reads the file itself.
+TEST_F(SettingsManagerTest, AnotherProgramsValueIsReadWhenTheTemporaryFolderTakesNoFile)
+{
+    struct Case
+    {
+        const char* fault;
+        const char* temporaryFolder;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"with a file for a temporary folder the value read before is read again", "not-a-folder", false},
+        {"with a missing temporary folder the value read before is read again", "no-such-folder/tmp", true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // A file of its own, which QSettings has not read in an earlier row.
+        const QString settingsFile = m_folder.filePath(QStringLiteral("settings%1.ini").arg(++round));
+        const auto writeFile = [&settingsFile](const QByteArray& text, const timespec& time) {
+            QSaveFile file(settingsFile);
+            const timespec times[2] = {time, time};
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()
+                && ::utimensat(AT_FDCWD, QFile::encodeName(settingsFile).constData(), times, 0) == 0;
+        };
+        const timespec then{::time(nullptr) - 60, 0};
+        const UnusableTemporaryFolder unusable(m_folder.filePath(QString::fromLatin1(c.temporaryFolder)), c.missing);
+        ASSERT_TRUE(unusable.Made());
+        ASSERT_TRUE(writeFile("[General]\nlang=en_US\n", then));
+        const App::SettingsManager settings(settingsFile);
+        ASSERT_EQ("en_US", settings.GetString("lang", ""));
+
+        // Copied in with its time kept, as "cp -p" or "rsync -t" do.
+        ASSERT_TRUE(writeFile("[General]\nlang=de_DE\n", then));
+        EXPECT_EQ("de_DE", settings.GetString("lang", ""));
     }
 }
 
