@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -28,7 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -316,6 +315,52 @@ TEST_F(SettingsManagerTest, AValueSetAfterAnotherProcessWroteTheFileIsWrittenOve
             EXPECT_EQ(c.rewritten, now != c.theirs) << now.toStdString();
             EXPECT_EQ(c.expected, ValueIn(now, c.key)) << now.toStdString();
         }
+    }
+}
+
+// Changes this process has not yet written stay what it reads when another program writes the
+// file meanwhile, and its write keeps both.
+TEST_F(SettingsManagerTest, ChangesNotYetWrittenOutliveAnotherWrite)
+{
+    struct Case
+    {
+        const char* fault;
+        void (*theirs)(const QString& file);
+    };
+    const Case cases[] = {
+        {"a write through QSettings elsewhere takes this process's changes back",
+         [](const QString& file) {
+             QSettings settings(file, QSettings::IniFormat);
+             settings.setValue("lang", "de_DE");
+         }},
+        {"another manager's write takes this process's changes back",
+         [](const QString& file) { App::SettingsManager(file).SetString("lang", "de_DE"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        {
+            QFile file(File());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nlang=en_US\nnumber=1\ngone=yes\n");
+        }
+        {
+            App::SettingsManager settings(File());
+            ASSERT_EQ("en_US", settings.GetString("lang", ""));
+            // Not written before the event loop runs or the manager goes.
+            settings.SetString("fresh", "mine");
+            settings.SetInt("number", 2);
+            settings.Remove("gone");
+            c.theirs(File());
+            EXPECT_EQ("de_DE", settings.GetString("lang", "")) << "the other write is not read";
+            EXPECT_EQ("mine", settings.GetString("fresh", ""));
+            EXPECT_EQ(2, settings.GetInt("number", 0));
+            EXPECT_FALSE(settings.Contains("gone"));
+        }
+        const App::SettingsManager written(File());
+        EXPECT_EQ("de_DE", written.GetString("lang", ""));
+        EXPECT_EQ("mine", written.GetString("fresh", ""));
+        EXPECT_EQ(2, written.GetInt("number", 0));
+        EXPECT_FALSE(written.Contains("gone"));
     }
 }
 
@@ -625,16 +670,16 @@ TEST_F(SettingsManagerTest, AWriteKeepsTheFilesPermissionsAndLink)
 }
 
 // The temporary folder takes no file: a file stands in its place, as a full /tmp would refuse
-// one (a read-only folder does not refuse root, who runs the tests).
+// one (a read-only folder does not refuse root, who runs the tests), or it is missing.
 class UnusableTemporaryFolder
 {
 public:
-    explicit UnusableTemporaryFolder(const QString& file)
+    explicit UnusableTemporaryFolder(const QString& path, bool missing = false)
         : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
     {
-        QFile stand(file);
-        m_made = stand.open(QIODevice::WriteOnly);
-        qputenv("TMPDIR", QFile::encodeName(file));
+        QFile stand(path);
+        m_made = missing ? !stand.exists() : stand.open(QIODevice::WriteOnly);
+        qputenv("TMPDIR", QFile::encodeName(path));
     }
     ~UnusableTemporaryFolder()
     {
@@ -704,6 +749,44 @@ TEST_F(SettingsManagerTest, SettingsAreReadWhenTheTemporaryFolderTakesNoFile)
             settings.SetString("lang", "en_US");
         }
         EXPECT_EQ("en_US", fileValue("lang"));
+    }
+}
+
+// Whatever TMPDIR holds, a value another program wrote is read: also one written at the file's
+// time and size, which QSettings takes for the state it read before when it reads the file itself.
+TEST_F(SettingsManagerTest, AnotherProgramsValueIsReadWhenTheTemporaryFolderTakesNoFile)
+{
+    struct Case
+    {
+        const char* fault;
+        const char* temporaryFolder;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"with a file for a temporary folder the value read before is read again", "not-a-folder", false},
+        {"with a missing temporary folder the value read before is read again", "no-such-folder/tmp", true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // A file of its own, which QSettings has not read in an earlier row.
+        const QString settingsFile = m_folder.filePath(QStringLiteral("settings%1.ini").arg(++round));
+        const auto writeFile = [&settingsFile](const QByteArray& text, const timespec& time) {
+            QSaveFile file(settingsFile);
+            const timespec times[2] = {time, time};
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()
+                && ::utimensat(AT_FDCWD, QFile::encodeName(settingsFile).constData(), times, 0) == 0;
+        };
+        const timespec then{::time(nullptr) - 60, 0};
+        const UnusableTemporaryFolder unusable(m_folder.filePath(QString::fromLatin1(c.temporaryFolder)), c.missing);
+        ASSERT_TRUE(unusable.Made());
+        ASSERT_TRUE(writeFile("[General]\nlang=en_US\n", then));
+        const App::SettingsManager settings(settingsFile);
+        ASSERT_EQ("en_US", settings.GetString("lang", ""));
+
+        // Copied in with its time kept, as "cp -p" or "rsync -t" do.
+        ASSERT_TRUE(writeFile("[General]\nlang=de_DE\n", then));
+        EXPECT_EQ("de_DE", settings.GetString("lang", ""));
     }
 }
 
@@ -833,68 +916,151 @@ void SetBack(const QString& folder, const QStringList& names, int seconds)
         ::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)).constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
-// Processes killed while they write the settings, at any moment, leave copies and their lock
-// files: the next write removes them once they are a minute old.
+// The write end of the pipe on which a writer says it stopped.
+int s_stoppedWriter = -1;
+
+// Runs a writer of file in a process of its own and kills it at its first call, while it writes, of
+// one of the system calls, before the call is made: it leaves what a writer killed there leaves.
+// Whether it got there.
+bool KillWriterAt(const QString& file, const std::vector<long>& calls)
+{
+    int stopped[2];
+    if (::pipe(stopped) != 0)
+        return false;
+    std::fflush(nullptr);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(stopped[0]);
+        s_stoppedWriter = stopped[1];
+        std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+        for (const long call : calls) {
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+        }
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+        struct sigaction trapped{};
+        trapped.sa_handler = [](int) {
+            const char at = 1;
+            if (::write(s_stoppedWriter, &at, 1) == 1)
+                ::raise(SIGSTOP);
+            std::_Exit(3);
+        };
+        {
+            App::SettingsManager settings(file);
+            // Read before the calls are caught, as a read may make them too.
+            settings.Contains("lang");
+            if (::sigaction(SIGSYS, &trapped, nullptr) != 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+                || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                std::_Exit(2);
+            // Written as the manager goes.
+            settings.SetString("lang", "de_DE");
+        }
+        std::_Exit(0);
+    }
+    ::close(stopped[1]);
+    // Only a writer that hangs takes that long.
+    constexpr int kHangMs = 60000;
+    pollfd ready{stopped[0], POLLIN, 0};
+    char at = 0;
+    const bool reached = writer > 0 && ::poll(&ready, 1, kHangMs) == 1 && ::read(stopped[0], &at, 1) == 1;
+    ::close(stopped[0]);
+    if (writer > 0) {
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+    }
+    return reached;
+}
+
+// Takes the lock file name in a process of its own that ends without letting go of it, as QLockFile
+// leaves a lock when it is killed; whether it took it.
+bool LeaveLock(const QString& name)
+{
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        QLockFile lock(name);
+        std::_Exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    return holder > 0 && ::waitpid(holder, &status, 0) == holder && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Processes killed while they write the settings leave copies, lock files and temporary files:
+// the next write removes them once they are a minute old, and leaves them while they are younger.
 TEST_F(SettingsManagerTest, AWriteRemovesWhatKilledWritersLeft)
 {
+    const auto killedAt = [](std::vector<long> calls) {
+        return [calls](const QString& file) { return KillWriterAt(file, calls); };
+    };
+    const auto copying = killedAt({SYS_fchmod});
+    const auto renaming = killedAt({
+#ifdef SYS_rename
+        SYS_rename,
+#endif
+        SYS_renameat, SYS_renameat2});
+    const auto removing = killedAt({
+#ifdef SYS_unlink
+        SYS_unlink,
+#endif
+        SYS_unlinkat});
+    // A writer killed as it let go of the side lock it took to remove a killed writer's lock.
+    const auto sideLock = [](const QString& file) { return LeaveLock(file + QStringLiteral(".lock.rmlock")); };
+    const QString copy = QStringLiteral("settings\\.ini\\.[A-Za-z0-9]{6}\\.saving");
+    struct Case
     {
-        QFile file(File());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nlang=en_US\n");
-    }
-    std::srand(static_cast<unsigned>(::getpid()));
-    // Writers, a few at a time, are killed at random moments from when a write has made its copy:
-    // most of a writer's time passes outside a write.
-    constexpr int kRounds = 5;
-    constexpr int kWriters = 4;
-    const QByteArray folder = QFile::encodeName(m_folder.path());
-    const QRegularExpression copyName(QStringLiteral("^settings\\.ini\\.(?!lock)"));
-    for (int round = 0; round < kRounds; ++round) {
-        const QStringList before = Beside(m_folder.path());
-        std::vector<pid_t> writers;
-        for (int w = 0; w < kWriters; ++w) {
-            std::fflush(nullptr);
-            const pid_t writer = ::fork();
-            EXPECT_GE(writer, 0);
-            if (writer < 0)
-                break;
-            if (writer == 0) {
-                // Ends with the test, whatever becomes of it.
-                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                // A writer is a program of its own, whose copies' names are not its parent's.
-                QRandomGenerator::global()->discard(static_cast<unsigned long long>(::getpid() & 0xfff) << 6);
-                for (int value = 0;; ++value)
-                    App::SettingsManager(File()).SetInt("round", value);
+        const char* fault;
+        // What each process in turn does before it is killed; whether it got there.
+        std::vector<std::function<bool(const QString&)>> killed;
+        // What they leave: a pattern for each name.
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"a copy the file was copied into is left", {copying}, {copy, QStringLiteral("settings\\.ini\\.lock")}},
+        {"a copy QSettings saved into is left with its lock file and temporary file",
+         {renaming},
+         {copy, copy + QStringLiteral("\\.lock"), copy + QStringLiteral("\\.[A-Za-z0-9]{6}")}},
+        {"a copy QSettings saved is left with its lock file", {removing}, {copy, copy + QStringLiteral("\\.lock")}},
+        {"a copy is left by a writer killed while it took a killed writer's lock",
+         {renaming, removing},
+         {copy, QStringLiteral("settings\\.ini\\.lock\\.rmlock")}},
+        {"a side lock is left", {sideLock}, {QStringLiteral("settings\\.ini\\.lock\\.rmlock")}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        for (const bool old : {true, false}) {
+            SCOPED_TRACE(std::string(c.fault) + (old ? "" : ", within the minute"));
+            const QString folder = m_folder.filePath(QString::number(++round));
+            const QString name = folder + QStringLiteral("/settings.ini");
+            {
+                ASSERT_TRUE(QDir().mkpath(folder));
+                QFile file(name);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("[General]\nlang=en_US\n");
             }
-            writers.push_back(writer);
-        }
-        const std::time_t giveUp = ::time(nullptr) + 5;
-        for (bool copy = false; !copy && ::time(nullptr) < giveUp; ::usleep(200)) {
-            DIR* entries = ::opendir(folder.constData());
-            for (const dirent* entry = entries ? ::readdir(entries) : nullptr; entry; entry = ::readdir(entries)) {
-                const QString name = QFile::decodeName(entry->d_name);
-                copy = copy || (copyName.match(name).hasMatch() && !before.contains(name));
+            for (const auto& killed : c.killed) {
+                ASSERT_TRUE(killed(name)) << "a process did not get where it is killed";
             }
-            if (entries != nullptr)
-                ::closedir(entries);
+            const QStringList left = Beside(folder);
+            for (const QString& pattern : c.left) {
+                ASSERT_FALSE(left.filter(QRegularExpression(QRegularExpression::anchoredPattern(pattern))).isEmpty())
+                    << pattern.toStdString() << " is not among " << left.join(' ').toStdString();
+            }
+            if (old)
+                SetBack(folder, left, 120);
+
+            App::SettingsManager(name).SetString("lang", "fr_FR");
+
+            // QLockFile itself takes a killed writer's settings lock, with the side lock beside it.
+            QStringList kept = old ? QStringList() : left;
+            if (kept.removeAll(QStringLiteral("settings.ini.lock")) > 0)
+                kept.removeAll(QStringLiteral("settings.ini.lock.rmlock"));
+            EXPECT_EQ(kept.join(' ').toStdString(), Beside(folder).join(' ').toStdString())
+                << "left by the killed writers: " << left.join(' ').toStdString();
+            EXPECT_EQ("fr_FR", App::SettingsManager(name).GetString("lang", ""));
         }
-        for (const pid_t writer : writers) {
-            ::usleep(static_cast<useconds_t>(std::rand() % 3000));
-            ::kill(writer, SIGKILL);
-        }
-        for (const pid_t writer : writers)
-            EXPECT_EQ(writer, ::waitpid(writer, nullptr, 0));
     }
-    const QStringList left = Beside(m_folder.path());
-    ASSERT_FALSE(left.filter(copyName).isEmpty()) << "the killed writers left no copy";
-    SetBack(m_folder.path(), left, 120);
-
-    App::SettingsManager(File()).SetString("lang", "de_DE");
-
-    QStringList now = Beside(m_folder.path());
-    now.removeAll(QStringLiteral("settings.ini.lock"));
-    EXPECT_EQ("", now.join(' ').toStdString()) << "left by the killed writers: " << left.join(' ').toStdString();
-    EXPECT_EQ("de_DE", App::SettingsManager(File()).GetString("lang", ""));
 }
 
 // What a write finds beside the settings file and must leave: another process's copy while it

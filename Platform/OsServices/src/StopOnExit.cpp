@@ -15,7 +15,8 @@ struct StopRegistry
     std::mutex mutex;
     std::condition_variable stopped;
     std::vector<StopOnExit*> stops;
-    const StopOnExit* running = nullptr;
+    // One for each thread whose end runs its stops: the ends of several threads run theirs at once.
+    std::vector<const StopOnExit*> running;
 };
 
 // Never destroyed: a stop may be let go of after the static objects are.
@@ -47,11 +48,11 @@ struct StopOnExit::Trigger
             // while it runs.
             StopOnExit* const stop = *mine;
             registry.stops.erase(std::next(mine).base());
-            registry.running = stop;
+            registry.running.push_back(stop);
             lock.unlock();
             stop->m_stop();
             lock.lock();
-            registry.running = nullptr;
+            registry.running.erase(std::find(registry.running.begin(), registry.running.end(), stop));
             registry.stopped.notify_all();
         }
     }
@@ -72,7 +73,9 @@ StopOnExit::~StopOnExit()
     std::unique_lock<std::mutex> lock(registry.mutex);
     registry.stops.erase(std::remove(registry.stops.begin(), registry.stops.end(), this), registry.stops.end());
     if (m_thread != std::this_thread::get_id())
-        registry.stopped.wait(lock, [this, &registry] { return registry.running != this; });
+        registry.stopped.wait(lock, [this, &registry] {
+            return std::find(registry.running.begin(), registry.running.end(), this) == registry.running.end();
+        });
 }
 
 bool StopOnExit::Ending()

@@ -7,13 +7,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +70,96 @@ TEST(StopOnExit, LettingGoOfAStopOnAnotherThreadWaitsWhileItRuns)
     stop.reset();
     EXPECT_TRUE(done) << "the stop's owner went while its stop still ran";
     ending.join();
+}
+
+// Opened once by one thread, waited for by others.
+class Gate
+{
+public:
+    void Open()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_opened.notify_all();
+    }
+    // Whether it opened within about ten seconds.
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_opened.wait_for(lock, 10s, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+// Whether the thread tid of this process sleeps in the kernel, as one waiting on a condition does.
+bool Asleep(pid_t tid)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+    const std::size_t name = text.rfind(')');
+    return name != std::string::npos && name + 2 < text.size() && text[name + 2] == 'S';
+}
+
+// A stop that the test holds inside until it lets it return.
+struct HeldStop
+{
+    Gate running;
+    Gate release;
+    std::atomic<bool> returned{false};
+    std::unique_ptr<Util::StopOnExit> stop;
+    std::thread ending;
+
+    // Makes the stop on a thread of its own, which ends at once and so runs it.
+    void Start()
+    {
+        ending = std::thread([this] {
+            stop = std::make_unique<Util::StopOnExit>([this] {
+                running.Open();
+                release.Wait();
+                returned = true;
+            });
+        });
+    }
+    ~HeldStop()
+    {
+        release.Open();
+        if (ending.joinable())
+            ending.join();
+    }
+};
+
+// Two threads' ends run their stops at once: letting go of the one that began first, while the
+// other runs too, waits for it all the same.
+TEST(StopOnExit, LettingGoOfAStopWaitsWhileItRunsBesideAnotherThreadsStop)
+{
+    HeldStop first;
+    HeldStop second;
+    first.Start();
+    ASSERT_TRUE(first.running.Wait());
+    second.Start();
+    ASSERT_TRUE(second.running.Wait());
+
+    std::atomic<pid_t> owner{0};
+    std::atomic<bool> letGo{false};
+    bool returnedBefore = false;
+    std::thread letting([&] {
+        owner = ::gettid();
+        first.stop.reset();
+        returnedBefore = first.returned;
+        letGo = true;
+    });
+    // The owner either comes back at once, or sleeps until the stop has returned.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!letGo && !(owner != 0 && Asleep(owner)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    first.release.Open();
+    second.release.Open();
+    letting.join();
+    EXPECT_TRUE(returnedBefore) << "the stop's owner went while its stop still ran beside another";
 }
 
 bool s_stopped = false;

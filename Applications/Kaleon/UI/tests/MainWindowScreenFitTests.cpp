@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
+#include <QtMath>
 
 #include <climits>
 #include <cstdlib>
@@ -85,6 +86,40 @@ void Save(App::SettingsManager& settings, const QByteArray& bytes, bool maximise
 bool Filled(const XServer& server, const QWidget& window)
 {
     return server.Frame(window.winId()) == server.WorkArea();
+}
+
+// Whether Qt has the window where the X server has it, frame and client area, to the device pixel
+// (within Qt's rounding to whole logical pixels above scale 1): the window manager's last move has
+// reached the window. A click on the window manager's buttons before then meets a window half-way
+// between two states, as no person's click does.
+bool Caught(const XServer& server, const QWidget& window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const int slack = ratio > 1 ? qCeil(ratio) : 0;
+    const auto device = [ratio](const QPoint& logical) {
+        return QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
+    };
+    const auto near = [slack](const QPoint& a, const QPoint& b) {
+        return qAbs(a.x() - b.x()) <= slack && qAbs(a.y() - b.y()) <= slack;
+    };
+    const QRect frame = window.frameGeometry();
+    const QRect actual = server.Frame(window.winId());
+    return near(device(frame.topLeft()), actual.topLeft())
+        && near(device(frame.bottomRight() + QPoint(1, 1)), actual.bottomRight() + QPoint(1, 1))
+        && near(device(window.geometry().topLeft()), server.Origin(window.winId()));
+}
+
+// Whether the window is maximised, fills the available area, and Qt has it so.
+bool ShownMaximised(const XServer& server, const QWidget& window)
+{
+    return window.isMaximized() && Filled(server, window) && Caught(server, window);
+}
+
+// The window's frame as the X server and as Qt have it.
+std::string Frames(const XServer& server, const QWidget& window)
+{
+    return "device pixels " + Describe(server.Frame(window.winId())).toStdString() + ", Qt's "
+        + Describe(window.frameGeometry()).toStdString();
 }
 
 // Whether the window's whole frame lies inside the available area, to the device pixel, waiting
@@ -161,8 +196,8 @@ TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
     EXPECT_TRUE(OnTheScreen(server, window));
 
     window.showMaximized();
-    ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
-        << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return ShownMaximised(server, window); }))
+        << "maximised: " << Frames(server, window);
     const auto* status = window.findChild<QLabel*>(QStringLiteral("imageSizeLabel"));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
@@ -255,15 +290,15 @@ TEST_P(MainWindowOnTheScreenMaximised, UnmaximisingAfterTheQuitReturnsTheLastNor
         Settle();
         normal = window.geometry();
         GetParam().maximise(server, window);
-        ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
-            << "maximised: " << Describe(server.Frame(window.winId())).toStdString();
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return ShownMaximised(server, window); }))
+            << "maximised: " << Frames(server, window);
         window.close();
     }
     Kaleon::MainWindow window(nullptr);
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
-        << "shown: " << Describe(server.Frame(window.winId())).toStdString();
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return ShownMaximised(server, window); }))
+        << "shown: " << Frames(server, window);
     server.Maximise(window.winId(), false);
     EXPECT_TRUE(TestSupport::WaitUntil([&] { return !window.isMaximized() && window.geometry() == normal; }))
         << "normal " << Describe(normal).toStdString() << ", un-maximised "
@@ -325,8 +360,8 @@ TEST_P(MainWindowOnTheScreenAfterAHostileGeometry, ShowsAndUnmaximisesWithTheFra
     if (GetParam().maximised) {
         if (!manager.Missing().empty())
             GTEST_SKIP() << manager.Missing() << ": un-maximising is not checked";
-        ASSERT_TRUE(TestSupport::WaitUntil([&] { return window.isMaximized() && Filled(server, window); }))
-            << "shown: " << Describe(server.Frame(window.winId())).toStdString();
+        ASSERT_TRUE(TestSupport::WaitUntil([&] { return ShownMaximised(server, window); }))
+            << "shown: " << Frames(server, window);
         server.Maximise(window.winId(), false);
         ASSERT_TRUE(TestSupport::WaitUntil([&] { return !window.isMaximized(); }));
     }

@@ -13,10 +13,10 @@ namespace Util {
 // destroyed then. While a StopOnExit lives, the end of the thread that made it (an exit() on it
 // included) calls its stop first, from a thread-local object's end, which glibc runs before any
 // static object's end or atexit handler, whenever the static objects were made. The stop must
-// make its threads give up and wait for them. Stops run one at a time, in the reverse order of
-// their making. Make it on the thread whose exit() must stop the threads (the GUI thread);
-// destroy it anywhere: on another thread, destruction waits for the stop while it runs. A stop
-// must not destroy its own StopOnExit.
+// make its threads give up and wait for them. A thread's stops run one at a time, in the reverse
+// order of their making. Make it on the thread whose exit() must stop the threads (the GUI
+// thread); destroy it anywhere: on another thread, destruction waits for the stop while it runs,
+// whatever stops other threads' ends run meanwhile. A stop must not destroy its own StopOnExit.
 class OS_SERVICES_EXPORT StopOnExit
 {
 public:
