@@ -154,6 +154,9 @@ struct MainWindow::Impl
     // or is to be once it is normal.
     bool placed = false;
     bool placeWhenNormal = false;
+    // Fits still to come after the window was made normal again, for the normal frame that Qt
+    // learns later without an event.
+    int refitsWhenNormal = 0;
     // Running while the window manager frames the window as it shows, or returns it from
     // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
     // once they are over the window is fitted, and placed, to where they ended.
@@ -196,7 +199,7 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
                             frame.height() > 0;
         d->placed = framed || ++d->placeTries >= PLACE_TRIES;
-        if (!d->placed)
+        if (!d->placed || (d->refitsWhenNormal > 0 && --d->refitsWhenNormal > 0))
             d->fitLater.start();
     });
     ui->setupUi(this, factories);
@@ -444,8 +447,12 @@ void MainWindow::changeEvent(QEvent* e)
 {
     constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (e->type() == QEvent::WindowStateChange && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Large) &&
-        !(windowState() & Large))
+        !(windowState() & Large)) {
+        // Back from maximised the window keeps the size it had and may be fitted with the
+        // maximised frame, which has no borders; the normal frame reaches Qt later, by no event.
+        d->refitsWhenNormal = PLACE_TRIES;
         d->fitLater.start();
+    }
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && !isActiveWindow())
         emit hideTooltips();

@@ -103,6 +103,14 @@ PictureReadAhead::~PictureReadAhead()
     Stop();
 }
 
+bool PictureReadAhead::WaitUntilDone(std::chrono::milliseconds bound) const
+{
+    if (!m_slot)
+        return false;
+    std::unique_lock<std::mutex> lock(m_slot->mutex);
+    return m_slot->done.wait_for(lock, bound, [this] { return m_slot->finished; });
+}
+
 void PictureReadAhead::Stop()
 {
     if (!m_slot || !m_slot->worker.joinable())

@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -34,8 +33,11 @@ QImage Filled(int width, int height, QColor colour)
     return image;
 }
 
-// Long enough for the worker to have decoded a small picture, even under the sanitizers.
-void LetTheWorkerFinish() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+// Waits for the worker to have read its picture, however slow the machine.
+void LetTheWorkerFinish(const Kaleon::PictureReadAhead& readAhead)
+{
+    ASSERT_TRUE(readAhead.WaitUntilDone(std::chrono::minutes(1))) << "the read-ahead never ends";
+}
 
 // The colour in the middle of the window's view, where a small picture is shown.
 QColor ShownColour(Kaleon::WorkspaceWindow& window)
@@ -139,7 +141,7 @@ TEST_F(PictureReadAheadTest, TheWindowAnswersWhileItWaitsForWhatIsReadAheadAndSh
         const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         if (c.done) {
             ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
-            LetTheWorkerFinish();
+            ASSERT_NO_FATAL_FAILURE(LetTheWorkerFinish(readAhead));
         }
 
         // As the photo named at the start comes, on the bus.
@@ -188,7 +190,7 @@ TEST_F(PictureReadAheadTest, TheWindowReadsTheFileAgainWhenTheReadAheadCannotSta
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         const QString path = Save("photo.png", Filled(40, 30, Qt::green));
         const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
-        LetTheWorkerFinish();
+        ASSERT_NO_FATAL_FAILURE(LetTheWorkerFinish(readAhead));
         ASSERT_NO_FATAL_FAILURE(c.meanwhile(*this, window, path));
         TestSupport::OpenWatch watch(path);
 
@@ -275,7 +277,7 @@ TEST_F(PictureReadAheadTest, ARefusalReadAheadIsShownInTheLanguageThenInUseWitho
         const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
         if (c.done) {
             ASSERT_TRUE(watch.WaitForOpens(1)) << "the worker does not read the file";
-            LetTheWorkerFinish();
+            ASSERT_NO_FATAL_FAILURE(LetTheWorkerFinish(readAhead));
         }
         // The interface's language is set while the editor starts, after the read-ahead began.
         MarkingTranslator language;
@@ -314,7 +316,7 @@ TEST_F(PictureReadAheadTest, ADroppedOrUnusedReadAheadEndsWithItsOwner)
     const QString path = Save("photo.png", Filled(40, 30, Qt::green));
     {
         const Kaleon::PictureReadAhead readAhead(QFile::encodeName(path));
-        LetTheWorkerFinish();
+        ASSERT_NO_FATAL_FAILURE(LetTheWorkerFinish(readAhead));
     }
     ASSERT_NO_FATAL_FAILURE(ReplaceUnnoticed(path, Filled(40, 30, Qt::blue)));
     TestSupport::OpenWatch watch(path);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <memory>
 
 namespace Kaleon {
@@ -31,6 +32,10 @@ public:
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
+
+    // Whether the worker has read the picture (or given up), waiting for it at most bound; false
+    // when nothing is read ahead.
+    bool WaitUntilDone(std::chrono::milliseconds bound) const;
 
     // The worker's state, shared with the workspace window's side; defined in the source.
     class Slot;
