@@ -49,16 +49,18 @@ QString WriteFailure(QImageWriter::ImageWriterError error)
     return WorkspaceWindow::tr("the picture cannot be written.");
 }
 
-// Why the file at path cannot be written, from the file's error and the folder it goes to.
+// Why the file at path cannot be written, from the file's error and, as they are now, the folder
+// it goes to and the file there.
 QString SaveFailure(QFileDevice::FileError error, const QString& path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
+    // Gone before the save or while it ran: whichever step failed, that is why.
+    if (!folder.isDir())
+        return WorkspaceWindow::tr("the folder does not exist.");
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        if (!folder.isDir())
-            return WorkspaceWindow::tr("the folder does not exist.");
         if (target.exists() && !target.isWritable())
             return WorkspaceWindow::tr("the file is read-only.");
         if (!folder.isWritable())
@@ -71,6 +73,14 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:
+        if (!folder.isWritable())
+            return WorkspaceWindow::tr("you may not write into this folder.");
+        // Only a file is replaced: with nothing there there was no old file, and a folder put
+        // there meanwhile is one that cannot be written, as when it was there first.
+        if (!target.exists())
+            return WorkspaceWindow::tr("the file cannot be created in this folder.");
+        if (!target.isFile())
+            return WorkspaceWindow::tr("the file cannot be written.");
         return WorkspaceWindow::tr("the saved picture could not take the place of the old file.");
     case QFileDevice::ResourceError:
         return WorkspaceWindow::tr("the system has run out of resources.");

@@ -25,9 +25,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -345,6 +347,61 @@ TEST_F(SaveTest, ASaveGivenUpWritesNothingAndSaysSo)
         EXPECT_EQ(FileBytes(target) == QByteArray("there before"), givenUp);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
             << "a part of the picture was left";
+    }
+}
+
+TEST_F(SaveTest, AFailureThatComesWhileTheSaveRunsNamesItsCause)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    struct Case
+    {
+        const char* fault;
+        // Done to the folder, or to the file's place, once the file is open and before it is written.
+        std::function<bool(const QString& folder, const QString& target)> meanwhile;
+        const char* reason;
+        // Only when the permissions bind the test.
+        bool withoutRoot;
+    };
+    const Case cases[] = {
+        {"a folder removed during the save is said to hold an old file the picture could not replace",
+         [](const QString& folder, const QString&) { return QDir(folder).removeRecursively(); },
+         "the folder does not exist.", false},
+        {"a folder put in the file's place during the save is said to be an old file",
+         [](const QString&, const QString& target) { return QDir().mkdir(target); }, "the file cannot be written.",
+         false},
+        {"a folder that may no longer be written is said to hold an old file",
+         [](const QString& folder, const QString&) { return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0; },
+         "you may not write into this folder.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.withoutRoot && ::geteuid() == 0)
+            continue;
+        const QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("photos"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Kaleon::SaveOrder order;
+        order.path = folder + QStringLiteral("/out.png");
+        order.format = "png";
+        order.asItWas = true;
+        order.encoded = png;
+        bool done = false;
+        Kaleon::WatchSaveSteps([&](SaveStep step) {
+            if (step == SaveStep::Write)
+                done = c.meanwhile(folder, order.path);
+        });
+        const Kaleon::SaveOutcome saved = Kaleon::SavePicture(order, nullptr);
+        Kaleon::WatchSaveSteps({});
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_TRUE(done) << "the case could not be set up";
+        EXPECT_EQ(saved.error.toStdString(), "\"out.png\" cannot be saved: " + std::string(c.reason));
     }
 }
 
