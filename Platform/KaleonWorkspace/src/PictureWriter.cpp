@@ -150,8 +150,9 @@ enum class WriteEnd { Written, Failed, GivenUp };
 
 // Writes bytes into the open file and puts it in place, completely or not at all. Once abandoned
 // (when given) becomes true, it stops before the file is put in place, leaving any file there as
-// it was.
-WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::atomic<bool>* abandoned, QString& error)
+// it was; putInPlace (when given) becomes true before abandoned is last looked at.
+WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::atomic<bool>* abandoned,
+                          std::atomic<bool>* putInPlace, QString& error)
 {
     const auto givenUp = [abandoned] { return abandoned != nullptr && abandoned->load(); };
     // Note: QSaveFile tells a full disk badly: a write cut short sets no error, one that writes
@@ -172,6 +173,10 @@ WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::a
         error = SaveFailure(QFileDevice::WriteError, file.fileName());
         return WriteEnd::Failed;
     }
+    // Told first, then looked at: whoever gives the save up sees that it goes on to put the file
+    // in place, or the save sees it given up (both sequentially consistent).
+    if (putInPlace != nullptr)
+        putInPlace->store(true);
     if (givenUp())
         return WriteEnd::GivenUp;
     if (!file.commit()) {
@@ -232,7 +237,7 @@ QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned
     return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
 }
 
-SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned)
+SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned, std::atomic<bool>* putInPlace)
 {
     const QString name = QFileInfo(order.path).fileName();
     const auto failed = [&name](const QString& error) {
@@ -273,7 +278,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     }
     Step(SaveStep::Write);
     QString error;
-    switch (WritePictureFile(file, bytes, abandoned, error)) {
+    switch (WritePictureFile(file, bytes, abandoned, putInPlace, error)) {
     case WriteEnd::Written:
         break;
     case WriteEnd::Failed:
@@ -283,10 +288,11 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     }
     SaveOutcome saved;
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
-    if (!order.asItWas) {
+    if (!order.asItWas || order.readBack) {
         Step(SaveStep::ReadBack);
         saved.written = DecodeAgain(bytes, abandoned, nullptr);
-        if (KeepsEncoded(bytes.size(), saved.written.size()))
+        // The file's own bytes were kept for its picture already.
+        if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);
     }
     return saved;
