@@ -22,11 +22,11 @@ class StopOnExit;
 // was given up meanwhile or the work has ended. The end (End(), the destructor, or exit() on the GUI
 // thread through StopOnExit) gives every job up, but for those the person waits for (a save, a
 // print), which it lets run on for three quarters of endBound before it gives them up too, and
-// waits for the workers at most endBound; then it logs what those given up leave undone. A worker still blocked then,
-// as in a file system that does not answer, is left to end alone (StrayWorkers): it touches nothing
-// of the work, as a job holds only values and state it shares, and posts nothing, and the process
-// ends before it could run into what the process's end destroys. Make, use and end on the GUI
-// thread.
+// waits for the workers at most endBound; then it logs what those given up leave undone. A worker
+// still blocked then, as in a file system that does not answer, is left to end alone
+// (StrayWorkers): it touches nothing of the work, as a job holds only values and state it shares,
+// and posts nothing, and the process ends before it could run into what the process's end
+// destroys. Make, use and end on the GUI thread.
 class KALEON_WORKSPACE_EXPORT PictureWork
 {
 public:

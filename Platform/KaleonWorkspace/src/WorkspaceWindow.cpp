@@ -23,7 +23,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>

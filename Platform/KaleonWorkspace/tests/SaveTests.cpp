@@ -478,26 +478,21 @@ public:
     HeldPrint(const HeldPrint&) = delete;
     HeldPrint& operator=(const HeldPrint&) = delete;
 
-    // Lets the print go on and reads what it prints while a worker the end left works on.
-    QByteArray Drain() const
+    // Lets the print go on, reading what it prints while a worker the end left works on.
+    void Drain() const
     {
         const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         EXPECT_GE(fd, 0);
-        QByteArray printed;
         for (int polls = 0; polls < kSaveBoundMs / 20; ++polls) {
             pollfd readable{fd, POLLIN, 0};
             ::poll(&readable, 1, 20);
             char piece[65536];
-            const ssize_t count = ::read(fd, piece, sizeof piece);
-            if (count > 0)
-                printed.append(piece, int(count));
             // No writer, before it opens the FIFO or once it is done: the print is done once its
             // worker is.
-            if (count == 0 && !Kaleon::StrayWorkers::AnyAtWork())
+            if (::read(fd, piece, sizeof piece) == 0 && !Kaleon::StrayWorkers::AnyAtWork())
                 break;
         }
         ::close(fd);
-        return printed;
     }
 
 private:
@@ -530,11 +525,10 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         // Begins the outputs on the window, the first held under way; returns what lets it go
         // once the window is gone.
         std::function<std::function<void()>(Kaleon::WorkspaceWindow&)> begin;
-        // Each row's lines, one of which the log must hold.
+        // The lines the log must hold, each as the texts any of which will do.
         std::vector<std::vector<std::string>> lines;
-        // What the files hold after: old.png's bytes, and whether the others are there.
+        // What old.png holds after; empty: the new picture whole.
         QByteArray oldHolds;
-        bool queuedThere;
     };
     std::unique_ptr<SaveWatch> watch;
     std::unique_ptr<DialogAnswers> answers;
@@ -560,27 +554,27 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
           {named(queued) + " not saved: the end came before its save began; the file there is untouched"},
           {named(QStringLiteral("photo.jpg")) + " (to " + named(pdf) +
            ") not printed: the end came before its print began; nothing of it was printed"}},
-         "there before", false},
+         "there before"},
         {"a save given up before its write is said to have left its file other than untouched",
          [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
              watch = std::make_unique<SaveWatch>(SaveStep::Write);
-             window.BeginSave(Path(QStringLiteral("old.png")));
+             window.BeginSave(old);
              EXPECT_TRUE(watch->WaitUntilHeld());
              return [&] { watch->Release(); };
          },
          {{named(old) + " not saved: the end gave its save up before it was written; the file there is untouched"}},
-         "there before", false},
+         "there before"},
         {"a save given up once its file was put in place is said to have left it untouched",
          [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
              // Encoded anew, the file is read back for the window once it is in place.
              watch = std::make_unique<SaveWatch>(SaveStep::ReadBack);
-             window.BeginSave(Path(QStringLiteral("old.png")));
+             window.BeginSave(old);
              EXPECT_TRUE(watch->WaitUntilHeld());
              return [&] { watch->Release(); };
          },
          {{named(old) + " may be saved: the end gave its save up as it put the file in place, or after; the file "
                         "there is whole, old or new"}},
-         {}, false},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -616,7 +610,7 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
             EXPECT_EQ(FileBytes(old), c.oldHolds);
         else
             EXPECT_EQ(QImage(old).size(), QSize(80, 60)) << "neither the new file whole nor the old one";
-        EXPECT_EQ(QFileInfo::exists(queued), c.queuedThere);
+        EXPECT_FALSE(QFileInfo::exists(queued));
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
 }
