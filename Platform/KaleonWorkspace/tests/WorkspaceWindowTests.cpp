@@ -1189,7 +1189,9 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
     // The end gives the save its bound: one not done by then is given up, and the log names it.
     const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
     const bool named = std::any_of(warnings.begin(), warnings.end(), [&target](const std::string& line) {
-        return line.find(QFile::encodeName(target).toStdString() + "\" may not be saved") != std::string::npos;
+        return line.find(QFile::encodeName(target).toStdString() +
+                         "\" not saved: the end gave its save up before it was written; the file there is untouched") !=
+               std::string::npos;
     });
     if (Contents(target) == QByteArray("there before"))
         EXPECT_TRUE(named) << "a save given up went unnamed: " << ::testing::PrintToString(warnings);
