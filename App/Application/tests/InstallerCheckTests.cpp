@@ -1,14 +1,18 @@
 #include "Application.h"
 #include "DirectCallGateway.h"
 #include "GlobalConstants.h"
+#include "TestSupport.h"
 
 #include "Util/AppMutexLocker.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,29 @@ TEST(InstallerCheck, AnInstallerEndingDuringTheWaitAnswersFalse)
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());
     EXPECT_GE(Since(start).count(), 100);
     ending.join();
+}
+
+TEST(InstallerCheck, AMutexThatCannotBeOpenedIsNoRunningInstallerAndTheBannerSaysWhy)
+{
+    App::Application& app = TestSupport::TheApplication();
+    const auto banner = [&app] {
+        const TestSupport::LogCapture capture;
+        app.SetCustomizationManager(
+            std::make_shared<TestSupport::FakeCustomization>("Kaleon", "Tarsel", "Acme", Core::Version{1, 0, 0}));
+        app.SetCustomizationManager(nullptr);
+        return capture.Messages(google::GLOG_WARNING);
+    };
+    {
+        const TestSupport::ForeignRuntimeFolder foreign;
+        EXPECT_FALSE(App::Application::CheckRunnedInstaller()) << "a mutex that cannot be opened kept the program out";
+    }
+    const std::vector<std::string> said = banner();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ(0u, said[0].find("The installer's mutex could not be tried (")) << said[0];
+    EXPECT_NE(std::string::npos, said[0].find("): started without knowing whether the installer runs")) << said[0];
+
+    EXPECT_FALSE(App::Application::CheckRunnedInstaller());
+    EXPECT_EQ(std::vector<std::string>(), banner()) << "a check that could tell is still said to have failed";
 }
 
 TEST(DirectCallGateway, CarriesOutActionsAtOnceAndBlocksNothing)
