@@ -9,6 +9,7 @@
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
 #include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/StrayWorkers.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -1246,10 +1247,18 @@ TEST_F(WorkspaceWindowTest, SaveAsReturnsToTheEventLoopBeforeThePhotoIsWritten)
     EXPECT_EQ(m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it is written";
 }
 
-TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileOrTheNewOneWhole)
+TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFileWhole)
 {
     const QString target = Write("old.png", "there before");
     const TestSupport::LogCapture log;
+    const std::string unfinished = QFile::encodeName(target).toStdString() + "\" may not be saved";
+    const auto named = [&log, &unfinished] {
+        const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
+        return std::any_of(warnings.begin(), warnings.end(),
+                           [&unfinished](const std::string& line) { return line.find(unfinished) != std::string::npos; });
+    };
+    HeldDecode decode;
+    std::thread letGo;
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         ASSERT_EQ(window.OpenFile(LargePhoto()), QString());
@@ -1258,24 +1267,27 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileOrTheNewOneW
                                    QTimer::singleShot(0, &dialog, [&target, &dialog] { DialogAnswers::Choose(target)(dialog); });
                                },
                                DialogAnswers::Press(QMessageBox::Yes)});
+        decode.Arm();
         window.OnSaveAs();
         ASSERT_EQ(answers.Answered(), 2);
         EXPECT_TRUE(window.IsSavingOrPrinting());
+        // The save is held inside its decode of the photo until the end has given it up.
+        ASSERT_TRUE(decode.WaitUntilHeld());
+        letGo = std::thread([&decode, &named] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPhotoBoundMs);
+            while (!named() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            decode.LetGo();
+        });
     }
-    // The end gives the save its bound: one not done by then is given up, and the log names it.
-    const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
-    const bool named = std::any_of(warnings.begin(), warnings.end(), [&target](const std::string& line) {
-        return line.find(QFile::encodeName(target).toStdString() + "\" may not be saved") != std::string::npos;
-    });
-    if (Contents(target) == QByteArray("there before"))
-        EXPECT_TRUE(named) << "a save given up went unnamed: " << ::testing::PrintToString(warnings);
-    else
-        EXPECT_EQ(QImage(target).size(), QSize(4000, 3000)) << "neither the old file nor the new one whole";
+    letGo.join();
+    // The end gives the save its bound, and names the save it gives up then. Left to end alone
+    // or not, it has stopped once no worker is at work.
+    EXPECT_TRUE(named()) << "a save given up went unnamed: " << ::testing::PrintToString(log.Messages(google::GLOG_WARNING));
+    ASSERT_TRUE(WaitUntil([] { return !Kaleon::StrayWorkers::AnyAtWork(); }));
+    EXPECT_TRUE(Contents(target) == QByteArray("there before")) << "the save given up ran on";
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
         << "a part of the picture was left";
-    EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
-                             [](const std::string& line) { return line.find("left to end alone") != std::string::npos; }))
-        << "the save was not given up: " << ::testing::PrintToString(warnings);
 }
 
 TEST_F(WorkspaceWindowTest, PrintRendersThePageOnAWorker)
