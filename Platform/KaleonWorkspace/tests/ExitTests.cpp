@@ -5,6 +5,7 @@
 
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "TestSupport.h"
 #include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@
 #include <string>
 #include <thread>
 
+#include <algorithm>
+#include <vector>
+
 #include <dirent.h>
 
 namespace {
@@ -36,6 +40,10 @@ std::string s_replaced;
 constexpr char kThereBefore[] = "there before";
 // The bytes the save writes: an unchanged picture saved in its own format is its file's bytes.
 std::string s_saved;
+// A save queued behind the one under way, which exit() must name as never begun; empty when none.
+std::string s_queued;
+// The log since the case was set up; never destroyed, as exit() does not destroy the case's objects.
+TestSupport::LogCapture* s_log = nullptr;
 
 int Threads()
 {
@@ -69,6 +77,17 @@ bool ReplacedFileWhole()
     return files == 2;
 }
 
+// Whether the save queued behind the one under way was named as never begun, and not written.
+bool QueuedSaveNamed()
+{
+    if (s_queued.empty())
+        return true;
+    const std::string named = "\"" + s_queued + "\" not saved: the end came before its save began";
+    const std::vector<std::string> lines = s_log->Messages(google::GLOG_WARNING);
+    return std::any_of(lines.begin(), lines.end(), [&named](const std::string& line) { return line.rfind(named, 0) == 0; }) &&
+           !QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(s_queued)));
+}
+
 // Registered last, so run by exit() once its thread's objects are gone and before any static
 // object goes: status 3 when a worker still runs then. A worker joined has begun to end, though
 // the system may list it a moment longer.
@@ -77,7 +96,7 @@ void NoWorkerLeft()
     if (!TestSupport::ThreadsRunningBesides(s_threadsBefore).empty() ||
         QThreadPool::globalInstance()->activeThreadCount() != 0)
         std::_Exit(3);
-    std::_Exit(ReplacedFileWhole() ? 0 : 4);
+    std::_Exit(!ReplacedFileWhole() ? 4 : !QueuedSaveNamed() ? 5 : 0);
 }
 
 // Fine detail all over a photo large enough to take its decoder and its averaging a while.
@@ -139,7 +158,9 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= int(s_threadsBefore.size()))
                  std::_Exit(2);
          }},
-        {"a save under way runs on, or leaves a part of the picture in place of the old file", "PNG", {4000, 3000},
+        {"a save under way runs on, or leaves a part of the picture in place of the old file, or the save queued "
+         "behind it goes unnamed",
+         "PNG", {4000, 3000},
          [](const QByteArray& photo) {
              auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
              const QString replaced = QFileInfo(QFile::decodeName(photo)).dir().filePath(QStringLiteral("old.png"));
@@ -150,7 +171,11 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              old.close();
              s_replaced = QFile::encodeName(replaced).toStdString();
              s_saved = Bytes(photo.toStdString());
+             s_log = new TestSupport::LogCapture;
              window->BeginSave(replaced);
+             const QString queued = QFileInfo(replaced).dir().filePath(QStringLiteral("queued.png"));
+             s_queued = QFile::encodeName(queued).toStdString();
+             window->BeginSave(queued);
              if (!window->IsSavingOrPrinting())
                  std::_Exit(2);
          }},
@@ -158,8 +183,8 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         EXPECT_EXIT(ExitWhile(c.under, c.format, c.size), ::testing::ExitedWithCode(0), "")
-            << "status 3: a worker ran on; 4: the old file was neither left whole nor replaced whole; 2: the case could "
-               "not be set up";
+            << "status 3: a worker ran on; 4: the old file was neither left whole nor replaced whole; 5: the save "
+               "queued was not named, or was written; 2: the case could not be set up";
     }
 }
 

@@ -1251,7 +1251,8 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFile
 {
     const QString target = Write("old.png", "there before");
     const TestSupport::LogCapture log;
-    const std::string unfinished = QFile::encodeName(target).toStdString() + "\" may not be saved";
+    const std::string unfinished = QFile::encodeName(target).toStdString() +
+                                   "\" not saved: the end gave its save up before it was written; the file there is untouched";
     const auto named = [&log, &unfinished] {
         const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
         return std::any_of(warnings.begin(), warnings.end(),
@@ -1271,7 +1272,7 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFile
         window.OnSaveAs();
         ASSERT_EQ(answers.Answered(), 2);
         EXPECT_TRUE(window.IsSavingOrPrinting());
-        // The save is held inside its decode of the photo until the end has given it up.
+        // The save is held inside its decode of the photo until the end has given it up and said so.
         ASSERT_TRUE(decode.WaitUntilHeld());
         letGo = std::thread([&decode, &named] {
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPhotoBoundMs);
@@ -1281,8 +1282,8 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFile
         });
     }
     letGo.join();
-    // The end gives the save its bound, and names the save it gives up then. Left to end alone
-    // or not, it has stopped once no worker is at work.
+    // Held past the end's bound, the save is given up, named, and left to end alone; once let go,
+    // it stops where it is.
     EXPECT_TRUE(named()) << "a save given up went unnamed: " << ::testing::PrintToString(log.Messages(google::GLOG_WARNING));
     ASSERT_TRUE(WaitUntil([] { return !Kaleon::StrayWorkers::AnyAtWork(); }));
     EXPECT_TRUE(Contents(target) == QByteArray("there before")) << "the save given up ran on";

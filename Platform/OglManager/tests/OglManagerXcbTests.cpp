@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include <link.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -104,6 +105,35 @@ int AwaitVersion(const Ogl::OglManager& manager)
     while (manager.GetOglVersion() == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(10ms);
     return manager.GetOglVersion();
+}
+
+// How many times the process has unloaded a shared object so far.
+unsigned long long Unloads()
+{
+    unsigned long long unloads = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t size, void* data) {
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs)
+                *static_cast<unsigned long long*>(data) = info->dlpi_subs;
+            return 1;
+        },
+        &unloads);
+    return unloads;
+}
+
+// The driver GLX loads for the probe's display is not unloaded with it: what the driver keeps in
+// its own data stays reachable (a leak checker would report it with the frames of an unloaded
+// module), and no later probe sets it up again.
+TEST(OglManagerOnX, TheDriverLoadedForTheProbeStaysLoaded)
+{
+    Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
+    const unsigned long long before = Unloads();
+    for (int probe = 0; probe < 2; ++probe) {
+        manager.Initialize();
+        ASSERT_GT(AwaitVersion(manager), 0) << "the virtual server offers Mesa's software OpenGL";
+        manager.Deinitialize();
+    }
+    EXPECT_EQ(Unloads(), before);
 }
 
 TEST(OglManagerOnX, InitializeReturnsWhileTheProbeWaitsForTheServer)
