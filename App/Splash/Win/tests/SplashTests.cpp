@@ -161,8 +161,12 @@ TEST(AnimatedSplash, DestroyingWhileShowingJoinsTheThreadAndRemovesTheWindow)
 {
     {
         App::AnimatedSplash splash(0, 0, 0, 0);
+        // The drawing thread has drawn; no event runs meanwhile, as before.
         const App::SplashWindow* window = FindWindow();
-        ASSERT_TRUE(WaitUntil([window] { return window->FramesShown() > 1; })) << "never drawn";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (window->FramesShown() <= 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GT(window->FramesShown(), 1u) << "never drawn";
     }
     EXPECT_EQ(FindWindow(), nullptr);
     App::AnimatedSplash again(0, 0, 0, 0);
