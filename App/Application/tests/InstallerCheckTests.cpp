@@ -3,16 +3,22 @@
 #include "GlobalConstants.h"
 #include "TestSupport.h"
 
+#include "TestSupport/ProcessThreads.h"
 #include "Util/AppMutexLocker.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,16 +53,27 @@ TEST(InstallerCheck, AnInstallerEndingDuringTheWaitAnswersFalse)
 {
     Util::AppMutexLocker installer(App::INSTALLER_MUTEX_NAME);
     ASSERT_TRUE(installer.TryLockAppMutex());
-    // Taken before the thread exists: its sleep can begin before the check does.
-    const auto start = Clock::now();
-    std::thread ending([&installer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int opens = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opens, 0);
+    ASSERT_GE(::inotify_add_watch(opens, Util::AppMutexLocker::LockFilePath(App::INSTALLER_MUTEX_NAME).c_str(), IN_OPEN),
+              0);
+    // The installer ends once the check has opened the mutex, found it held, and sleeps before it
+    // tries again.
+    std::atomic<bool> unlocked{false};
+    std::thread ending([&installer, &unlocked, opens, checker = ::gettid()] {
+        pollfd opened{opens, POLLIN, 0};
+        ::poll(&opened, 1, 10000);
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (!TestSupport::ThreadAsleep(checker) && Clock::now() < until)
+            std::this_thread::yield();
+        unlocked = true;
         installer.UnlockAppMutex();
     });
 
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());
-    EXPECT_GE(Since(start).count(), 100);
+    EXPECT_TRUE(unlocked) << "answered before the installer ended";
     ending.join();
+    ::close(opens);
 }
 
 TEST(InstallerCheck, AMutexThatCannotBeOpenedIsNoRunningInstallerAndTheBannerSaysWhy)

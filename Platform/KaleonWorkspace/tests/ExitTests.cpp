@@ -6,6 +6,7 @@
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "TestSupport.h"
+#include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -33,7 +34,7 @@
 namespace {
 
 // The process's threads before the case was set up.
-int s_threadsBefore = 0;
+std::set<pid_t> s_threadsBefore;
 // A file a save under way was to replace, and what it held before; empty when none.
 std::string s_replaced;
 constexpr char kThereBefore[] = "there before";
@@ -88,17 +89,14 @@ bool QueuedSaveNamed()
 }
 
 // Registered last, so run by exit() once its thread's objects are gone and before any static
-// object goes: status 3 when a worker still runs then.
+// object goes: status 3 when a worker still runs then. A worker joined has begun to end, though
+// the system may list it a moment longer.
 void NoWorkerLeft()
 {
-    // A thread joined may stay listed a moment while the system ends it; a worker reading on
-    // stays longer (its photo takes about a second to decode).
-    for (int waited = 0; waited < 250; waited += 5) {
-        if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
-            std::_Exit(!ReplacedFileWhole() ? 4 : !QueuedSaveNamed() ? 5 : 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::_Exit(3);
+    if (!TestSupport::ThreadsRunningBesides(s_threadsBefore).empty() ||
+        QThreadPool::globalInstance()->activeThreadCount() != 0)
+        std::_Exit(3);
+    std::_Exit(!ReplacedFileWhole() ? 4 : !QueuedSaveNamed() ? 5 : 0);
 }
 
 // Fine detail all over a photo large enough to take its decoder and its averaging a while.
@@ -124,7 +122,7 @@ QImage Detailed(const QSize& size)
         std::_Exit(2);
     // ThreadSanitizer starts a thread of its own with the process's first other thread: counted before.
     std::thread([] {}).join();
-    s_threadsBefore = Threads();
+    s_threadsBefore = TestSupport::ThreadIds();
     under(QFile::encodeName(path));
     std::atexit(NoWorkerLeft);
     std::exit(1);
@@ -157,7 +155,7 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              window->resize(320, 240);
              window->show();
              // The averaging's worker is the one thread more.
-             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= s_threadsBefore)
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= int(s_threadsBefore.size()))
                  std::_Exit(2);
          }},
         {"a save under way runs on, or leaves a part of the picture in place of the old file, or the save queued "

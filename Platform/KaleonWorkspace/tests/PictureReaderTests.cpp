@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -764,8 +766,8 @@ TEST_F(PictureReaderTest, AJpegForWhichMemoryLacksIsRefusedForThat)
 
 TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrAnError)
 {
-    // Large enough that its read outlasts the wait before it is abandoned many times over (a
-    // fraction of a second on a fast machine, against 20 ms).
+    // Large enough that its read, a fraction of a second on a fast machine, is still under way when
+    // it is abandoned, as soon as the file has been read from.
     QImage large(3000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < large.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
@@ -794,8 +796,12 @@ TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrA
             EXPECT_EQ(file.image.size(), large.size());
         }
         std::atomic<bool> abandoned{false};
+        const int reads = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(reads, path.constData(), IN_ACCESS), 0);
         auto read = std::async(std::launch::async, [&path, &abandoned] { return Kaleon::ReadPictureFile(path, &abandoned); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pollfd accessed{reads, POLLIN, 0};
+        EXPECT_EQ(::poll(&accessed, 1, 20000), 1) << "never read";
+        ::close(reads);
         abandoned = true;
         // Only a hang is caught.
         ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);

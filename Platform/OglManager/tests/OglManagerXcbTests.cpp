@@ -2,6 +2,7 @@
 
 #include "Ogl/OglManager.h"
 
+#include "TestSupport/ProcessThreads.h"
 #include "TestSupport/QtTestRun.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,19 @@ private:
     std::thread m_bound;
 };
 
+// Releases grab from a thread of its own once the calling thread sleeps, as one waiting for the
+// probe does, or once returned is set; released is set just before.
+std::thread ReleaseOnceAsleep(ServerGrab& grab, const std::atomic<bool>& returned, std::atomic<bool>& released)
+{
+    return std::thread([&grab, &returned, &released, caller = ::gettid()] {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!returned && !TestSupport::ThreadAsleep(caller) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
+        released = true;
+        grab.Release();
+    });
+}
+
 int AwaitVersion(const Ogl::OglManager& manager)
 {
     const auto until = std::chrono::steady_clock::now() + 60s;
@@ -143,11 +157,11 @@ TEST(OglManagerOnX, DeinitializeWaitsForTheProbeAndAnotherMayFollow)
         ServerGrab grab(20s);
         manager.Initialize();
         // The probe still waits for the server when the application ends.
-        std::thread release([&grab] {
-            std::this_thread::sleep_for(200ms);
-            grab.Release();
-        });
+        std::atomic<bool> returned{false};
+        std::atomic<bool> released{false};
+        std::thread release = ReleaseOnceAsleep(grab, returned, released);
         manager.Deinitialize();
+        returned = true;
         release.join();
     }
     EXPECT_EQ(manager.GetOglVersion(), 0) << "a late answer outlived Deinitialize";
@@ -161,14 +175,13 @@ TEST(OglManagerOnX, DeinitializeReturnsOnlyOnceTheProbeHasEnded)
     Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
     ServerGrab grab(20s);
     manager.Initialize();
+    std::atomic<bool> returned{false};
     std::atomic<bool> released{false};
-    std::thread release([&] {
-        std::this_thread::sleep_for(300ms);
-        released = true;
-        grab.Release();
-    });
+    std::thread release = ReleaseOnceAsleep(grab, returned, released);
     manager.Deinitialize();
-    EXPECT_TRUE(released) << "Deinitialize returned while the probe still waited for the server";
+    const bool releasedBefore = released;
+    returned = true;
+    EXPECT_TRUE(releasedBefore) << "Deinitialize returned while the probe still waited for the server";
     release.join();
 }
 
