@@ -133,6 +133,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
     d->view = new PictureView(DecodeAgain, *d->work, this);
     d->view->SetWaitChanged([this] { UpdateBusy(); });
+    // Actual Size that cannot have the picture's pixels stays fitted and says why.
+    d->view->SetFullRefused([this](const QString& reason) {
+        d->area->SetFit(true);
+        ShowError(tr("\"%1\" cannot be shown at its actual size: %2")
+                      .arg(QFileInfo(d->path).fileName(),
+                           reason.isEmpty() ? tr("the picture in it cannot be read.") : reason));
+    });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -561,7 +568,7 @@ void WorkspaceWindow::OnPrintClicked()
             return [this, name, error] {
                 OutputEnded();
                 if (!error.isEmpty())
-                    ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
+                    ShowError(tr("\"%1\" cannot be printed: %2").arg(name, error));
             };
         }, "\"" + name.toStdString() + "\" may not be printed: the end gave its print up before it was done");
         UpdateBusy();
