@@ -108,7 +108,7 @@ protected:
         return Write(name, jpeg);
     }
 
-    static constexpr QSize kPhoto{1200, 900};
+    static constexpr QSize kPhoto{800, 600};
     QTemporaryDir m_folder;
 };
 
