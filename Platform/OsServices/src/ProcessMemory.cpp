@@ -18,14 +18,15 @@ namespace {
 // A cgroup hierarchy's files that say what its groups may use: v2's, or v1's memory controller's.
 struct Hierarchy
 {
+    bool v2;
     const char* limit;
     const char* use;
     // In memory.stat: the file cache of the group and those under it, which it can give back.
     const char* activeFile;
     const char* inactiveFile;
 };
-constexpr Hierarchy V2{"memory.max", "memory.current", "active_file", "inactive_file"};
-constexpr Hierarchy V1{"memory.limit_in_bytes", "memory.usage_in_bytes", "total_active_file", "total_inactive_file"};
+constexpr Hierarchy V2{true, "memory.max", "memory.current", "active_file", "inactive_file"};
+constexpr Hierarchy V1{false, "memory.limit_in_bytes", "memory.usage_in_bytes", "total_active_file", "total_inactive_file"};
 
 std::optional<quint64> Number(const QByteArray& text)
 {
@@ -135,17 +136,14 @@ std::optional<QByteArray> GroupOf(const QByteArray& cgroups, bool v2)
 }
 
 // The least that the process's group in a hierarchy and every group above it that the mount
-// shows leave to use.
-std::optional<quint64> GroupHeadroom(const MemorySources& sources, const Hierarchy& files, bool v2)
+// shows leave to use; cgroups and mountinfo: the text of /proc/self/cgroup and mountinfo.
+std::optional<quint64> GroupHeadroom(const MemorySources& sources, const QByteArray& cgroups,
+                                     const QByteArray& mountinfo, const Hierarchy& files)
 {
-    const std::optional<QByteArray> cgroups = sources.read("/proc/self/cgroup");
-    const std::optional<QByteArray> mountinfo = sources.read("/proc/self/mountinfo");
-    if (!cgroups || !mountinfo)
-        return std::nullopt;
-    const std::optional<QByteArray> group = GroupOf(*cgroups, v2);
+    const std::optional<QByteArray> group = GroupOf(cgroups, files.v2);
     if (!group)
         return std::nullopt;
-    const auto place = GroupFolder(*mountinfo, *group, v2);
+    const auto place = GroupFolder(mountinfo, *group, files.v2);
     if (!place)
         return std::nullopt;
     const auto& [folder, point] = *place;
@@ -212,8 +210,12 @@ std::optional<quint64> AvailableMemory(const MemorySources& sources)
         if (bytes)
             least = std::min(least.value_or(*bytes), *bytes);
     };
-    take(GroupHeadroom(sources, V2, true));
-    take(GroupHeadroom(sources, V1, false));
+    const std::optional<QByteArray> cgroups = sources.read("/proc/self/cgroup");
+    const std::optional<QByteArray> mountinfo = sources.read("/proc/self/mountinfo");
+    if (cgroups && mountinfo) {
+        for (const Hierarchy& files : {V2, V1})
+            take(GroupHeadroom(sources, *cgroups, *mountinfo, files));
+    }
     take(Kilobytes(sources.read("/proc/meminfo"), "MemAvailable"));
     if (sources.addressSpaceLimit) {
         const quint64 used = Kilobytes(sources.read("/proc/self/status"), "VmSize").value_or(0);
