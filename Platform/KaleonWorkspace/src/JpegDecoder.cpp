@@ -465,7 +465,8 @@ bool CanHold(const jpeg_decompress_struct& info, quint64 size)
 }
 
 // The most memory the decode holds at once: the picture's rows, with libjpeg's coefficients of the
-// whole picture while it reads all scans before the rows, or a turned copy of the rows.
+// whole picture while it reads all scans before the rows, or twice the rows as they are turned or
+// mirrored upright (Qt copies an image over memory it does not own to mirror it).
 quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
 {
     const quint64 rows = quint64((size_t(info.image_width) * (grey ? 1 : 4) + 3) & ~size_t(3)) * info.image_height;
@@ -480,7 +481,7 @@ quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
                             roundedUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
         }
     }
-    return std::max(rows + coefficients, orientation >= 5 ? 2 * rows : rows);
+    return std::max(rows + coefficients, orientation != 1 ? 2 * rows : rows);
 }
 
 // Makes room for rows rows of the picture, while the memory they take can still be had: it may

@@ -819,6 +819,8 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
         {"a progressive photo's coefficients not counted", progressive, rows + 65536, false},
         {"a photo turned a quarter refused though its rows fit twice", turned, 2 * rows + 65536, true},
         {"the turned copy of a photo's rows not counted", turned, rows * 3 / 2, false},
+        {"the mirrored copy of a photo's rows not counted", WithOrientation(LibjpegEncoded(photo, BASELINE), 2),
+         rows * 3 / 2, false},
         {"a PNG refused though its pixels fit", png, rows + 65536, true},
         {"a PNG decoded though its pixels do not fit", png, rows - 65536, false},
     };
