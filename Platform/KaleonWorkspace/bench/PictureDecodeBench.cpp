@@ -254,8 +254,8 @@ int main(int argc, char** argv)
             stop = std::min(stop, timer.nsecsElapsed() / 1e6);
         }
         std::printf("%d x %d JPEG (%.1f MB): read %.0f ms (Qt's reader %.0f ms)%s; cut at half: refused in %.0f ms "
-                    "(Qt's reader decodes it in %.0f ms)%s; through a window: shown in %.0f ms, cut refused in %.0f ms; "
-                    "abandoned: returned %.1f ms after\n",
+                    "(Qt's reader decodes it in %.0f ms)%s; through a window: shown in %.0f ms, cut refused in "
+                    "%.0f ms; abandoned: returned %.1f ms after\n",
                     size.width, size.height, file.size() / 1e6, read, qt, whole ? "" : " NOT READ", cutRead, cutQt,
                     refused ? "" : " NOT REFUSED", windowRead, windowCut, stop);
     }

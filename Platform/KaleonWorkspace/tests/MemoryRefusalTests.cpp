@@ -141,7 +141,8 @@ TEST_F(MemoryRefusalTest, APhotoWhoseDecodeTheMemoryCannotHoldIsRefusedAndTheNex
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         window.resize(320, 240);
         window.show();
-        EXPECT_EQ(c.open(window, vast).toStdString(), "\"vast.jpg\" cannot be opened: there is not enough memory to open it.");
+        EXPECT_EQ(c.open(window, vast).toStdString(),
+                  "\"vast.jpg\" cannot be opened: there is not enough memory to open it.");
         EXPECT_EQ(c.open(window, photo).toStdString(), "");
         EXPECT_EQ(window.ImageSize(), kPhoto);
     }

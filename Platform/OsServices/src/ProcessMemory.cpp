@@ -26,7 +26,8 @@ struct Hierarchy
     const char* inactiveFile;
 };
 constexpr Hierarchy V2{true, "memory.max", "memory.current", "active_file", "inactive_file"};
-constexpr Hierarchy V1{false, "memory.limit_in_bytes", "memory.usage_in_bytes", "total_active_file", "total_inactive_file"};
+constexpr Hierarchy V1{false, "memory.limit_in_bytes", "memory.usage_in_bytes", "total_active_file",
+                       "total_inactive_file"};
 
 std::optional<quint64> Number(const QByteArray& text)
 {
@@ -153,7 +154,8 @@ std::optional<quint64> GroupHeadroom(const MemorySources& sources, const QByteAr
         // v2's "max", and a level without the files (the root), set no limit.
         quint64 limit = 0;
         quint64 use = 0;
-        if (ReadNumber(sources, level + '/' + files.limit, limit) && ReadNumber(sources, level + '/' + files.use, use)) {
+        if (ReadNumber(sources, level + '/' + files.limit, limit) &&
+            ReadNumber(sources, level + '/' + files.use, use)) {
             quint64 reclaimable = 0;
             if (const std::optional<QByteArray> stat = sources.read(level + "/memory.stat")) {
                 reclaimable = Field(*stat, files.activeFile).value_or(0) + Field(*stat, files.inactiveFile).value_or(0);
