@@ -5,7 +5,8 @@
 // last is time on the clock. With "hostile", it prints instead the time and peak
 // memory of reading two crafted files, each in a process of its own: a grey progressive
 // 4000 × 4000 whose AC scan comes 20000 times, and a 20000 × 20000 arithmetic-coded progressive
-// one of a single colour in a few hundred bytes, which costs its picture, read whole and
+// one of a single colour in a few hundred bytes, which costs its picture where the process may have
+// its memory (else it is refused at once), read whole and
 // abandoned a second into its read.
 //   PictureDecodeBench [width height | hostile | read <file> [abandon after ms]]
 
@@ -13,10 +14,10 @@
 
 #include "Kaleon/WorkspaceWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
