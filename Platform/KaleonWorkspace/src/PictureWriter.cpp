@@ -128,7 +128,7 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
     reader.setAbandoned(abandoned);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
-        *error = ReadFailure(reader.error());
+        *error = ReadFailure(reader.error(), reader.jpegRefusal());
     return image;
 }
 

@@ -174,6 +174,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
     d->view = new PictureView(DecodeAgain, *d->work, this);
     d->view->SetWaitChanged([this] { UpdateBusy(); });
+    // Actual Size that cannot have the picture's pixels stays fitted and says why.
+    d->view->SetFullRefused([this](const QString& reason) {
+        d->area->SetFit(true);
+        ShowError(tr("\"%1\" cannot be shown at its actual size: %2")
+                      .arg(QFileInfo(d->path).fileName(),
+                           reason.isEmpty() ? tr("the picture in it cannot be read.") : reason));
+    });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -638,7 +645,7 @@ void WorkspaceWindow::OnPrintClicked()
                     return [this, name, error] {
                         OutputEnded();
                         if (!error.isEmpty())
-                            ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
+                            ShowError(tr("\"%1\" cannot be printed: %2").arg(name, error));
                     };
                 },
                 [named, begun = printer->begun](bool ended) {
