@@ -9,7 +9,9 @@
 //
 // Once the editor's open of the held file has asked the lease to be let go, the row sends SIGTERM
 // (a logout). The editor must end well within the lease-break time with status 0, no sanitizer's
-// report, the settings and the session saved on the way as the end saves them.
+// report, the settings and the session saved on the way as the end saves them. A start that waits
+// for the held photo on its GUI thread, before any event loop, gives the wait up at the signal:
+// it does not wait on for its bound.
 
 #include "../EditorRun.h"
 #include "ChildEditor.h"
@@ -156,6 +158,11 @@ TEST_P(EditorStartOverALeasedFile, ASignalEndsTheEditorWellWithinTheLeaseBreakTi
     case Held::FirstOfTwoPhotos:
         // The free photo, if it showed before the end; never the held one.
         EXPECT_FALSE(run.log.contains(QLatin1String("Workspace opened ") + photos[0])) << run.log.toStdString();
+        EXPECT_TRUE(run.log.contains(QLatin1String("The photo \"") + photos[0] +
+                                     QLatin1String("\" named on the command line is passed over: another program "
+                                                   "holds it, and the editor is asked to end")))
+            << "the start waited on for the held photo after the signal\n"
+            << run.log.toStdString();
         EXPECT_TRUE(stored.empty() || stored == photos[1].toStdString()) << stored;
         break;
     }
