@@ -194,6 +194,8 @@ TEST_P(EditorStartOverALeasedFile, ASignalEndsTheEditorWellWithinTheLeaseBreakTi
                                                    "holds it, and the editor is asked to end")))
             << "the start waited on for the held photo after the signal\n"
             << run.log.toStdString();
+        // Caught before the OpenGL probe, the signal spares the end the driver's load.
+        EXPECT_FALSE(run.log.contains(QLatin1String("Ogl initialized"))) << run.log.toStdString();
         EXPECT_TRUE(stored.empty() || stored == photos[1].toStdString()) << stored;
         break;
     }
