@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -213,7 +215,7 @@ TEST_F(CommandLineTest, EachPhotoPassedOverIsLoggedAndTheFirstIsKeptWhenNoneIsTa
     EXPECT_EQ("photo.png", FileName(taken));
     EXPECT_TRUE(taken.passedOver.empty()) << "a photo of the line shows";
     EXPECT_TRUE(Logged(log, PassedOver("notes.txt") + "it is no picture the editor can read"));
-    EXPECT_TRUE(Logged(log, PassedOver("gone.png") + "it cannot be opened: No such file or directory"));
+    EXPECT_TRUE(Logged(log, PassedOver("gone.png") + "it cannot be opened: " + std::strerror(ENOENT)));
     EXPECT_TRUE(Logged(log, PassedOver("album.png") + "it is not a regular file"));
     EXPECT_TRUE(Logged(log, PassedOver("pipe.jpg") + "it is not a regular file"));
     EXPECT_FALSE(Logged(log, PassedOver("photo.png")));

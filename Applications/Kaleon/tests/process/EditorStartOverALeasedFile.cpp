@@ -40,8 +40,8 @@ namespace {
 constexpr int kPollMs = 20;
 // The sanitised editor's start on a loaded machine, up to its open of the held file.
 constexpr int kReadyTimeoutMs = 60000;
-// The sanitised editor's end after the signal on one loaded core took up to 13 s: a lease-break
-// time shorter than twice that could run out before an editor that does not wait ends.
+// The sanitised editor's end after the signal took up to 13 s on one loaded core: a lease-break
+// time below about twice that could run out before an editor that does not wait ends.
 constexpr int kLeaseBreakFloorMs = 30000;
 // What the end is awaited for beyond the lease-break time, only so that a hung run ends.
 constexpr int kEndMarginMs = 15000;
