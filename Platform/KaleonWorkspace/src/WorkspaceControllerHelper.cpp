@@ -262,6 +262,18 @@ void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
         d->Open(NativeName(file));
 }
 
+void WorkspaceControllerHelper::RefuseFile(const ioPath& file, const QString& reason)
+{
+    if (file.empty())
+        return;
+    d->GiveUpSessionRead();
+    // Our own window says why, and the log learns it from the window's openEnded.
+    if (auto* own = dynamic_cast<WorkspaceWindow*>(d->Window()))
+        own->Refuse(NativeName(file), reason);
+    else
+        LOG(ERROR) << "Workspace cannot open " << file.utf8string() << ": " << reason.toStdString();
+}
+
 void WorkspaceControllerHelper::ActivateTool(const std::string& tool)
 {
     d->tool = tool;

@@ -334,6 +334,16 @@ bool WorkspaceWindow::IsOpening() const
     return d->awaited != 0;
 }
 
+void WorkspaceWindow::Refuse(const QByteArray& path, const QString& reason)
+{
+    d->pictureAsked = true;
+    const QString name = QFileInfo(QFile::decodeName(path)).fileName();
+    const QString error = tr("\"%1\" cannot be opened: %2").arg(name, reason);
+    if (!IsOpening())
+        SetOpenNotice(d->view->HasPicture() ? QString() : error);
+    emit openEnded(path, error);
+}
+
 QString WorkspaceWindow::ReadPicture(const QByteArray& path)
 {
     d->pictureAsked = true;

@@ -321,19 +321,22 @@ void StoreSessionShowing(App::SettingsManager& settings, const QString& picture)
 
 TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileTheLastSessionIsSaved)
 {
+    // What is asked for at the start, before the window's first show.
+    enum class Asked { Nothing, Picture, RefusedPicture };
     struct Case
     {
         const char* name;
         bool savedAtQuit;
         bool savedAtStart;
-        bool pictureAsked;
+        Asked asked;
         bool comesBack;
     };
     const Case cases[] = {
-        {"saved", true, true, false, true},
-        {"not saved at quit", false, true, false, false},
-        {"no longer saved at the start", true, false, false, false},
-        {"a picture asked for at the start", true, true, true, false},
+        {"saved", true, true, Asked::Nothing, true},
+        {"not saved at quit", false, true, Asked::Nothing, false},
+        {"no longer saved at the start", true, false, Asked::Nothing, false},
+        {"a picture asked for at the start", true, true, Asked::Picture, false},
+        {"a picture refused unread at the start", true, true, Asked::RefusedPicture, false},
     };
     const QString other = m_folder.filePath("other.png");
     ASSERT_TRUE(QImage(5, 4, QImage::Format_RGB32).save(other));
@@ -367,14 +370,21 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
                 PhotoUtil::Settings::Name(PhotoCore::Settings::SESSION, PhotoCore::Settings::ID, ""), "");
             helper.RestoreSession(ioPath(file), id);
         });
-        if (c.pictureAsked)
+        if (c.asked == Asked::Picture)
             helper.AddFileToOpen(Path(other));
+        if (c.asked == Asked::RefusedPicture)
+            helper.RefuseFile(Path(other), QStringLiteral("another program holds it."));
         window.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(Settled(window));
         EXPECT_EQ(asked, c.comesBack ? 1 : 0);
-        EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.pictureAsked ? other : QString());
+        EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.asked == Asked::Picture ? other : QString());
+        const auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(notice, nullptr);
+        const QString refused = QStringLiteral("\"other.png\" cannot be opened: another program holds it.");
+        EXPECT_EQ(notice->isVisible() ? notice->text() : QString(),
+                  c.asked == Asked::RefusedPicture ? refused : QString());
     }
 }
 

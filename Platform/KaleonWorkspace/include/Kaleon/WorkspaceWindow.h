@@ -68,6 +68,10 @@ public:
     void BeginOpen(const QByteArray& path);
     // Whether the window waits for a picture being read (BeginOpen, File > Open).
     bool IsOpening() const;
+    // Says that the picture at path is not opened, for reason (translated, the end of "\"name\"
+    // cannot be opened: reason"), as a refused BeginOpen says it: by openEnded, and in the window
+    // while it shows no picture and reads none. It counts as a picture asked for.
+    void Refuse(const QByteArray& path, const QString& reason);
     // Writes the picture, completely or not at all; on failure returns the reason. An unchanged
     // picture saved in the format of its content is written as the file's own bytes; any other is
     // encoded anew in the colours its file gives it, with their profile, a JPEG at high quality
@@ -112,8 +116,8 @@ signals:
     void hasUnsavedChanges(bool changed);
     void fileSaveRequested();
     void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
-    // An open begun by BeginOpen ended: error is empty when the picture shows, else why it does
-    // not. Not emitted for an open given up.
+    // An open begun by BeginOpen ended, or one was refused (Refuse): error is empty when the
+    // picture shows, else why it does not. Not emitted for an open given up.
     void openEnded(const QByteArray& path, const QString& error);
     // The last save or print asked for ended; a box telling its failure may open just after.
     void outputsDone();
