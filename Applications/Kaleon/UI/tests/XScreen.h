@@ -14,6 +14,8 @@
 #include <QWindow>
 
 #include <cstdlib>
+
+#include <signal.h>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,14 @@ public:
         const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, xcb_window_t(window), Root(), 0, 0), nullptr));
         return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+    }
+
+    // window's own area on the screen as the X server has it, in device pixels: its origin and size.
+    QRect Client(WId window) const
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, xcb_window_t(window)), nullptr));
+        return geometry ? QRect(Origin(window), QSize(geometry->width, geometry->height)) : QRect();
     }
 
     // The available area as Qt reads it, in device pixels: the window manager's work area on
@@ -145,6 +155,8 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
+        // A test may have left it stopped.
+        ::kill(pid_t(m_process.processId()), SIGCONT);
         m_process.terminate();
         if (!m_process.waitForFinished(5000))
             m_process.kill();
@@ -154,6 +166,7 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     bool Running() const { return m_process.state() == QProcess::Running; }
+    qint64 Pid() const { return m_process.processId(); }
     // Why there is no window manager, or empty.
     const std::string& Missing() const { return m_missing; }
 
