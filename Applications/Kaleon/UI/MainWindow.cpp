@@ -28,13 +28,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -624,15 +624,16 @@ bool MainWindow::Quit(bool finishOutput)
     if (finishOutput && ui->workspaceWindow->IsSavingOrPrinting()) {
         if (!std::exchange(d->finishingOutput, true)) {
             LOG(INFO) << "The editor ends once the saves and prints under way are done";
-            statusBar()->showMessage(
+            ui->finishingLabel->setText(
                 tr("Finishing the save or print under way: the editor ends once it is done. Exit again not "
                    "to wait for it."));
+            ui->finishingLabel->show();
             return false;
         }
         LOG(INFO) << "Asked again to end: the saves and prints under way are not waited for";
     }
     if (std::exchange(d->finishingOutput, false))
-        statusBar()->clearMessage();
+        ui->finishingLabel->hide();
     {
         const QScopedValueRollback<bool> asking(d->askingToQuit, true);
         if (!ui->workspaceWindow->DiscardUnsavedChanges())
