@@ -1,5 +1,6 @@
 #include "App/SettingsManager.h"
 #include "Application.h"
+#include "DialogAnswer.h"
 #include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/IObjectsConnectorID.h"
 #include "Kaleon/IWorkspaceController.h"
@@ -9,7 +10,6 @@
 #include "PhotoCore/SettingsKeys.h"
 #include "PhotoUtil/Settings.h"
 #include "PhotoUtil/SettingsName.h"
-#include "DialogAnswer.h"
 #include "TestSupport.h"
 #include "TestSupport/HeldFile.h"
 #include "Util/ObjectsConnector.h"
@@ -323,8 +323,6 @@ TEST_F(WorkspaceControllerHelperTest, ASessionPictureRemovedOrMovedIsSaidInTheWi
         EXPECT_FALSE(notice->isHidden()) << "the window says nothing";
         EXPECT_EQ(notice->text().toStdString(), reason.toStdString());
         EXPECT_EQ(InErrors(log, "the file does not exist."), 1);
-        // Nothing is left to come back.
-        helper.GetController()->GetCurrentSession()->Save();
     }
 }
 

@@ -75,16 +75,6 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-std::unique_ptr<WindowManager> s_manager;
-
-class StatusWindowManagerRun : public testing::Environment
-{
-public:
-    void TearDown() override { s_manager.reset(); }
-};
-[[maybe_unused]] testing::Environment* const STATUS_WINDOW_MANAGER_RUN =
-    testing::AddGlobalTestEnvironment(new StatusWindowManagerRun);
-
 QString Describe(const QRect& rect)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
@@ -193,10 +183,9 @@ class MainWindowStatusText : public testing::TestWithParam<Case>
 TEST_P(MainWindowStatusText, FileExitDuringASaveSaysSoWhole)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    if (!s_manager)
-        s_manager = std::make_unique<WindowManager>();
-    if (!s_manager->Missing().empty())
-        GTEST_SKIP() << s_manager->Missing();
+    const WindowManager& manager = TestSupport::RunWindowManager::Get();
+    if (!manager.Missing().empty())
+        GTEST_SKIP() << manager.Missing();
     const Case& c = GetParam();
 
     TestSupport::WindowEnvironment environment;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The X server of a screen test as another client sees it, and a window manager ("openbox") to
-// start on it when one is installed.
+// start on it when one is installed, alone or one for a whole test run.
 
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
@@ -14,10 +16,10 @@
 #include <QWindow>
 
 #include <cstdlib>
-
-#include <signal.h>
 #include <memory>
 #include <string>
+
+#include <signal.h>
 
 namespace TestSupport {
 
@@ -174,5 +176,29 @@ private:
     QProcess m_process;
     std::string m_missing;
 };
+
+// The window manager of a whole test run, started by the first test that asks for it and ended
+// with the run: windows that Qt shows after a first window manager has gone and a second one has
+// come are never mapped.
+class RunWindowManager : public testing::Environment
+{
+public:
+    static const WindowManager& Get()
+    {
+        if (!Manager())
+            Manager() = std::make_unique<WindowManager>();
+        return *Manager();
+    }
+    void TearDown() override { Manager().reset(); }
+
+private:
+    static std::unique_ptr<WindowManager>& Manager()
+    {
+        static std::unique_ptr<WindowManager> manager;
+        return manager;
+    }
+};
+[[maybe_unused]] inline testing::Environment* const RUN_WINDOW_MANAGER =
+    testing::AddGlobalTestEnvironment(new RunWindowManager);
 
 } // namespace TestSupport

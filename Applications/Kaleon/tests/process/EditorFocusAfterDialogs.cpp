@@ -9,6 +9,7 @@
 
 #include "../EditorRun.h"
 #include "MainWindow.h"
+#include "ReportingChild.h"
 #include "XInput.h"
 #include "XScreen.h"
 
@@ -22,12 +23,10 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -164,12 +163,7 @@ const Row& Check()
 
 // ---- the child run: the editor in-process, driven by a poll of its windows
 
-// What the child reports, one "key=value" a line on its standard output.
-void Report(const QString& key, const QString& value)
-{
-    std::fprintf(stdout, "%s=%s\n", key.toUtf8().constData(), value.toUtf8().constData());
-    std::fflush(stdout);
-}
+using ShellTestSupport::Report;
 
 bool Exposed(const QWidget* window)
 {
@@ -451,56 +445,17 @@ namespace {
 
 // ---- the tests: one child run for every row, under one window manager
 
-struct ChildRun
-{
-    bool finished = false;
-    int exitCode = -1;
-    QMap<QString, QString> reported;
-    QString log;
-};
-
-ChildRun RunChildProcess(qint64 manager)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--editor"), QString::number(manager)});
-    ChildRun run;
-    run.finished = child.waitForFinished(kChildTimeoutMs);
-    if (!run.finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            run.reported.insert(line.left(equals), line.mid(equals + 1));
-    }
-    run.log = QString::fromLocal8Bit(child.readAllStandardError()).right(8000);
-    return run;
-}
-
-std::unique_ptr<TestSupport::WindowManager> s_manager;
-
-class WindowManagerRun : public testing::Environment
-{
-public:
-    void TearDown() override { s_manager.reset(); }
-};
-[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
-    testing::AddGlobalTestEnvironment(new WindowManagerRun);
-
 // The child's run, made by the first row that needs it; null with why in skip when it is not made.
-const ChildRun* TheRun(std::string& skip)
+const ShellTestSupport::ChildRun* TheRun(std::string& skip)
 {
-    static std::unique_ptr<ChildRun> run;
-    if (!s_manager)
-        s_manager = std::make_unique<TestSupport::WindowManager>();
-    skip = s_manager->Missing();
+    static std::unique_ptr<ShellTestSupport::ChildRun> run;
+    const TestSupport::WindowManager& manager = TestSupport::RunWindowManager::Get();
+    skip = manager.Missing();
     if (!skip.empty())
         return nullptr;
     if (!run)
-        run = std::make_unique<ChildRun>(RunChildProcess(s_manager->Pid()));
+        run = std::make_unique<ShellTestSupport::ChildRun>(
+            ShellTestSupport::RunChildProcess({QString::number(manager.Pid())}, kChildTimeoutMs));
     skip = run->reported.value(QStringLiteral("skip")).toStdString();
     return skip.empty() ? run.get() : nullptr;
 }
@@ -533,7 +488,7 @@ TEST_P(EditorFocusAfterDialogs, TheNextShortcutActs)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     std::string skip;
-    const ChildRun* run = TheRun(skip);
+    const ShellTestSupport::ChildRun* run = TheRun(skip);
     if (run == nullptr)
         GTEST_SKIP() << skip;
     ASSERT_TRUE(run->finished) << "the editor's run did not end:\n" << run->log.toStdString();
