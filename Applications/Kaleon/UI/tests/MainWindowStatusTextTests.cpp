@@ -1,6 +1,7 @@
 // What the main window says after File > Exit while a save is under way reads whole on a real X
 // display under a window manager ("openbox"), on the test's screen (its size and QT_SCALE_FACTOR):
-// at the window's start size and at the smallest it allows, made so after File > Exit or before it.
+// at the window's start size and at the smallest it allows, made so after File > Exit or before it,
+// in English and in German, which says it at more length.
 // Each case runs in a process of its own: once the window has quit, the process's windows never
 // ask again. The screen is saved as a picture at each step, in the working folder. Skipped,
 // with the reason, without a window manager or when it did not frame the window in time.
@@ -10,6 +11,8 @@
 #include "XScreen.h"
 
 #include "Kaleon/WorkspaceWindow.h"
+#include "KaleonConstants.h"
+#include "LookAndFeelManager.h"
 #include "PictureWriter_p.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +40,13 @@ namespace {
 using TestSupport::WindowManager;
 using TestSupport::XServer;
 
-const QString kText =
-    QStringLiteral("Finishing the save or print under way: the editor ends once it is done. Exit again not to wait "
-                   "for it.");
+// The text in the language installed now.
+QString Text()
+{
+    return QCoreApplication::translate("Kaleon::MainWindow",
+                                       "Finishing the save or print under way: the editor ends once it is done. "
+                                       "Exit again not to wait for it.");
+}
 
 // Holds every save on its worker as it begins, until the holder goes.
 class HeldSaves
@@ -169,6 +176,8 @@ struct Case
     const char* name;
     // Whether the window is made the smallest before File > Exit; else after.
     bool smallestFirst;
+    // The interface language: German says it at more length.
+    const char* locale;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -189,6 +198,10 @@ TEST_P(MainWindowStatusText, FileExitDuringASaveSaysSoWhole)
     const Case& c = GetParam();
 
     TestSupport::WindowEnvironment environment;
+    App::LookAndFeelManager lookAndFeel(QCoreApplication::applicationDirPath().toStdString(), "ThemeName",
+                                        Kaleon::CATALOGUE_MODULES, {});
+    lookAndFeel.SetLocale(c.locale);
+    ASSERT_EQ(lookAndFeel.GetCurrentLocale(), c.locale);
     QTemporaryDir folder;
     Kaleon::MainWindow window(nullptr);
     window.show();
@@ -218,21 +231,23 @@ TEST_P(MainWindowStatusText, FileExitDuringASaveSaysSoWhole)
     workspace.BeginSave(folder.filePath("saved.png"));
     window.findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
     ASSERT_TRUE(window.isVisible()) << "the window went before the save was done";
-    EXPECT_TRUE(ReadsWhole(window, kText));
+    EXPECT_TRUE(ReadsWhole(window, Text()));
     Shoot(c.name, "exit");
     if (c.smallestFirst) {
         window.resize(start);
-        EXPECT_TRUE(ReadsWhole(window, kText)) << "at the start size";
+        EXPECT_TRUE(ReadsWhole(window, Text())) << "at the start size";
         Shoot(c.name, "start-size");
     } else {
         ASSERT_TRUE(MakeSmallest(window));
-        EXPECT_TRUE(ReadsWhole(window, kText)) << "at the smallest size";
+        EXPECT_TRUE(ReadsWhole(window, Text())) << "at the smallest size";
         Shoot(c.name, "smallest");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowStatusText,
-                         testing::Values(Case{"startSizeThenSmallest", false}, Case{"smallestThenStartSize", true}),
+                         testing::Values(Case{"startSizeThenSmallest", false, "en_US"},
+                                         Case{"smallestThenStartSize", true, "en_US"},
+                                         Case{"germanStartSizeThenSmallest", false, "de_DE"}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
