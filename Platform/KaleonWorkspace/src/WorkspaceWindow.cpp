@@ -13,6 +13,7 @@
 #include "PictureWriter_p.h"
 #include "PictureWork_p.h"
 #include "Util/AlertBox.h"
+#include "Util/FileListingDialog.h"
 #include "Util/NativeFileName.h"
 
 #include <QAction>
@@ -546,7 +547,7 @@ void WorkspaceWindow::OnPrintClicked()
     auto printer = std::make_shared<QPrinter>();
     {
         // Gone before a worker takes the printer.
-        QPrintDialog dialog(printer.get(), this);
+        Util::FileListingDialog<QPrintDialog> dialog(printer.get(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
