@@ -4,6 +4,7 @@
 #include "XcbBlitter_p.h"
 
 #include "Util/ExposureWait.h"
+#include "Util/QueuedCall.h"
 #include "Util/StopOnExit.h"
 
 #include <glog/logging.h>
@@ -315,7 +316,7 @@ void AnimatedSplash::Hide()
     if (QThread::currentThread() == d.m_window->thread())
         d.m_window->hide();
     else
-        QMetaObject::invokeMethod(d.m_window.get(), [window = d.m_window.get()] { window->hide(); }, Qt::QueuedConnection);
+        Util::InvokeQueued(d.m_window.get(), [window = d.m_window.get()] { window->hide(); }, Qt::QueuedConnection);
 }
 
 void AnimatedSplash::SetAnimationFolderForTesting(const QString& folder) { AnimationFolder() = folder; }

@@ -1,5 +1,7 @@
 #include "SplashWindow_p.h"
 
+#include "Util/QueuedCall.h"
+
 #include <QPainter>
 
 namespace App {
@@ -32,7 +34,7 @@ void SplashWindow::ShowFrame(const QImage& frame, int index)
             return;
         m_frame = frame;
     }
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    Util::InvokeQueued(this, [this] { update(); }, Qt::QueuedConnection);
 }
 
 void SplashWindow::BeginRun()

@@ -3,6 +3,7 @@
 #include "Kaleon/WorkspaceWindow.h"
 #include "PictureReader_p.h"
 #include "Util/AlertBox.h"
+#include "Util/FileListingDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +67,8 @@ private:
 QString AskForPicture(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QByteArray& format)
 {
     const bool save = mode == QFileDialog::AcceptSave;
-    PictureFileDialog dialog(parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
+    Util::FileListingDialog<PictureFileDialog> dialog(
+        parent, save ? WorkspaceWindow::tr("Save As") : WorkspaceWindow::tr("Open"), start);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

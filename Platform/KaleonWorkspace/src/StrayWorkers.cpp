@@ -75,6 +75,10 @@ void StrayWorkers::EndIfAnyAtWork(int status)
                          << status;
             google::FlushLogFiles(google::GLOG_INFO);
             std::fflush(nullptr);
+            // None is joined now: ThreadSanitizer's end inside _exit() waits a while for running
+            // threads, and one that ends then would be reported as a thread leak.
+            for (Stray& stray : strays.workers)
+                stray.worker.detach();
             _exit(status);
         }
         ended.swap(strays.workers);

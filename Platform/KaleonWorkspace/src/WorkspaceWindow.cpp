@@ -14,6 +14,7 @@
 #include "PictureWork_p.h"
 #include "StopOnExit_p.h"
 #include "Util/AlertBox.h"
+#include "Util/FileListingDialog.h"
 #include "Util/NativeFileName.h"
 
 #include <QAction>
@@ -633,7 +634,7 @@ void WorkspaceWindow::OnPrintClicked()
     auto printer = std::make_shared<PagePrinter>();
     {
         // Gone before a worker takes the printer.
-        QPrintDialog dialog(printer.get(), this);
+        Util::FileListingDialog<QPrintDialog> dialog(printer.get(), this);
         if (dialog.exec() != QDialog::Accepted)
             return;
     }

@@ -9,7 +9,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_THREAD__
+#include <sys/syscall.h>
+#endif
+
 namespace Util {
+
+namespace {
+
+// The descriptor QFile takes over. QFile closes it inside Qt, where ThreadSanitizer does not see
+// it go, so the next use of its number elsewhere would look raced with what was done to it here:
+// in a ThreadSanitizer build QFile gets a copy made where it does not look either (a plain system
+// call), and the descriptor it saw opened is closed where it sees that.
+int HandedToQFile(int descriptor)
+{
+#ifdef __SANITIZE_THREAD__
+    const int copy = static_cast<int>(::syscall(SYS_fcntl, descriptor, F_DUPFD_CLOEXEC, 0));
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return copy;
+#else
+    return descriptor;
+#endif
+}
+
+} // namespace
 
 std::optional<QString> NativeNameAsText(const QByteArray& native)
 {
@@ -55,10 +80,14 @@ OpenOutcome OpenRegularFile(QFile& file, const QByteArray& native, std::chrono::
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return fail(OpenOutcome::Failed);
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    const int handed = HandedToQFile(descriptor);
+    if (handed < 0)
+        return OpenOutcome::Failed;
+    if (file.open(handed, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return OpenOutcome::Opened;
+    ::close(handed);
     errno = EIO;
-    return fail(OpenOutcome::Failed);
+    return OpenOutcome::Failed;
 }
 
 bool OpenForReading(QFile& file, const QByteArray& native)
