@@ -290,7 +290,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
     if (!order.asItWas || order.readBack) {
         Step(SaveStep::ReadBack);
-        saved.written = DecodeAgain(bytes, abandoned, nullptr);
+        saved.written = DecodeAgain(bytes, abandoned, &saved.unreadable);
         // The file's own bytes were kept for its picture already.
         if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);

@@ -58,6 +58,9 @@ struct SaveOutcome
     QImage written;
     // The bytes written, when they are kept in place of the pixels.
     QByteArray bytes;
+    // Why the file written could not be read back for the window (translated); empty when it was,
+    // or when it needed not be.
+    QString unreadable;
 };
 
 // Writes the picture order names to its path, completely or not at all: the file's own bytes when

@@ -519,12 +519,21 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
     // Still the same photo, as written: a save asked for meanwhile still takes its place.
     QImage written = saved.written;
     QByteArray bytes = saved.bytes;
-    if (written.isNull() && order.asItWas && order.given != d->given) {
+    QString unreadable = saved.unreadable;
+    // The view holds the picture of this file already only when it was written as it was and no
+    // other save gave the view its picture since.
+    const bool readBack = !order.asItWas || order.given != d->given;
+    if (written.isNull() && readBack && unreadable.isEmpty()) {
         // Written as it was while another save gave the view its picture: a SaveFile on this
         // thread, as a save on the worker reads its file back then. It decodes on this thread
         // as SaveFile encodes.
-        written = DecodeAgain(order.encoded, nullptr, nullptr);
+        written = DecodeAgain(order.encoded, nullptr, &unreadable);
         bytes = order.encoded;
+    }
+    if (written.isNull() && readBack) {
+        // The window would bear the file's name over another picture: it stays the one it was.
+        const QString reason = unreadable.isEmpty() ? tr("the picture in it cannot be read.") : unreadable;
+        return tr("\"%1\" is saved, but the window cannot show it: %2").arg(QFileInfo(order.path).fileName(), reason);
     }
     if (!written.isNull()) {
         d->view->SetPicture(written, bytes, order.format);

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "PictureView_p.h"
+#include "PictureWriter_p.h"
 
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/WorkspaceWindow.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -218,6 +220,41 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
         ASSERT_TRUE(WaitUntil(fitted));
         EXPECT_EQ(view->size(), window.findChild<QScrollArea*>(QStringLiteral("pictureArea"))->viewport()->size());
     }
+}
+
+// A picture written anew is read back for the window; when memory lacks for that, the window
+// would bear the new file's name over the old picture, bytes and format.
+TEST_F(MemoryRefusalTest, AFileWrittenThatCannotBeReadBackLeavesTheWindowTheFileItWas)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    std::atomic<bool> readingBack{false};
+    Kaleon::WatchSaveSteps([&readingBack](Kaleon::SaveStep step) {
+        if (step == Kaleon::SaveStep::ReadBack)
+            readingBack = true;
+    });
+    {
+        const TestSupport::MemoryAnswer memory([&readingBack]() -> std::optional<quint64> {
+            if (readingBack)
+                return 1 << 20;
+            return std::nullopt;
+        });
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        ASSERT_EQ(window.OpenFile(photo), QString());
+        const QString png = m_folder.filePath(QStringLiteral("out.png"));
+        EXPECT_EQ(window.SaveFile(png).toStdString(),
+                  "\"out.png\" is saved, but the window cannot show it: there is not enough memory to open it.");
+        EXPECT_TRUE(QImage(png).size() == kPhoto) << "the file is not written whole";
+        EXPECT_EQ(QFileInfo(window.CurrentFilePath()).fileName().toStdString(), "photo.jpg");
+        // Still the photo's own bytes: a copy in its format is the file itself.
+        readingBack = false;
+        const QString copy = m_folder.filePath(QStringLiteral("copy.jpg"));
+        ASSERT_EQ(window.SaveFile(copy), QString());
+        QFile original(photo);
+        QFile copied(copy);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(original.readAll() == copied.readAll());
+    }
+    Kaleon::WatchSaveSteps({});
 }
 
 } // namespace MemoryRefusal

@@ -191,6 +191,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot; cannot be printed: %2</source>
         <translation>„%1“ kann nicht gedruckt werden: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is saved, but the window cannot show it: %2</source>
+        <translation>„%1“ ist gespeichert, doch das Fenster kann es nicht zeigen: %2</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -191,6 +191,10 @@ Do you want to replace it?</translation>
         <source>&quot;%1&quot; cannot be printed: %2</source>
         <translation>&quot;%1&quot; cannot be printed: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is saved, but the window cannot show it: %2</source>
+        <translation>&quot;%1&quot; is saved, but the window cannot show it: %2</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
