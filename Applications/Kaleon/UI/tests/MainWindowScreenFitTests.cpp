@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
-#include <QMoveEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
