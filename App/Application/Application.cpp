@@ -4,6 +4,7 @@
 #include "ILifetimeManager.h"
 #include "ILookAndFeelManager.h"
 #include "ISplash.h"
+#include "InstallerCheck_p.h"
 #include "NotNull.h"
 #include "SplashController.h"
 #include "TopManagerObserver.h"
@@ -44,7 +45,8 @@ struct Application::Impl : TopManagerObserver
         if (useAppMutex)
             appMutexLocker = std::make_unique<Util::AppMutexLocker>(APP_MUTEX_NAME);
         splashController = new SplashController(application, lifetime, {});
-        // Another running instance does not stop this one.
+        // Another running instance does not stop this one, nor a mutex that cannot be had (the
+        // banner says why).
         if (appMutexLocker)
             appMutexLocker->TryLockAppMutex();
         application->RegisterEventHandler(this);
@@ -87,6 +89,14 @@ struct Application::Impl : TopManagerObserver
         if (FLAGS_v >= 1)
             LOG(INFO) << "Verbose logging enabled. Level=" << FLAGS_v;
         LOG(INFO) << Util::GetHardwareInfo();
+        // Said before the log had its file.
+        if (appMutexLocker && !appMutexLocker->Problem().empty())
+            LOG(WARNING) << "No running-application mutex (" << appMutexLocker->Problem()
+                         << "): other programs cannot tell that this one runs";
+        const std::string installerProblem = InstallerCheckProblem();
+        if (!installerProblem.empty())
+            LOG(WARNING) << "The installer's mutex could not be tried (" << installerProblem
+                         << "): started without knowing whether the installer runs";
     }
 
     void OnComponentChanged(const std::shared_ptr<ILaunchTypeProcessor>& processor,

@@ -20,11 +20,12 @@ class ISplash;
 // managers the libraries below the framework reach through IApplicationManagers.
 //
 // While it lives it holds the running-application mutex (when it could take it; a second
-// instance starts all the same), and until the lifetime manager starts it owns the splash
-// controller. It puts the lifetime manager it is given and a DirectCallGateway into the
-// context, and reacts to two components as they are set: the customisation manager names and
-// versions the application and logs the start banner; the launch-type processor settles the
-// stored partner name. GUI thread only. One per process; argc must outlive it.
+// instance starts all the same, and so does one that cannot open the mutex, which the start
+// banner logs), and until the lifetime manager starts it owns the splash controller. It puts
+// the lifetime manager it is given and a DirectCallGateway into the context, and reacts to two
+// components as they are set: the customisation manager names and versions the application and
+// logs the start banner; the launch-type processor settles the stored partner name. GUI thread
+// only. One per process; argc must outlive it.
 class APPLICATION_EXPORT Application : public QApplication, public ITopManager, public IApplicationManagers
 {
     Q_OBJECT
@@ -43,7 +44,9 @@ public:
     ~Application() override;
 
     // Called before the application object exists: true when the installer still holds its
-    // mutex after about half a second of tries, false as soon as the mutex could be taken.
+    // mutex after about half a second of tries, false as soon as the mutex could be taken, and at
+    // once when it cannot be opened (another user's folder): then nothing tells of an installer,
+    // and the start banner logs why.
     static bool CheckRunnedInstaller();
 
     // Named accessors of the context. Setting a pointer already held does nothing; otherwise

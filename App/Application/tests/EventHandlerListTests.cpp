@@ -1,8 +1,10 @@
 #include "EventHandlerList.h"
 #include "NotNull.h"
+#include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -146,10 +148,20 @@ TEST(EventHandlerList, PassesFromTwoThreadsRunOneAfterTheOther)
         changed.wait(lock, [&] { return firstInside; });
     }
     std::vector<std::string> secondCalls;
+    std::atomic<pid_t> secondThread{0};
+    std::atomic<bool> secondRan{false};
     std::thread second([&] {
-        f.list.Notify([&](Observer* observer) { secondCalls.push_back("second:" + observer->name); });
+        secondThread = ::gettid();
+        f.list.Notify([&](Observer* observer) {
+            secondRan = true;
+            secondCalls.push_back("second:" + observer->name);
+        });
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The second pass either runs at once, or sleeps until the first has ended.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!secondRan && !(secondThread != 0 && TestSupport::ThreadAsleep(secondThread)) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
     {
         const std::lock_guard<std::mutex> lock(mutex);
         EXPECT_TRUE(secondCalls.empty()) << "the second pass ran while the first was still running";

@@ -1,14 +1,24 @@
 #include "Application.h"
 #include "DirectCallGateway.h"
 #include "GlobalConstants.h"
+#include "TestSupport.h"
 
+#include "TestSupport/ProcessThreads.h"
 #include "Util/AppMutexLocker.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,16 +53,50 @@ TEST(InstallerCheck, AnInstallerEndingDuringTheWaitAnswersFalse)
 {
     Util::AppMutexLocker installer(App::INSTALLER_MUTEX_NAME);
     ASSERT_TRUE(installer.TryLockAppMutex());
-    // Taken before the thread exists: its sleep can begin before the check does.
-    const auto start = Clock::now();
-    std::thread ending([&installer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int opens = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opens, 0);
+    ASSERT_GE(::inotify_add_watch(opens, Util::AppMutexLocker::LockFilePath(App::INSTALLER_MUTEX_NAME).c_str(), IN_OPEN),
+              0);
+    // The installer ends once the check has opened the mutex, found it held, and sleeps before it
+    // tries again.
+    std::atomic<bool> unlocked{false};
+    std::thread ending([&installer, &unlocked, opens, checker = ::gettid()] {
+        pollfd opened{opens, POLLIN, 0};
+        ::poll(&opened, 1, 10000);
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (!TestSupport::ThreadAsleep(checker) && Clock::now() < until)
+            std::this_thread::yield();
+        unlocked = true;
         installer.UnlockAppMutex();
     });
 
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());
-    EXPECT_GE(Since(start).count(), 100);
+    EXPECT_TRUE(unlocked) << "answered before the installer ended";
     ending.join();
+    ::close(opens);
+}
+
+TEST(InstallerCheck, AMutexThatCannotBeOpenedIsNoRunningInstallerAndTheBannerSaysWhy)
+{
+    App::Application& app = TestSupport::TheApplication();
+    const auto banner = [&app] {
+        const TestSupport::LogCapture capture;
+        app.SetCustomizationManager(
+            std::make_shared<TestSupport::FakeCustomization>("Kaleon", "Tarsel", "Acme", Core::Version{1, 0, 0}));
+        app.SetCustomizationManager(nullptr);
+        return capture.Messages(google::GLOG_WARNING);
+    };
+    {
+        const TestSupport::ForeignRuntimeFolder foreign;
+        EXPECT_FALSE(App::Application::CheckRunnedInstaller()) << "a mutex that cannot be opened kept the program out";
+    }
+    const std::vector<std::string> said = banner();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ(0u, said[0].find("The installer's mutex could not be tried (")) << said[0];
+    EXPECT_NE(std::string::npos, said[0].find("): started without knowing whether the installer runs")) << said[0];
+
+    EXPECT_FALSE(App::Application::CheckRunnedInstaller());
+    EXPECT_EQ(std::vector<std::string>(), banner()) << "a check that could tell is still said to have failed";
 }
 
 TEST(DirectCallGateway, CarriesOutActionsAtOnceAndBlocksNothing)

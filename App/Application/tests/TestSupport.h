@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <list>
@@ -20,6 +23,9 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -123,6 +129,38 @@ private:
     std::string m_organization;
     std::string m_partner;
     Core::Version m_version;
+};
+
+// XDG_RUNTIME_DIR pointed, while this lives, at a folder of another user's, as "sudo -u other"
+// or "su" leave it: for root, whom no folder keeps out, its lock folder is another user's; for
+// anyone else the folder cannot be entered.
+class ForeignRuntimeFolder
+{
+public:
+    ForeignRuntimeFolder() : m_previous(qgetenv("XDG_RUNTIME_DIR")), m_path(QFile::encodeName(m_folder.path()))
+    {
+        if (::geteuid() == 0) {
+            const QByteArray locks = m_path + "/kaleon";
+            EXPECT_EQ(0, ::mkdir(locks.constData(), 0700));
+            EXPECT_EQ(0, ::chown(locks.constData(), kNobody, kNobody));
+        } else {
+            EXPECT_EQ(0, ::chmod(m_path.constData(), 0));
+        }
+        qputenv("XDG_RUNTIME_DIR", m_path);
+    }
+    ~ForeignRuntimeFolder()
+    {
+        ::chmod(m_path.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", m_previous);
+    }
+    ForeignRuntimeFolder(const ForeignRuntimeFolder&) = delete;
+    ForeignRuntimeFolder& operator=(const ForeignRuntimeFolder&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const QTemporaryDir m_folder;
+    const QByteArray m_previous;
+    const QByteArray m_path;
 };
 
 // Counts the calls of Hide.

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,7 +36,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -122,6 +122,50 @@ void CatchUpWithTheFrame(QWidget& window)
     QCoreApplication::sendEvent(handle, &move);
 }
 
+// Gives the keyboard back to the main window once the last dialog or box over it has gone. The
+// window manager gives it to the window a dialog was opened over, and may lose it on the way when
+// two go at once (a Save As's question whether to replace a file answered Yes, and then the
+// dialog): it then goes nowhere until the window is clicked.
+class KeyboardReturn : public QObject
+{
+public:
+    explicit KeyboardReturn(QWidget* window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Hide || !watched->isWidgetType() || m_pending)
+            return false;
+        const auto* hidden = static_cast<const QWidget*>(watched);
+        // Only while the editor has the keyboard: a box that goes by itself while the person is
+        // in another program takes nothing from it.
+        if (hidden != m_window && hidden->isWindow() && hidden->isModal() &&
+            QGuiApplication::applicationState() == Qt::ApplicationActive) {
+            m_pending = true;
+            // Queued: after the dialog's own end, and after what its answer hides with it.
+            QMetaObject::invokeMethod(this, &KeyboardReturn::Return, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Return()
+    {
+        m_pending = false;
+        // A dialog still up keeps the keyboard: the window manager gives it back to it.
+        if (QApplication::activeModalWidget() != nullptr || !m_window->isVisible() || m_window->isMinimized())
+            return;
+        // Qt may still count the window active, which QWidget::activateWindow would leave at that.
+        if (QWindow* handle = m_window->windowHandle())
+            handle->requestActivate();
+    }
+
+    QWidget* const m_window;
+    bool m_pending = false;
+};
+
 // Logs at error level what a step of the destructor threw.
 void LogCurrentException(const char* what)
 {
@@ -192,6 +236,7 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
       d(std::make_unique<Impl>(this))
 {
     InitEditorResources();
+    new KeyboardReturn(this);
     d->fitLater.setSingleShot(true);
     d->fitLater.setInterval(FIT_SETTLE_MS);
     connect(&d->fitLater, &QTimer::timeout, this, [this] {
@@ -596,15 +641,16 @@ bool MainWindow::Quit(bool finishOutput)
     if (finishOutput && ui->workspaceWindow->IsSavingOrPrinting()) {
         if (!std::exchange(d->finishingOutput, true)) {
             LOG(INFO) << "The editor ends once the saves and prints under way are done";
-            statusBar()->showMessage(
+            ui->finishingLabel->setText(
                 tr("Finishing the save or print under way: the editor ends once it is done. Exit again not "
                    "to wait for it."));
+            ui->finishingLabel->show();
             return false;
         }
         LOG(INFO) << "Asked again to end: the saves and prints under way are not waited for";
     }
     if (std::exchange(d->finishingOutput, false))
-        statusBar()->clearMessage();
+        ui->finishingLabel->hide();
     {
         const QScopedValueRollback<bool> asking(d->askingToQuit, true);
         if (!ui->workspaceWindow->DiscardUnsavedChanges())

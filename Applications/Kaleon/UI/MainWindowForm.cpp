@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -183,6 +184,15 @@ void MainWindowForm::setupUi(QMainWindow* window, const Proc::ICoreFactories* fa
     policy.setHeightForWidth(workspaceWindow->sizePolicy().hasHeightForWidth());
     workspaceWindow->setSizePolicy(policy);
     gridLayout->addWidget(workspaceWindow, 0, 0, 1, 1);
+    // Inside the central widget, whose minimum is set: shown, it takes its room from the
+    // workspace instead of growing the window, maybe past the screen's edge; it wraps at any width.
+    finishingLabel = new QLabel(centralwidget);
+    finishingLabel->setObjectName(QStringLiteral("finishingLabel"));
+    finishingLabel->setWordWrap(true);
+    finishingLabel->setTextFormat(Qt::PlainText);
+    finishingLabel->setMargin(4);
+    finishingLabel->hide();
+    gridLayout->addWidget(finishingLabel, 1, 0, 1, 1);
     window->setCentralWidget(centralwidget);
 
     menubar = new QMenuBar(window);

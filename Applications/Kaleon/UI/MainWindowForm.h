@@ -4,6 +4,7 @@
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -59,6 +60,8 @@ struct MainWindowForm
     QWidget* centralwidget = nullptr;
     QGridLayout* gridLayout = nullptr;
     WorkspaceWindow* workspaceWindow = nullptr;
+    // Under the workspace: what the window says while it waits to end. Hidden until then.
+    QLabel* finishingLabel = nullptr;
     QMenuBar* menubar = nullptr;
 
     QMenu* menuMac = nullptr;

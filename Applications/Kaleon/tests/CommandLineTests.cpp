@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "QuitSignals.h"
 #include "ShellTestSupport.h"
 #include "TestSupport/HeldFile.h"
 #include "TestSupport/WatchedFifo.h"
@@ -10,8 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,8 +59,11 @@ protected:
         s_folder = nullptr;
     }
 
+    // The editor's two reads of its command line: the read-ahead's logs nothing.
+    enum class Reading { Logged, Quiet };
+
     // Runs the parser inside the fixture folder; names without a slash are files there.
-    static Kaleon::CommandLine Parse(std::vector<std::string> words)
+    static Kaleon::CommandLine Parse(std::vector<std::string> words, Reading reading = Reading::Logged)
     {
         words.insert(words.begin(), "KaleonEditor");
         std::vector<std::string> owned;
@@ -62,7 +75,33 @@ protected:
         std::vector<const char*> argv;
         for (const std::string& word : owned)
             argv.push_back(word.c_str());
+        if (reading == Reading::Quiet) {
+            Kaleon::CommandLine line;
+            line.inputFile = Kaleon::InputFileOf(static_cast<int>(argv.size()), argv.data(), DiagnosticOptions());
+            return line;
+        }
         return Kaleon::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), DiagnosticOptions());
+    }
+
+    static void SavePhoto(const char* name)
+    {
+        QImage photo(4, 3, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        ASSERT_TRUE(photo.save(s_folder->filePath(QString::fromLatin1(name))));
+    }
+
+    // How the log begins to name a photo of the folder passed over.
+    static std::string PassedOver(const char* name)
+    {
+        return "The photo \"" + s_folder->filePath(QString::fromLatin1(name)).toStdString() +
+               "\" named on the command line is passed over: ";
+    }
+
+    static bool Logged(const ShellTestSupport::LogCapture& log, const std::string& text)
+    {
+        const std::vector<std::string> lines = log.Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     static std::string FileName(const Kaleon::CommandLine& line)
@@ -123,18 +162,71 @@ TEST_F(CommandLineTest, Table)
 
 TEST_F(CommandLineTest, APhotoAnotherProgramHoldsIsPassedOverOnEachReadOfTheCommandLine)
 {
-    // The editor reads its command line twice as it starts, before any window shows: a sync
-    // client's lease on the first photo held the start for the lease-break time, and the photo it
-    // then took was the held one.
-    QImage photo(4, 3, QImage::Format_RGB32);
-    photo.fill(Qt::blue);
-    ASSERT_TRUE(photo.save(s_folder->filePath(QStringLiteral("held.png"))));
-    const TestSupport::HeldFile held(QFile::encodeName(s_folder->filePath(QStringLiteral("held.png"))));
-    for (const char* read : {"first read", "second read"}) {
-        SCOPED_TRACE(read);
-        EXPECT_EQ("photo.png", FileName(Parse({"held.png", "photo.png"})));
-        EXPECT_TRUE(held.Asked()) << "its holder was never told to let go";
+    // The editor reads its command line twice as it starts, before any window shows, the first
+    // time quietly for the read-ahead: a sync client's lease on the first photo held the start for
+    // the lease-break time, and the photo it then took was the held one. The second read takes
+    // the photo the first took without waiting again, also once the holder has let go meanwhile.
+    SavePhoto("held.png");
+    TestSupport::HeldFile held(QFile::encodeName(s_folder->filePath(QStringLiteral("held.png"))));
+    EXPECT_EQ("photo.png", FileName(Parse({"held.png", "photo.png"}, Reading::Quiet)));
+    EXPECT_TRUE(held.Asked()) << "its holder was never told to let go";
+    held.Release();
+    const ShellTestSupport::LogCapture log;
+    EXPECT_EQ("photo.png", FileName(Parse({"held.png", "photo.png"})));
+    EXPECT_TRUE(Logged(log, PassedOver("held.png") + "another program holds it and did not let go within 2 s"));
+}
+
+// A logout while the check waits for another program to let go of a photo: the check, which runs
+// before the event loop that acts on the signal, gives the wait up at once.
+TEST_F(CommandLineTest, AnEndSignalGivesUpTheWaitForAHeldPhoto)
+{
+    for (const bool whileWaiting : {false, true}) {
+        const char* const photo = whileWaiting ? "held-at-signal.png" : "held-after-signal.png";
+        SCOPED_TRACE(photo);
+        SavePhoto(photo);
+        const TestSupport::HeldFile held(QFile::encodeName(s_folder->filePath(QString::fromLatin1(photo))));
+        const Kaleon::QuitSignals endSignals;
+        if (!whileWaiting) {
+            ASSERT_EQ(0, ::raise(SIGTERM));
+        }
+        std::thread logout([&held, whileWaiting] {
+            if (!whileWaiting)
+                return;
+            // Bounded only so that a check that never opens the photo does not hang the test.
+            for (int i = 0; i < 60000 && !held.Asked(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ::kill(::getpid(), SIGTERM);
+        });
+        const ShellTestSupport::LogCapture log;
+        const Kaleon::CommandLine line = Parse({photo, "photo.png"});
+        logout.join();
+        EXPECT_EQ("photo.png", FileName(line));
+        EXPECT_TRUE(Kaleon::QuitSignals::Caught());
+        EXPECT_TRUE(Logged(log, PassedOver(photo) + "another program holds it, and the editor is asked to end"))
+            << "the wait ran to its bound";
     }
+    EXPECT_FALSE(Kaleon::QuitSignals::Caught()) << "a signal outlived the signals' watch";
+}
+
+TEST_F(CommandLineTest, EachPhotoPassedOverIsLoggedAndTheFirstIsKeptWhenNoneIsTaken)
+{
+    const ShellTestSupport::LogCapture log;
+    const Kaleon::CommandLine taken = Parse({"notes.txt", "gone.png", "album.png", "pipe.jpg", "photo.png"});
+    EXPECT_EQ("photo.png", FileName(taken));
+    EXPECT_TRUE(taken.passedOver.empty()) << "a photo of the line shows";
+    EXPECT_TRUE(Logged(log, PassedOver("notes.txt") + "it is no picture the editor can read"));
+    EXPECT_TRUE(Logged(log, PassedOver("gone.png") + "it cannot be opened: " + std::strerror(ENOENT)));
+    EXPECT_TRUE(Logged(log, PassedOver("album.png") + "it is not a regular file"));
+    EXPECT_TRUE(Logged(log, PassedOver("pipe.jpg") + "it is not a regular file"));
+    EXPECT_FALSE(Logged(log, PassedOver("photo.png")));
+
+    const Kaleon::CommandLine none = Parse({"gone.png", "notes.txt"});
+    EXPECT_TRUE(none.inputFile.empty());
+    EXPECT_EQ(s_folder->filePath(QStringLiteral("gone.png")).toStdString(), none.passedOver.utf8string())
+        << "the window would have shown the first";
+    EXPECT_FALSE(none.passedOverHeld);
+    EXPECT_TRUE(Parse({"photo.png"}).passedOver.empty());
+    EXPECT_EQ(s_fifo->Readers(), 0) << "the FIFO was opened for reading: its open waits for a writer";
 }
 
 TEST_F(CommandLineTest, FilesOfTheHiddenOptions)

@@ -1,19 +1,23 @@
 // Prints the processor time a JPEG takes to be read as the window reads it (ReadPictureFile) next to Qt's
 // own JPEG reader, for a 24 MP photo and a 15000 × 15000 one (or one of the size given): whole,
-// cut at half, and how soon a read abandoned from another thread returns. Each time is the best of
-// a few rounds; the last is time on the clock. With "hostile", it prints instead the time and peak
+// cut at half, both again through a window's OpenFile (a window of its own each time), and how
+// soon a read abandoned from another thread returns. Each time is the best of a few rounds; the
+// last is time on the clock. With "hostile", it prints instead the time and peak
 // memory of reading two crafted files, each in a process of its own: a grey progressive
 // 4000 × 4000 whose AC scan comes 20000 times, and a 20000 × 20000 arithmetic-coded progressive
-// one of a single colour in a few hundred bytes, which costs its picture, read whole and
+// one of a single colour in a few hundred bytes, which costs its picture where the process may have
+// its memory (else it is refused at once), read whole and
 // abandoned a second into its read.
 //   PictureDecodeBench [width height | hostile | read <file> [abandon after ms]]
 
 #include "PictureFile_p.h"
 
+#include "Kaleon/WorkspaceWindow.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -26,6 +30,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -190,7 +195,7 @@ int main(int argc, char** argv)
         return Hostile();
     if (argc > 2 && std::strcmp(argv[1], "read") == 0)
         return ReadOnce(argv[2], argc > 3 ? argv[3] : nullptr);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     QTemporaryDir folder;
     struct Size
     {
@@ -224,6 +229,19 @@ int main(int argc, char** argv)
         const double cutRead =
             BestMilliseconds([&] { refused = !Kaleon::ReadPictureFile(cutName).error.isEmpty() && refused; });
         const double cutQt = BestMilliseconds([&] { QImageReader(cut).read(); });
+        // The window's own route: what it shows or says besides the read is counted too.
+        const auto throughWindow = [](const QString& file, bool opens, bool& asExpected) {
+            double best = 1e12;
+            for (int round = 0; round < kRounds; ++round) {
+                std::optional<Kaleon::WorkspaceWindow> window(std::in_place, nullptr, nullptr);
+                const double start = ThreadMilliseconds();
+                asExpected = window->OpenFile(file).isEmpty() == opens && asExpected;
+                best = std::min(best, ThreadMilliseconds() - start);
+            }
+            return best;
+        };
+        const double windowRead = throughWindow(path, true, whole);
+        const double windowCut = throughWindow(cut, false, refused);
         // From the moment the flag is set to the read's return, a quarter of a second into it.
         double stop = 1e12;
         for (int round = 0; round < kRounds; ++round) {
@@ -237,9 +255,10 @@ int main(int argc, char** argv)
             stop = std::min(stop, timer.nsecsElapsed() / 1e6);
         }
         std::printf("%d x %d JPEG (%.1f MB): read %.0f ms (Qt's reader %.0f ms)%s; cut at half: refused in %.0f ms "
-                    "(Qt's reader decodes it in %.0f ms)%s; abandoned: returned %.1f ms after\n",
+                    "(Qt's reader decodes it in %.0f ms)%s; through a window: shown in %.0f ms, cut refused in "
+                    "%.0f ms; abandoned: returned %.1f ms after\n",
                     size.width, size.height, file.size() / 1e6, read, qt, whole ? "" : " NOT READ", cutRead, cutQt,
-                    refused ? "" : " NOT REFUSED", stop);
+                    refused ? "" : " NOT REFUSED", windowRead, windowCut, stop);
     }
     return 0;
 }

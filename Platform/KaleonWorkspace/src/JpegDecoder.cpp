@@ -1,6 +1,7 @@
 #include "JpegDecoder_p.h"
 
 #include "Kaleon/WorkspaceWindow.h"
+#include "Util/ProcessMemory.h"
 
 #include <QByteArray>
 #include <QColorSpace>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -462,11 +464,34 @@ bool CanHold(const jpeg_decompress_struct& info, quint64 size)
     return fewest / 8 <= size;
 }
 
-// Makes room for rows rows of the picture.
+// The most memory the decode holds at once: the picture's rows, with libjpeg's coefficients of the
+// whole picture while it reads all scans before the rows, or twice the rows as they are turned or
+// mirrored upright (Qt copies an image over memory it does not own to mirror it).
+quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
+{
+    const quint64 rows = quint64((size_t(info.image_width) * (grey ? 1 : 4) + 3) & ~size_t(3)) * info.image_height;
+    quint64 coefficients = 0;
+    if (jpeg_has_multiple_scans(&info) || info.buffered_image) {
+        const auto roundedUp = [](JDIMENSION blocks, int factor) {
+            return (quint64(blocks) + quint64(factor) - 1) / quint64(factor) * quint64(factor);
+        };
+        for (int i = 0; i < info.num_components; ++i) {
+            const jpeg_component_info& component = info.comp_info[i];
+            coefficients += roundedUp(component.width_in_blocks, component.h_samp_factor) *
+                            roundedUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+        }
+    }
+    return std::max(rows + coefficients, orientation != 1 ? 2 * rows : rows);
+}
+
+// Makes room for rows rows of the picture, while the memory they take can still be had: it may
+// have gone to other programs since the decode began.
 void Grow(Decoding& decoding, size_t rows)
 {
     if (rows <= decoding.rows)
         return;
+    if (!MayHave((rows - decoding.rows) * decoding.stride))
+        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
     void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
     if (grown == nullptr)
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
@@ -514,6 +539,10 @@ void DecodeRows(Decoding& decoding)
     const bool direct = grey || info.out_color_space == JCS_EXT_BGRX || info.out_color_space == JCS_EXT_XRGB;
     if (info.num_components != 1 && info.num_components != 3 && info.num_components != 4)
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Failed);
+    // Before libjpeg allocates for the picture and the rows are: Linux grants large allocations and
+    // ends the process when it cannot hold them as they are used.
+    if (!MayHave(PeakCost(info, grey, decoding.orientation)))
+        Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::OutOfMemory);
     if (!jpeg_read_icc_profile(&info, &decoding.profile, &decoding.profileSize))
         decoding.profile = nullptr;
 
@@ -582,6 +611,12 @@ Outcome Run(Decoding& decoding)
 }
 
 } // namespace
+
+bool MayHave(quint64 bytes)
+{
+    const std::optional<quint64> available = Util::AvailableMemory();
+    return !available || bytes <= *available;
+}
 
 void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
 {

@@ -51,10 +51,16 @@ struct JpegRefusal
 // refused as Damaged, before it costs the memory or time of its picture; scans that repeat beyond
 // any encoder's progression stop the decode as TooManyScans. Bytes that lose nothing (stray bytes
 // between segments, a few of padding after a scan's data, anything after the end marker) leave it
-// whole. An arithmetic-coded picture costs the memory and time of the picture it declares. Once
+// whole. An arithmetic-coded picture costs the time of the picture it declares. A picture whose
+// decode would take more memory than the process may still have (Util::AvailableMemory) is
+// refused as OutOfMemory once its header is read, before its memory is allocated. Once
 // abandoned (when given) becomes true, the decode stops at its next piece of input, row of blocks
 // or batch of rows and returns a null image, refusal None.
 KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
+
+// Whether the process may still have bytes more memory (Util::AvailableMemory), for a decode
+// about to allocate them.
+bool MayHave(quint64 bytes);
 
 // Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number
 // of that call in the decode, before it looks at whether it was abandoned; none (null) by default.

@@ -13,10 +13,12 @@ namespace Kaleon {
 
 class PictureSource;
 
-// Prints the picture in the middle of printer's page, as large as it fits, averaged to the size it
-// takes there as the window shows it: held when its full-size pixels are at hand, else those of
-// source. Returns why the pixels cannot be decoded again (translated), else empty. Any thread;
-// stops, printing nothing, once abandoned becomes true before the page is begun.
+// Prints the picture in the middle of printer's page, as large as it fits: held when its full-size
+// pixels are at hand, else those of source. The page is laid out at the finest resolution the
+// printer offers (1200 dots per inch for a PDF file), which the printer is set to; the picture's
+// own pixels go to it, averaged down (as the window shows it) only where they are more than the
+// dots it takes there. Returns why the pixels cannot be decoded again (translated), else empty.
+// Any thread; stops, printing nothing, once abandoned becomes true before the page is begun.
 KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source,
                                              const std::atomic<bool>& abandoned);
 

@@ -127,6 +127,18 @@ QImageReader::ImageReaderError ErrorOf(JpegRefusal::Reason reason)
     return QImageReader::UnknownError;
 }
 
+// The memory Qt's decoder takes for the picture of header: its pixels in the format it decodes
+// into, once more when it is turned upright.
+quint64 PixelBytes(const QImageReader& header)
+{
+    const QSize size = header.size();
+    const QImage::Format format = header.imageFormat();
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const quint64 bytesPerLine = (quint64(std::max(0, size.width())) * quint64(bits) + 31) / 32 * 4;
+    const quint64 bytes = bytesPerLine * quint64(std::max(0, size.height()));
+    return header.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? 2 * bytes : bytes;
+}
+
 } // namespace
 
 const QStringList& PictureSuffixes()
@@ -199,6 +211,9 @@ QImage PictureReader::read()
         DeviceBytes bytes(m_reader.device());
         image = DecodeJpeg(bytes, m_abandoned, m_refusal);
         m_failure = ErrorOf(m_refusal.reason);
+    } else if (!MayHave(PixelBytes(m_reader))) {
+        m_refusal = {JpegRefusal::OutOfMemory, UprightSize()};
+        m_failure = QImageReader::UnknownError;
     } else if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
         // Read again from the start through a device that fails once abandoned.
         QIODevice* device = m_reader.device();

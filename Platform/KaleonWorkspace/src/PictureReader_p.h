@@ -37,7 +37,8 @@ QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& ref
 // declares is refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder
 // fills in what is missing or wrong, grey or smeared, without a word), and before it costs a full
 // decode; one too large, of more scans than an encoder writes or for which memory lacks is
-// refused for that (jpegRefusal()).
+// refused for that (jpegRefusal()). Any picture whose decode would take more memory than the
+// process may still have is refused before it is decoded, as OutOfMemory.
 class PictureReader
 {
 public:
@@ -60,7 +61,7 @@ public:
     // The picture, or a null image when it cannot be decoded whole; error() then says why.
     QImage read();
     QImageReader::ImageReaderError error() const;
-    // Why the last read of a JPEG gave no picture; None for any other read.
+    // Why the last read of a JPEG gave no picture, or of any picture for want of memory; else None.
     const JpegRefusal& jpegRefusal() const { return m_refusal; }
 
 private:

@@ -293,6 +293,7 @@ void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
         m_work.GiveUp(std::exchange(m_request, 0));
     m_wanted = QSize();
     m_requested = QSize();
+    m_ownSizeRefused = false;
     ++m_picture;
     m_encoded = std::move(encoded);
     m_format = std::move(format);
@@ -335,6 +336,9 @@ void PictureView::Show(const QSize& size)
                 m_waitChanged();
             return;
         }
+        // Asked for again only once painted at another size.
+        if (m_ownSizeRefused)
+            return;
     }
     if (m_request != 0) {
         // The job under way stops averaging to a size no longer wanted; its full-size pixels and
@@ -388,8 +392,9 @@ void PictureView::Request()
                               stale = m_stale, firstFit](const std::atomic<bool>& abandoned) -> PictureWork::Done {
         const bool ownSize = size == pictureSize;
         PictureSource::Pixels full = held;
+        QString refusal;
         if (!full && (ownSize || !Within(size, reduced)))
-            full = source->Full(&abandoned, nullptr);
+            full = source->Full(&abandoned, &refusal);
         const auto given = [&abandoned] { return abandoned.load(); };
         QImage madeReduced;
         if (full && reducedSize.isValid())
@@ -410,9 +415,9 @@ void PictureView::Request()
         // unless another size is wanted by then.
         if (firstFit && !stale->load())
             full.reset();
-        return [view, picture, size, full, madeReduced, shown] {
+        return [view, picture, size, full, madeReduced, shown, refusal] {
             if (view)
-                view->Made(picture, size, full, madeReduced, shown);
+                view->Made(picture, size, full, madeReduced, shown, refusal);
         };
     });
     if (m_waitChanged)
@@ -420,7 +425,7 @@ void PictureView::Request()
 }
 
 void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
-                       const QImage& shown)
+                       const QImage& shown, const QString& refusal)
 {
     if (picture != m_picture)
         return;
@@ -436,6 +441,16 @@ void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::
         // them would have the paint take the busy ring away while it paints it.
         Show(QSize(m_wanted));
         update();
+        return;
+    }
+    // Another size's copy stretched to the picture's own would pass for its pixels.
+    if (size == m_size && shown.isNull()) {
+        m_ownSizeRefused = true;
+        update();
+        if (m_waitChanged)
+            m_waitChanged();
+        if (m_fullRefused)
+            m_fullRefused(refusal);
         return;
     }
     // Pixels that could not be decoded again leave the picture as it was shown.
@@ -472,6 +487,8 @@ void PictureView::paintEvent(QPaintEvent*)
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRect target = Target(ratio);
+    if (target.size() != m_size)
+        m_ownSizeRefused = false;
     if (target.size() != m_shownFor)
         Show(target.size());
     // In pixels of the screen: the painter then places the picture's pixels one on one, where

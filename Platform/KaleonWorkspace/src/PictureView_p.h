@@ -105,6 +105,10 @@ public:
     void GiveUpMaking();
     // Called when WaitsForFull() may have changed.
     void SetWaitChanged(std::function<void()> changed) { m_waitChanged = std::move(changed); }
+    // Called with the reason (translated) when the full-size pixels the view waited for cannot be
+    // had. The view goes on showing what it showed, and asks for its own size again only once it
+    // was painted at another: the caller fits it again.
+    void SetFullRefused(std::function<void(const QString& reason)> refused) { m_fullRefused = std::move(refused); }
     // The size, in pixels, of the largest screen, which the copy for fitting is made for; empty:
     // that of the screens at hand. For the pictures set after.
     void AssumeScreen(const QSize& pixels) { m_assumedScreen = pixels; }
@@ -125,9 +129,10 @@ private:
     // Starts the job that makes the picture at m_wanted.
     void Request();
     // What the job for the picture-th picture made: the full-size pixels it used (null when it
-    // had none), the copy for fitting and the picture at size (null when not made).
+    // had none), the copy for fitting and the picture at size (null when not made), and why the
+    // full-size pixels could not be had.
     void Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
-              const QImage& shown);
+              const QImage& shown, const QString& refusal);
 
     Decoder m_decoder;
     PictureWork& m_work;
@@ -151,6 +156,9 @@ private:
     PictureSource::Pixels m_full;
     QTimer m_release;
     std::function<void()> m_waitChanged;
+    std::function<void(const QString&)> m_fullRefused;
+    // The full-size pixels were refused for the view's own size since it was last painted at another.
+    bool m_ownSizeRefused = false;
     QSize m_assumedScreen;
 };
 

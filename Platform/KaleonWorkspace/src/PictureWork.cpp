@@ -59,7 +59,7 @@ struct PictureWork::Task
 
     const quint64 id;
     // What the log says when the end gives the job up; empty when the end gives it up at once.
-    std::string unfinished;
+    Unfinished unfinished;
     std::atomic<bool> abandoned{false};
     // GUI thread only: its result came.
     bool delivered = false;
@@ -93,6 +93,13 @@ PictureWork::~PictureWork()
 }
 
 quint64 PictureWork::Start(Job job, std::string unfinished)
+{
+    if (unfinished.empty())
+        return Start(std::move(job), Unfinished());
+    return Start(std::move(job), [unfinished = std::move(unfinished)](bool) { return unfinished; });
+}
+
+quint64 PictureWork::Start(Job job, Unfinished unfinished)
 {
     const quint64 id = ++m_last;
     if (m_ended)
@@ -182,7 +189,7 @@ void PictureWork::End()
     // Those the person waits for run on within the bound; those given up before are not among them.
     std::vector<std::shared_ptr<Task>> awaited;
     for (const std::shared_ptr<Task>& task : m_tasks) {
-        if (!task->unfinished.empty() && !task->abandoned.load() && !task->delivered)
+        if (task->unfinished && !task->abandoned.load() && !task->delivered)
             awaited.push_back(task);
         else
             task->abandoned.store(true);
@@ -200,10 +207,11 @@ void PictureWork::End()
     // A quarter of the bound is left for them to stop once given up, and to take away what they
     // began (a save's temporary file).
     const auto giveUp = start + m_endBound * 3 / 4;
+    std::vector<std::shared_ptr<Task>> givenUp;
     for (const std::shared_ptr<Task>& task : awaited) {
         if (!task->WaitForWorker(giveUp)) {
             task->abandoned.store(true);
-            LOG(WARNING) << task->unfinished;
+            givenUp.push_back(task);
         }
     }
     int left = 0;
@@ -213,6 +221,9 @@ void PictureWork::End()
         Task::Let(task, ended);
         left += ended ? 0 : 1;
     }
+    // Once their workers had the bound to stop: what they did by then is known.
+    for (const std::shared_ptr<Task>& task : givenUp)
+        LOG(WARNING) << task->unfinished(task->Ended());
     if (left > 0)
         LOG(WARNING) << left << " picture worker(s) did not stop in time and are left to end alone";
     m_tasks.clear();

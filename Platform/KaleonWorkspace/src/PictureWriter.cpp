@@ -49,16 +49,18 @@ QString WriteFailure(QImageWriter::ImageWriterError error)
     return WorkspaceWindow::tr("the picture cannot be written.");
 }
 
-// Why the file at path cannot be written, from the file's error and the folder it goes to.
+// Why the file at path cannot be written, from the file's error and, as they are now, the folder
+// it goes to and the file there.
 QString SaveFailure(QFileDevice::FileError error, const QString& path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
+    // Gone before the save or while it ran: whichever step failed, that is why.
+    if (!folder.isDir())
+        return WorkspaceWindow::tr("the folder does not exist.");
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        if (!folder.isDir())
-            return WorkspaceWindow::tr("the folder does not exist.");
         if (target.exists() && !target.isWritable())
             return WorkspaceWindow::tr("the file is read-only.");
         if (!folder.isWritable())
@@ -71,6 +73,14 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:
+        if (!folder.isWritable())
+            return WorkspaceWindow::tr("you may not write into this folder.");
+        // Only a file is replaced: with nothing there there was no old file, and a folder put
+        // there meanwhile is one that cannot be written, as when it was there first.
+        if (!target.exists())
+            return WorkspaceWindow::tr("the file cannot be created in this folder.");
+        if (!target.isFile())
+            return WorkspaceWindow::tr("the file cannot be written.");
         return WorkspaceWindow::tr("the saved picture could not take the place of the old file.");
     case QFileDevice::ResourceError:
         return WorkspaceWindow::tr("the system has run out of resources.");
@@ -118,7 +128,7 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
     reader.setAbandoned(abandoned);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
-        *error = ReadFailure(reader.error());
+        *error = ReadFailure(reader.error(), reader.jpegRefusal());
     return image;
 }
 
@@ -140,8 +150,9 @@ enum class WriteEnd { Written, Failed, GivenUp };
 
 // Writes bytes into the open file and puts it in place, completely or not at all. Once abandoned
 // (when given) becomes true, it stops before the file is put in place, leaving any file there as
-// it was.
-WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::atomic<bool>* abandoned, QString& error)
+// it was; putInPlace (when given) becomes true before abandoned is last looked at.
+WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::atomic<bool>* abandoned,
+                          std::atomic<bool>* putInPlace, QString& error)
 {
     const auto givenUp = [abandoned] { return abandoned != nullptr && abandoned->load(); };
     // Note: QSaveFile tells a full disk badly: a write cut short sets no error, one that writes
@@ -162,6 +173,10 @@ WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::a
         error = SaveFailure(QFileDevice::WriteError, file.fileName());
         return WriteEnd::Failed;
     }
+    // Told first, then looked at: whoever gives the save up sees that it goes on to put the file
+    // in place, or the save sees it given up (both sequentially consistent).
+    if (putInPlace != nullptr)
+        putInPlace->store(true);
     if (givenUp())
         return WriteEnd::GivenUp;
     if (!file.commit()) {
@@ -222,7 +237,7 @@ QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned
     return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
 }
 
-SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned)
+SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned, std::atomic<bool>* putInPlace)
 {
     const QString name = QFileInfo(order.path).fileName();
     const auto failed = [&name](const QString& error) {
@@ -263,7 +278,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     }
     Step(SaveStep::Write);
     QString error;
-    switch (WritePictureFile(file, bytes, abandoned, error)) {
+    switch (WritePictureFile(file, bytes, abandoned, putInPlace, error)) {
     case WriteEnd::Written:
         break;
     case WriteEnd::Failed:
@@ -273,10 +288,11 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     }
     SaveOutcome saved;
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
-    if (!order.asItWas) {
+    if (!order.asItWas || order.readBack) {
         Step(SaveStep::ReadBack);
         saved.written = DecodeAgain(bytes, abandoned, nullptr);
-        if (KeepsEncoded(bytes.size(), saved.written.size()))
+        // The file's own bytes were kept for its picture already.
+        if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);
     }
     return saved;

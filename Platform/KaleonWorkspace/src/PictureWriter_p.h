@@ -40,8 +40,13 @@ struct SaveOrder
     // The full-size pixels at hand, and where to get them else.
     QImage held;
     std::shared_ptr<PictureSource> source;
-    // The picture shown when it was asked for.
+    // The picture shown when it was asked for, and the last the window's view was given then
+    // (opened or written by a save).
     quint64 picture = 0;
+    quint64 given = 0;
+    // Read back for the window though written as it was: the view has since been given another
+    // picture, that of a save that ended meanwhile.
+    bool readBack = false;
 };
 
 // What a save did: why it failed, or the picture written, to be shown (null when the file was
@@ -59,9 +64,12 @@ struct SaveOutcome
 // order.asItWas, else the picture encoded anew (EncodePicture) in the colours its file gives it, so
 // that the new file keeps their profile. The file is opened before the picture is encoded: one
 // that cannot be written is refused at once. A failure is worded whole ("\"name\" cannot be
-// saved: ..."). Any thread. Once abandoned (when given) becomes true it stops, leaving any file
-// there as it was, and says it was given up.
-KALEON_WORKSPACE_EXPORT SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned);
+// saved: ...") and names its cause as the folder and the file show it then. Any thread. Once
+// abandoned (when given) becomes true it stops, leaving any file there as it was, and says it was
+// given up; putInPlace (when given) becomes true, before abandoned is last looked at, once the
+// file is about to take its place: a save given up before then left any file there untouched.
+KALEON_WORKSPACE_EXPORT SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned,
+                                                std::atomic<bool>* putInPlace = nullptr);
 
 // The steps of a save that take long, in their order.
 enum class SaveStep { Encode, Write, ReadBack };

@@ -21,8 +21,6 @@
 #include <chrono>
 #include <cstring>
 
-#include <sys/stat.h>
-
 namespace Kaleon {
 
 namespace {
@@ -72,16 +70,6 @@ SessionText ReadSessionFile(const QByteArray& native, std::chrono::steady_clock:
     if (picture.isEmpty())
         return {{}, NO_SESSION};
     return {picture, {}};
-}
-
-// Whether the picture is known to be gone, as the reader tells a missing file: without opening it,
-// which could wait on another program's lease. Any other failure is the reader's to tell.
-bool Gone(const QByteArray& picture)
-{
-    struct stat status{};
-    if (::stat(picture.constData(), &status) == 0)
-        return false;
-    return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP;
 }
 
 class Controller final : public IWorkspaceController
@@ -186,10 +174,8 @@ struct WorkspaceControllerHelper::Impl
             return Refuse(sessionId, text.failure);
         if (Window() == nullptr)
             return Refuse(sessionId, "there is no workspace");
-        // A picture gone is known at once; one that cannot be read is refused by the window's
-        // read, which says why in the window and in the log.
-        if (Gone(text.picture))
-            return Refuse(sessionId, "its picture " + text.picture.toStdString() + " is gone");
+        // A picture gone, like one that cannot be read, is refused by the window's read, which
+        // says why in the window, where the picture would be, and in the log.
         Open(text.picture, true);
     }
 
@@ -260,6 +246,18 @@ void WorkspaceControllerHelper::AddFileToOpen(const ioPath& file)
         d->pendingFile = NativeName(file);
     else
         d->Open(NativeName(file));
+}
+
+void WorkspaceControllerHelper::RefuseFile(const ioPath& file, const QString& reason)
+{
+    if (file.empty())
+        return;
+    d->GiveUpSessionRead();
+    // Our own window says why, and the log learns it from the window's openEnded.
+    if (auto* own = dynamic_cast<WorkspaceWindow*>(d->Window()))
+        own->Refuse(NativeName(file), reason);
+    else
+        LOG(ERROR) << "Workspace cannot open " << file.utf8string() << ": " << reason.toStdString();
 }
 
 void WorkspaceControllerHelper::ActivateTool(const std::string& tool)

@@ -12,6 +12,7 @@
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
 #include "PictureWork_p.h"
+#include "StopOnExit_p.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
 
@@ -32,6 +33,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Kaleon {
@@ -60,6 +62,26 @@ private:
     PhotoCore::ICoreEventHandler* m_coreEventHandler = nullptr;
 };
 
+// A printer that tells when a page is begun: a print given up before then printed nothing.
+class PagePrinter : public QPrinter
+{
+public:
+    QPaintEngine* paintEngine() const override
+    {
+        begun->store(true);
+        return QPrinter::paintEngine();
+    }
+
+    // Shared with what the log says of the print should the end give it up.
+    const std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(false);
+};
+
+// The file name as the log names it: its bytes, which are the file's whatever the locale.
+std::string Named(const QString& path)
+{
+    return "\"" + QFile::encodeName(path).toStdString() + "\"";
+}
+
 } // namespace
 
 class WorkspaceWindow::DrawerHandler : public PhotoCore::IDrawerEventHandler
@@ -82,6 +104,20 @@ private:
 
 struct WorkspaceWindow::Impl
 {
+    // A save or a print waiting for its turn, and what the log says should the end come first.
+    struct Output
+    {
+        std::function<void()> start;
+        std::string neverStarted;
+    };
+
+    // Names the saves and prints the end came before.
+    void LogNeverStarted()
+    {
+        for (const Output& output : std::exchange(outputs, {}))
+            LOG(WARNING) << output.neverStarted;
+    }
+
     PictureView* view = nullptr;
     PictureArea* area = nullptr;
     QLabel* sizeLabel = nullptr;
@@ -98,18 +134,23 @@ struct WorkspaceWindow::Impl
     // A picture was asked for, or the last session was: the first show asks for it no more.
     bool pictureAsked = false;
     bool shown = false;
-    // Reads, decodes, averagings, saves and prints off the GUI thread. Made first and ended
-    // first: no result comes to a window that goes.
+    // Made before the work, so that an exit() names the saves and prints it never started after
+    // the work's end has named those it gave up, as the window's end does.
+    std::unique_ptr<StopOnExit> outputsOnExit = std::make_unique<StopOnExit>([this] { LogNeverStarted(); });
+    // Reads, decodes, averagings, saves and prints off the GUI thread. Ended first: no result
+    // comes to a window that goes.
     std::unique_ptr<PictureWork> work = std::make_unique<PictureWork>();
     // The open whose picture the window waits for (its job); 0 when none.
     quint64 awaited = 0;
     // Counts the pictures opened, so that a save asked for before another was opened leaves it.
     quint64 picture = 0;
+    // Counts the pictures the view was given, opened or written by a save.
+    quint64 given = 0;
     // Saves and prints run one after the other, each with the picture shown when it was asked
     // for, so that no two decode a large picture at the same time: the one under way (its job, 0
     // when none) and those to come.
     quint64 output = 0;
-    std::deque<std::function<void()>> outputs;
+    std::deque<Output> outputs;
     // The name of the file the save under way writes; empty when none does.
     QString saving;
     // Under the busy indicator while a save runs: what it writes.
@@ -133,6 +174,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
     d->view = new PictureView(DecodeAgain, *d->work, this);
     d->view->SetWaitChanged([this] { UpdateBusy(); });
+    // Actual Size that cannot have the picture's pixels stays fitted and says why.
+    d->view->SetFullRefused([this](const QString& reason) {
+        d->area->SetFit(true);
+        ShowError(tr("\"%1\" cannot be shown at its actual size: %2")
+                      .arg(QFileInfo(d->path).fileName(),
+                           reason.isEmpty() ? tr("the picture in it cannot be read.") : reason));
+    });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -178,8 +226,10 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
 
 WorkspaceWindow::~WorkspaceWindow()
 {
+    d->outputsOnExit.reset();
     // Nothing the workers make comes to a window that goes.
     d->work.reset();
+    d->LogNeverStarted();
     // Events already forwarded must not reach the handler while it goes.
     SetInnerHandler(nullptr);
 }
@@ -284,6 +334,16 @@ bool WorkspaceWindow::IsOpening() const
     return d->awaited != 0;
 }
 
+void WorkspaceWindow::Refuse(const QByteArray& path, const QString& reason)
+{
+    d->pictureAsked = true;
+    const QString name = QFileInfo(QFile::decodeName(path)).fileName();
+    const QString error = tr("\"%1\" cannot be opened: %2").arg(name, reason);
+    if (!IsOpening())
+        SetOpenNotice(d->view->HasPicture() ? QString() : error);
+    emit openEnded(path, error);
+}
+
 QString WorkspaceWindow::ReadPicture(const QByteArray& path)
 {
     d->pictureAsked = true;
@@ -372,6 +432,7 @@ void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
     d->area->SetFit(true);
     d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format));
     ++d->picture;
+    ++d->given;
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
     d->pathIsText = Util::NativeNameAsText(path).has_value();
     SetModified(false);
@@ -395,19 +456,33 @@ void WorkspaceWindow::BeginSave(const QString& path)
         ShowError(refused);
         return;
     }
-    QueueOutput([this, order] {
-        d->output = d->work->Start(
-            [this, order](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-                return [this, order, saved = SavePicture(order, &abandoned)] {
-                    OutputEnded();
-                    ShowError(SaveEnded(order, saved));
-                };
-            },
-            "\"" + QFile::encodeName(order.path).toStdString() +
-                "\" may not be saved: the end gave its save up before it was done; the file there is whole, old or new");
-        d->saving = QFileInfo(order.path).fileName();
-        UpdateBusy();
-    });
+    const std::string named = Named(order.path);
+    QueueOutput(
+        [this, order, named]() mutable {
+            // Written as it was, after a save that ended meanwhile gave the view its own picture:
+            // the view is given this file's again.
+            order.readBack = order.asItWas && order.picture == d->picture && order.given != d->given;
+            auto putInPlace = std::make_shared<std::atomic<bool>>(false);
+            d->output = d->work->Start(
+                [this, order, putInPlace](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                    return [this, order, saved = SavePicture(order, &abandoned, putInPlace.get())] {
+                        // Taken in first: the next save starts from the picture this one wrote.
+                        const QString error = SaveEnded(order, saved);
+                        OutputEnded();
+                        ShowError(error);
+                    };
+                },
+                [named, putInPlace](bool) {
+                    return putInPlace->load()
+                               ? named + " may be saved: the end gave its save up as it put the file in place, or "
+                                         "after; the file there is whole, old or new"
+                               : named + " not saved: the end gave its save up before it was written; the file "
+                                         "there is untouched";
+                });
+            d->saving = QFileInfo(order.path).fileName();
+            UpdateBusy();
+        },
+        named + " not saved: the end came before its save began; the file there is untouched");
 }
 
 QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
@@ -428,6 +503,7 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
         order.held = d->view->FullAtHand();
     order.source = d->view->Source();
     order.picture = d->picture;
+    order.given = d->given;
     return {};
 }
 
@@ -440,8 +516,19 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
     if (order.picture != d->picture)
         return {};
     // Still the same photo, as written: a save asked for meanwhile still takes its place.
-    if (!saved.written.isNull())
-        d->view->SetPicture(saved.written, saved.bytes, order.format);
+    QImage written = saved.written;
+    QByteArray bytes = saved.bytes;
+    if (written.isNull() && order.asItWas && order.given != d->given) {
+        // Written as it was while another save gave the view its picture: a SaveFile on this
+        // thread, as a save on the worker reads its file back then. It decodes on this thread
+        // as SaveFile encodes.
+        written = DecodeAgain(order.encoded, nullptr, nullptr);
+        bytes = order.encoded;
+    }
+    if (!written.isNull()) {
+        d->view->SetPicture(written, bytes, order.format);
+        ++d->given;
+    }
     const QString previous = d->path;
     d->path = QFileInfo(order.path).absoluteFilePath();
     d->pathIsText = true;
@@ -450,9 +537,9 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
     return {};
 }
 
-void WorkspaceWindow::QueueOutput(std::function<void()> start)
+void WorkspaceWindow::QueueOutput(std::function<void()> start, std::string neverStarted)
 {
-    d->outputs.push_back(std::move(start));
+    d->outputs.push_back({std::move(start), std::move(neverStarted)});
     if (d->output == 0)
         OutputEnded();
 }
@@ -462,7 +549,7 @@ void WorkspaceWindow::OutputEnded()
     d->output = 0;
     d->saving.clear();
     if (!d->outputs.empty()) {
-        const std::function<void()> next = std::move(d->outputs.front());
+        const std::function<void()> next = std::move(d->outputs.front().start);
         d->outputs.pop_front();
         next();
     }
@@ -543,7 +630,7 @@ void WorkspaceWindow::OnPrintClicked()
 {
     if (!d->view->HasPicture())
         return;
-    auto printer = std::make_shared<QPrinter>();
+    auto printer = std::make_shared<PagePrinter>();
     {
         // Gone before a worker takes the printer.
         QPrintDialog dialog(printer.get(), this);
@@ -551,21 +638,36 @@ void WorkspaceWindow::OnPrintClicked()
             return;
     }
     const QString name = QFileInfo(d->path).fileName();
+    // The printer's file, when it prints to one, is what the print leaves untouched or not.
+    const std::string named = Named(name) + (printer->outputFileName().isEmpty()
+                                                 ? std::string()
+                                                 : " (to " + Named(printer->outputFileName()) + ")");
     // The picture shown now is printed, once the saves and prints asked for before are done.
-    QueueOutput([this, printer, name, held = d->view->FullAtHand(), source = d->view->Source()] {
-        d->output = d->work->Start([this, printer, name, held,
-                                    source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-            QString error = PrintPicture(*printer, held, *source, abandoned);
-            if (abandoned.load())
-                return {};
-            return [this, name, error] {
-                OutputEnded();
-                if (!error.isEmpty())
-                    ShowError(tr("\"%1\" cannot be opened: %2").arg(name, error));
-            };
-        }, "\"" + name.toStdString() + "\" may not be printed: the end gave its print up before it was done");
-        UpdateBusy();
-    });
+    QueueOutput(
+        [this, printer, name, named, held = d->view->FullAtHand(), source = d->view->Source()] {
+            // Pages begun by the dialog's own look at the printer are not the print's.
+            printer->begun->store(false);
+            d->output = d->work->Start(
+                [this, printer, name, held, source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                    QString error = PrintPicture(*printer, held, *source, abandoned);
+                    if (abandoned.load())
+                        return {};
+                    return [this, name, error] {
+                        OutputEnded();
+                        if (!error.isEmpty())
+                            ShowError(tr("\"%1\" cannot be printed: %2").arg(name, error));
+                    };
+                },
+                [named, begun = printer->begun](bool ended) {
+                    return ended && !begun->load()
+                               ? named + " not printed: the end gave its print up before its page was begun; "
+                                         "nothing of it was printed"
+                               : named + " may be printed, whole or in part: the end gave its print up once its "
+                                         "page was begun, or could not stop it";
+                });
+            UpdateBusy();
+        },
+        named + " not printed: the end came before its print began; nothing of it was printed");
 }
 
 void WorkspaceWindow::showEvent(QShowEvent* event)

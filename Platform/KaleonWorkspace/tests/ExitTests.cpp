@@ -5,6 +5,8 @@
 
 #include "Kaleon/PictureReadAhead.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "TestSupport.h"
+#include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +17,33 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
+
+#include <algorithm>
+#include <vector>
 
 #include <dirent.h>
 
 namespace {
 
 // The process's threads before the case was set up.
-int s_threadsBefore = 0;
+std::set<pid_t> s_threadsBefore;
 // A file a save under way was to replace, and what it held before; empty when none.
 std::string s_replaced;
 constexpr char kThereBefore[] = "there before";
 // The bytes the save writes: an unchanged picture saved in its own format is its file's bytes.
 std::string s_saved;
+// A save queued behind the one under way, which exit() must name as never begun; empty when none.
+std::string s_queued;
+// The log since the case was set up; never destroyed, as exit() does not destroy the case's objects.
+TestSupport::LogCapture* s_log = nullptr;
 
 int Threads()
 {
@@ -68,18 +77,26 @@ bool ReplacedFileWhole()
     return files == 2;
 }
 
+// Whether the save queued behind the one under way was named as never begun, and not written.
+bool QueuedSaveNamed()
+{
+    if (s_queued.empty())
+        return true;
+    const std::string named = "\"" + s_queued + "\" not saved: the end came before its save began";
+    const std::vector<std::string> lines = s_log->Messages(google::GLOG_WARNING);
+    return std::any_of(lines.begin(), lines.end(), [&named](const std::string& line) { return line.rfind(named, 0) == 0; }) &&
+           !QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(s_queued)));
+}
+
 // Registered last, so run by exit() once its thread's objects are gone and before any static
-// object goes: status 3 when a worker still runs then.
+// object goes: status 3 when a worker still runs then. A worker joined has begun to end, though
+// the system may list it a moment longer.
 void NoWorkerLeft()
 {
-    // A thread joined may stay listed a moment while the system ends it; a worker reading on
-    // stays longer (its photo takes about a second to decode).
-    for (int waited = 0; waited < 250; waited += 5) {
-        if (Threads() == s_threadsBefore && QThreadPool::globalInstance()->activeThreadCount() == 0)
-            std::_Exit(ReplacedFileWhole() ? 0 : 4);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::_Exit(3);
+    if (!TestSupport::ThreadsRunningBesides(s_threadsBefore).empty() ||
+        QThreadPool::globalInstance()->activeThreadCount() != 0)
+        std::_Exit(3);
+    std::_Exit(!ReplacedFileWhole() ? 4 : !QueuedSaveNamed() ? 5 : 0);
 }
 
 // Fine detail all over a photo large enough to take its decoder and its averaging a while.
@@ -105,7 +122,7 @@ QImage Detailed(const QSize& size)
         std::_Exit(2);
     // ThreadSanitizer starts a thread of its own with the process's first other thread: counted before.
     std::thread([] {}).join();
-    s_threadsBefore = Threads();
+    s_threadsBefore = TestSupport::ThreadIds();
     under(QFile::encodeName(path));
     std::atexit(NoWorkerLeft);
     std::exit(1);
@@ -138,10 +155,12 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              window->resize(320, 240);
              window->show();
              // The averaging's worker is the one thread more.
-             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= s_threadsBefore)
+             if (!window->OpenFile(QFile::decodeName(photo)).isEmpty() || Threads() <= int(s_threadsBefore.size()))
                  std::_Exit(2);
          }},
-        {"a save under way runs on, or leaves a part of the picture in place of the old file", "PNG", {4000, 3000},
+        {"a save under way runs on, or leaves a part of the picture in place of the old file, or the save queued "
+         "behind it goes unnamed",
+         "PNG", {4000, 3000},
          [](const QByteArray& photo) {
              auto* window = new Kaleon::WorkspaceWindow(nullptr, nullptr);
              const QString replaced = QFileInfo(QFile::decodeName(photo)).dir().filePath(QStringLiteral("old.png"));
@@ -152,7 +171,11 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
              old.close();
              s_replaced = QFile::encodeName(replaced).toStdString();
              s_saved = Bytes(photo.toStdString());
+             s_log = new TestSupport::LogCapture;
              window->BeginSave(replaced);
+             const QString queued = QFileInfo(replaced).dir().filePath(QStringLiteral("queued.png"));
+             s_queued = QFile::encodeName(queued).toStdString();
+             window->BeginSave(queued);
              if (!window->IsSavingOrPrinting())
                  std::_Exit(2);
          }},
@@ -160,8 +183,8 @@ TEST(ExitTest, NoReaderOrAveragingRunsOnOnceExitDestroysTheStaticObjects)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         EXPECT_EXIT(ExitWhile(c.under, c.format, c.size), ::testing::ExitedWithCode(0), "")
-            << "status 3: a worker ran on; 4: the old file was neither left whole nor replaced whole; 2: the case could "
-               "not be set up";
+            << "status 3: a worker ran on; 4: the old file was neither left whole nor replaced whole; 5: the save "
+               "queued was not named, or was written; 2: the case could not be set up";
     }
 }
 

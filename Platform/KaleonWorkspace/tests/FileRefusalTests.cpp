@@ -141,8 +141,11 @@ TEST_F(FileRefusalTest, APhotoWhoseOpenWaitsForAnotherProgramsLeaseIsReadOnceItL
         SCOPED_TRACE(route.name);
         const QString path = Make(QStringLiteral("leased.jpg"));
         TestSupport::HeldFile held(QFile::encodeName(path));
+        // Let go once the route's open has met the lease.
         std::thread letGo([&held] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!held.Asked() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             held.Release();
         });
         EXPECT_EQ(route.refusal(*this, path).toStdString(), "");

@@ -1,18 +1,24 @@
 // A print given up: the window's end gives up the print under way, which must then put nothing on
-// paper, not even an empty page.
+// paper, not even an empty page. A print's picture: as many of its own pixels as the printer has
+// dots for.
 
 #include "PicturePrint_p.h"
 #include "PictureView_p.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,7 +33,7 @@ public:
         setOutputFormat(QPrinter::PdfFormat);
         setOutputFileName(path);
         // Small enough for the picture to be averaged down to the page.
-        setResolution(72);
+        setPageSize(QPageSize(QSizeF(1.0, 1.0), QPageSize::Inch));
     }
 
     bool giveUpOnMeasure = false;
@@ -81,6 +87,83 @@ TEST(PicturePrintTest, APrintGivenUpPrintsNothing)
         EXPECT_EQ(Kaleon::PrintPicture(printer, held, source, abandoned), QString());
         EXPECT_EQ(abandoned.load(), !c.printed) << "the print was not given up where the case gives it up";
         EXPECT_EQ(QFileInfo::exists(path), c.printed);
+    }
+}
+
+// The pixel sizes of the pictures in a PDF file as Qt writes it: each image's dictionary is plain
+// text, its width and height first.
+std::vector<QSize> PdfImageSizes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // With its NULs: the producer's name is UTF-16.
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    static const QRegularExpression image(
+        QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+    std::vector<QSize> sizes;
+    for (auto match = image.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        sizes.emplace_back(found.captured(1).toInt(), found.captured(2).toInt());
+    }
+    return sizes;
+}
+
+TEST(PicturePrintTest, APictureKeepsItsOwnPixelsUpToThePrintersDots)
+{
+    struct Case
+    {
+        const char* fault;
+        QSize picture;
+        QPageSize page;
+        // Averaged down to the page's printable size at 1200 dots per inch, a PDF file's; else
+        // the picture keeps its own pixels.
+        bool averaged;
+    };
+    const Case cases[] = {
+        {"a 12 MP photo on A4 is averaged to the screen's 96 dots per inch", QSize(4000, 3000),
+         QPageSize(QPageSize::A4), false},
+        {"a picture finer than the printer's dots is averaged to the screen's, not to the printer's",
+         QSize(2400, 1800), QPageSize(QSizeF(2.0, 2.0), QPageSize::Inch), true},
+        {"a small picture is blown up to the page's dots", QSize(300, 200), QPageSize(QPageSize::A4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("print.pdf"));
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        Kaleon::PictureSource source(nullptr, "encoded",
+                                     [](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); });
+        std::atomic<bool> abandoned{false};
+        {
+            // As the print dialog hands it over: at the screen's resolution.
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(c.page);
+            ASSERT_EQ(Kaleon::PrintPicture(printer, picture, source, abandoned), QString());
+        }
+        const std::vector<QSize> sizes = PdfImageSizes(path);
+        ASSERT_EQ(sizes.size(), 1u) << "the picture is not on the page";
+        if (!c.averaged) {
+            EXPECT_EQ(sizes[0].width(), c.picture.width());
+            EXPECT_EQ(sizes[0].height(), c.picture.height());
+            continue;
+        }
+        // The margins Qt gives a PDF page.
+        QPrinter measure;
+        measure.setOutputFormat(QPrinter::PdfFormat);
+        measure.setPageSize(c.page);
+        const QSizeF printable = measure.pageLayout().paintRect(QPageLayout::Inch).size();
+        const QSize expected = c.picture.scaled(
+            QSize(int(std::lround(printable.width() * 1200)), int(std::lround(printable.height() * 1200))),
+            Qt::KeepAspectRatio);
+        // Within a 300th of an inch: Qt rounds the margins to dots one by one.
+        EXPECT_NEAR(sizes[0].width(), expected.width(), 4);
+        EXPECT_NEAR(sizes[0].height(), expected.height(), 4);
+        EXPECT_LT(sizes[0].width(), c.picture.width());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "MemoryAnswer.h"
 #include "OpenWatch.h"
 #include "PictureFile_p.h"
 #include "JpegDecoder_p.h"
@@ -30,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -762,10 +765,122 @@ TEST_F(PictureReaderTest, AJpegForWhichMemoryLacksIsRefusedForThat)
     EXPECT_EQ(file.error.toStdString(), "\"photo.jpg\" cannot be opened: there is not enough memory to open it.");
 }
 
+// A PNG of picture with the size its header declares set to width × height; its data stays that
+// of picture.
+QByteArray PngDeclaring(const QImage& picture, quint32 width, quint32 height)
+{
+    QByteArray png = Encoded(picture, "png");
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= uchar(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char(value >> (24 - 8 * i));
+    };
+    // After the signature (8), the header's length (4) and type (4): width, height; its checksum
+    // covers the type and the 13 bytes of data.
+    put(16, width);
+    put(20, height);
+    put(29, crc32(png.mid(12, 17)));
+    return png;
+}
+
+TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefusedBeforeItIsDecoded)
+{
+    // Rows of 4 bytes a pixel; a progressive picture's coefficients of 2 bytes a sample, 4:2:0,
+    // in whole blocks of 16 rows.
+    const QImage photo = Photo(1200, 900);
+    const quint64 rows = 1200 * 900 * 4;
+    const quint64 coefficients = 1200 * 912 * 3;
+    const QByteArray progressive = LibjpegEncoded(photo, PROGRESSIVE);
+    const QByteArray turned = WithOrientation(LibjpegEncoded(photo, BASELINE), 6);
+    const QByteArray png = Encoded(photo, "png");
+    constexpr quint64 GiB = quint64(1) << 30;
+    struct Case
+    {
+        const char* fault;
+        QByteArray bytes;
+        quint64 memory;
+        bool opens;
+    };
+    const Case cases[] = {
+        // An arithmetic coder spends next to nothing on a flat picture of any size.
+        {"a 20000 × 20000 arithmetic-coded JPEG of a few hundred bytes decoded though its coefficients do not fit "
+         "beside its rows",
+         Declaring(LibjpegEncoded(Flat(16, 16), KINDS[4]), 20000, 20000), 2 * GiB, false},
+        {"a 20000 × 20000 PNG decoded though its pixels do not fit", PngDeclaring(Flat(16, 16), 20000, 20000), GiB,
+         false},
+        {"a progressive photo refused though its rows and coefficients fit", progressive, rows + coefficients + 65536,
+         true},
+        {"a progressive photo's coefficients not counted", progressive, rows + 65536, false},
+        {"a photo turned a quarter refused though its rows fit twice", turned, 2 * rows + 65536, true},
+        {"the turned copy of a photo's rows not counted", turned, rows * 3 / 2, false},
+        {"the mirrored copy of a photo's rows not counted", WithOrientation(LibjpegEncoded(photo, BASELINE), 2),
+         rows * 3 / 2, false},
+        {"a PNG refused though its pixels fit", png, rows + 65536, true},
+        {"a PNG decoded though its pixels do not fit", png, rows - 65536, false},
+    };
+    const ProgressCounted counted;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_FALSE(Write(QStringLiteral("photo"), c.bytes).isEmpty());
+        const TestSupport::MemoryAnswer memory(c.memory);
+        // A decode that should not begin stops at once, whatever it would cost.
+        ProgressCount::Restart(c.opens ? 0 : 1);
+        const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo"), &ProgressCount::abandoned);
+        if (c.opens) {
+            EXPECT_EQ(file.error.toStdString(), "");
+            EXPECT_FALSE(file.image.isNull());
+            continue;
+        }
+        EXPECT_EQ(file.error.toStdString(), "\"photo\" cannot be opened: there is not enough memory to open it.");
+        // libjpeg's progress hook is first called once it has allocated for the picture.
+        EXPECT_EQ(ProgressCount::last, 0UL) << "refused after the decode began";
+    }
+}
+
+TEST_F(PictureReaderTest, MemoryThatCannotBeHadIsSaidToBeWhereverTheDecodeFindsItLacking)
+{
+    const QByteArray baseline = LibjpegEncoded(Photo(1200, 900), BASELINE);
+    struct Case
+    {
+        const char* fault;
+        // How many times the decode finds the memory it asks for before it lacks.
+        int found;
+    };
+    const Case cases[] = {
+        {"memory lacking for the picture worded otherwise", 0},
+        // Memory that went to other programs after the decode began.
+        {"memory lacking for the rows as they come worded otherwise", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        const TestSupport::MemoryAnswer memory([asked, found = c.found] {
+            return std::optional<quint64>(asked->fetch_add(1) < found ? quint64(1) << 40 : 0);
+        });
+        HeldBytes bytes(baseline);
+        Kaleon::JpegRefusal refusal;
+        EXPECT_TRUE(Kaleon::DecodeJpeg(bytes, nullptr, refusal).isNull());
+        EXPECT_EQ(refusal.reason, Kaleon::JpegRefusal::OutOfMemory);
+        EXPECT_GT(asked->load(), c.found) << "the memory was not asked for where the case lacks it";
+        QString error;
+        asked->store(0);
+        EXPECT_TRUE(Kaleon::DecodePicture(baseline, Kaleon::PictureColours::ForScreen, &error).isNull());
+        EXPECT_EQ(error.toStdString(), "there is not enough memory to open it.");
+    }
+}
+
 TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrAnError)
 {
-    // Large enough that its read outlasts the wait before it is abandoned many times over (a
-    // fraction of a second on a fast machine, against 20 ms).
+    // Large enough that its read, a fraction of a second on a fast machine, is still under way when
+    // it is abandoned, as soon as the file has been read from.
     QImage large(3000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < large.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
@@ -794,8 +909,12 @@ TEST_F(PictureReaderTest, AReadAbandonedFromAnotherThreadStopsWithoutAPictureOrA
             EXPECT_EQ(file.image.size(), large.size());
         }
         std::atomic<bool> abandoned{false};
+        const int reads = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(reads, path.constData(), IN_ACCESS), 0);
         auto read = std::async(std::launch::async, [&path, &abandoned] { return Kaleon::ReadPictureFile(path, &abandoned); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pollfd accessed{reads, POLLIN, 0};
+        EXPECT_EQ(::poll(&accessed, 1, 20000), 1) << "never read";
+        ::close(reads);
         abandoned = true;
         // Only a hang is caught.
         ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);

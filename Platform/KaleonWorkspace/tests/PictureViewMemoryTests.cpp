@@ -15,11 +15,15 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace PictureViewMemory {
 
@@ -162,6 +166,125 @@ TEST(PictureViewMemoryTest, PixelsAtHandNeverMakeTheViewWait)
     EXPECT_FALSE(waited) << "waited for a job to make full-size pixels it had";
     EXPECT_EQ(decoder.calls->load(), 1);
     EXPECT_EQ(view.FullAtHand().size(), photo.size());
+}
+
+// Decodes nothing until its job is given up, or the test ends; tells whether it saw its job given up.
+struct UntilGivenUp
+{
+    QImage operator()(const QByteArray&, const std::atomic<bool>* abandoned, QString*) const
+    {
+        ++*calls;
+        while (!(abandoned != nullptr && abandoned->load()) && !ended->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawGivenUp->store(abandoned != nullptr && abandoned->load());
+        return {};
+    }
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<bool>> sawGivenUp = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST(PictureViewMemoryTest, AFitGivenUpIsToldToStop)
+{
+    const QImage photo = Gradient({1200, 900});
+    struct Case
+    {
+        const char* fault;
+        std::function<void(Kaleon::PictureView&)> giveUp;
+    };
+    const Case cases[] = {
+        {"a closed window's fit decodes on", [](Kaleon::PictureView& view) { view.GiveUpMaking(); }},
+        {"the fit of the picture before decodes on",
+         [&photo](Kaleon::PictureView& view) { view.SetPicture(photo, QByteArray(), "png"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        UntilGivenUp decoder;
+        Kaleon::PictureWork work;
+        QWidget frame;
+        Kaleon::PictureView view(decoder, work, &frame);
+        view.resize(400, 300);
+        frame.show();
+        view.SetPicture(photo, Png(photo), "png");
+        ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+        // Fitted anew from the full-size pixels, which the first fit let go.
+        view.resize(300, 200);
+        (void)view.grab();
+        ASSERT_TRUE(TestSupport::WaitUntil([&decoder] { return decoder.calls->load() == 1; }));
+        c.giveUp(view);
+        EXPECT_TRUE(QTest::qWaitFor([&decoder] { return decoder.sawGivenUp->load(); }, 10000));
+        decoder.ended->store(true);
+    }
+}
+
+TEST(PictureViewMemoryTest, ActualSizeAskedDuringTheFirstFitUsesThePixelsTheFitHas)
+{
+    const QImage photo = Gradient({1200, 900});
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Kaleon::PictureWork work;
+    QWidget frame;
+    Kaleon::PictureView view(
+        [calls](const QByteArray& encoded, const std::atomic<bool>*, QString*) {
+            ++*calls;
+            return Decode(encoded);
+        },
+        work, &frame);
+    view.resize(400, 300);
+    frame.show();
+    view.SetPicture(photo, Png(photo), "png");
+    // At its own size before the first fit's result can come: that comes through the event loop.
+    view.fit = false;
+    view.resize(view.ActualSize());
+    ASSERT_FALSE(Settled(view));
+    ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+    EXPECT_EQ(calls->load(), 0) << "the photo was decoded again";
+    EXPECT_EQ(view.FullAtHand().size(), photo.size());
+}
+
+TEST(PictureViewMemoryTest, FullSizePixelsThatCannotBeHadAreSaidToBeAndNotAskedForAtEveryPaint)
+{
+    const QImage photo = Gradient({1200, 900});
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Kaleon::PictureWork work;
+    QWidget frame;
+    Kaleon::PictureView view(
+        [calls](const QByteArray&, const std::atomic<bool>*, QString* error) {
+            ++*calls;
+            *error = QStringLiteral("there is not enough memory to open it.");
+            return QImage();
+        },
+        work, &frame);
+    std::vector<QString> refusals;
+    view.SetFullRefused([&refusals](const QString& reason) { refusals.push_back(reason); });
+    view.resize(400, 300);
+    frame.show();
+    view.SetPicture(photo, Png(photo), "png");
+    ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+    const QImage fitted = view.grab().toImage();
+
+    view.fit = false;
+    view.resize(view.ActualSize());
+    (void)view.grab();
+    ASSERT_TRUE(TestSupport::WaitUntil([&refusals] { return !refusals.empty(); }));
+    EXPECT_EQ(refusals, std::vector<QString>{QStringLiteral("there is not enough memory to open it.")});
+    EXPECT_FALSE(view.WaitsForFull());
+    // Until its caller fits it again.
+    for (int i = 0; i < 3; ++i) {
+        (void)view.grab();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(calls->load(), 1) << "asked again at a paint";
+
+    view.fit = true;
+    view.resize(400, 300);
+    ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+    EXPECT_TRUE(view.grab().toImage() == fitted);
+    // Asked for once more: the person may have freed memory since.
+    view.fit = false;
+    view.resize(view.ActualSize());
+    (void)view.grab();
+    EXPECT_TRUE(TestSupport::WaitUntil([&refusals] { return refusals.size() == 2; }));
+    EXPECT_EQ(calls->load(), 2);
 }
 
 TEST(PictureViewMemoryTest, AClosedWindowStopsMakingThePixelsAndMakesThemWhenShownAgain)

@@ -325,7 +325,7 @@ TEST(PictureViewDecodeTest, APictureIsDecodedAgainOnlyOnWorkersAndOncePerChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         // The full-size pixels are let go a second after their last use.
-        QTest::qWait(1300);
+        ASSERT_TRUE(WaitFor([&view] { return view.FullAtHand().isNull(); }));
         c.change();
         view.repaint();
         EXPECT_EQ(decoder.onGuiThread->load(), 0);

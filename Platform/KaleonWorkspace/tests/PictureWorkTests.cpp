@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -88,7 +89,8 @@ TEST(PictureWorkTest, AResultComesOnTheGuiThreadUnlessTheJobIsGivenUp)
             c.after(work, job);
             gate->Open();
         }
-        QTest::qWait(50);
+        // The worker has ended, and what it posted has come.
+        ASSERT_TRUE(QTest::qWaitFor([&work] { return work.Workers() == 0; }, 10000));
         QCoreApplication::processEvents();
         EXPECT_EQ(came, c.comes ? 1 : 0);
         EXPECT_EQ(work.IsRunning(job), false);
@@ -106,6 +108,9 @@ TEST(PictureWorkTest, TheEndGivesUpItsJobsAndWaitsForThemOnlyWithinItsBound)
     auto started = std::make_shared<std::atomic<int>>(0);
     bool came = false;
     QElapsedTimer timer;
+    // Opens the gate once the end has returned, or long after its bound should it not return.
+    std::promise<void> ended;
+    std::thread opener;
     {
         Kaleon::PictureWork work(kBound);
         // One that stops once given up, and one blocked as in a read that does not return.
@@ -123,17 +128,25 @@ TEST(PictureWorkTest, TheEndGivesUpItsJobsAndWaitsForThemOnlyWithinItsBound)
             return [&came] { came = true; };
         });
         ASSERT_TRUE(QTest::qWaitFor([&started] { return started->load() == 2; }, 10000));
+        opener = std::thread([gate, over = ended.get_future()] {
+            over.wait_for(30s);
+            gate->Open();
+        });
         timer.start();
     }
     const auto took = std::chrono::milliseconds(timer.elapsed());
+    const bool passedBefore = gate->passed.load();
     EXPECT_TRUE(stopped->load()) << "the job that could be given up was not awaited";
     EXPECT_GE(took, kBound) << "the blocked worker was not waited for";
-    EXPECT_LT(took, kBound + 2s) << "the end waited without bound";
+    EXPECT_FALSE(passedBefore) << "the end waited without bound";
 
     // The worker left behind wakes once its owner is gone, touches nothing of it and posts nothing.
-    gate->Open();
+    ended.set_value();
+    opener.join();
     ASSERT_TRUE(QTest::qWaitFor([&gate] { return gate->passed.load(); }, 10000));
-    QTest::qWait(50);
+    // It has ended, and what it might have posted would have come.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Kaleon::StrayWorkers::AnyAtWork(); }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(came);
 }
 

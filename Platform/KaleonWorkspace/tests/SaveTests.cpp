@@ -1,10 +1,12 @@
 // Saves that wait or are held on their worker: what they write is what was shown when they were
-// asked for, the window says what it saves, and a file that cannot be written, or a save given
-// up, writes nothing.
+// asked for, the window says what it saves and is the file it saved last, a file that cannot be
+// written, or a save given up, writes nothing, and the window's end names what it gave up.
 
 #include "DialogAnswer.h"
 #include "PictureWriter_p.h"
+#include "TestSupport.h"
 
+#include "Kaleon/StrayWorkers.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +17,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +31,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -345,6 +353,265 @@ TEST_F(SaveTest, ASaveGivenUpWritesNothingAndSaysSo)
         EXPECT_EQ(FileBytes(target) == QByteArray("there before"), givenUp);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
             << "a part of the picture was left";
+    }
+}
+
+TEST_F(SaveTest, AfterAnyOrderOfSavesTheWindowIsTheFileItNamesLast)
+{
+    struct Case
+    {
+        const char* fault;
+        // Held on its worker while the second is asked for, on a worker or on this thread.
+        const char* first;
+        const char* second;
+        bool secondHere;
+        // The file the window must be once both are done.
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the file's own bytes saved after a save as PNG left the window with the PNG's bytes and format", "X.png",
+         "Y.jpg", false, "Y.jpg"},
+        {"a save as PNG ending after one of the file's own bytes is not what the window holds", "Y.jpg", "X.png",
+         false, "X.png"},
+        {"the file's own bytes saved on a worker after a SaveFile as PNG left the window with the PNG's", "Y.jpg",
+         "X.png", true, "Y.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QTemporaryDir folder;
+        const auto path = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
+        QImage detail(90, 70, QImage::Format_RGB32);
+        for (int y = 0; y < detail.height(); ++y) {
+            for (int x = 0; x < detail.width(); ++x)
+                detail.setPixel(x, y, qRgb(x * 3 + y, (x ^ y) * 5, 200 - y));
+        }
+        ASSERT_TRUE(detail.save(path("photo.jpg"), "JPEG", 80));
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Open(window, path("photo.jpg"));
+        {
+            SaveWatch watch(SaveStep::Write);
+            window.BeginSave(path(c.first));
+            ASSERT_TRUE(watch.WaitUntilHeld());
+            if (c.secondHere)
+                ASSERT_EQ(window.SaveFile(path(c.second)).toStdString(), "");
+            else
+                window.BeginSave(path(c.second));
+            watch.Release();
+            ASSERT_TRUE(WaitForOutputs(window));
+        }
+        const QString named = path(c.named);
+        EXPECT_EQ(window.CurrentFilePath().toStdString(), named.toStdString());
+        EXPECT_EQ(window.ImageSize(), detail.size());
+        // A copy in the named file's format is written as its own bytes only when the window holds
+        // them as that format's.
+        const QString copy = path("copy.") + QFileInfo(named).suffix();
+        window.BeginSave(copy);
+        ASSERT_TRUE(WaitForOutputs(window));
+        EXPECT_TRUE(FileBytes(copy) == FileBytes(named)) << "the copy was encoded anew, or from another file's bytes";
+    }
+}
+
+TEST_F(SaveTest, AFailureThatComesWhileTheSaveRunsNamesItsCause)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    struct Case
+    {
+        const char* fault;
+        // Done to the folder, or to the file's place, once the file is open and before it is written.
+        std::function<bool(const QString& folder, const QString& target)> meanwhile;
+        const char* reason;
+        // Only when the permissions bind the test.
+        bool withoutRoot;
+    };
+    const Case cases[] = {
+        {"a folder removed during the save is said to hold an old file the picture could not replace",
+         [](const QString& folder, const QString&) { return QDir(folder).removeRecursively(); },
+         "the folder does not exist.", false},
+        {"a folder put in the file's place during the save is said to be an old file",
+         [](const QString&, const QString& target) { return QDir().mkdir(target); }, "the file cannot be written.",
+         false},
+        {"a folder that may no longer be written is said to hold an old file",
+         [](const QString& folder, const QString&) { return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0; },
+         "you may not write into this folder.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.withoutRoot && ::geteuid() == 0)
+            continue;
+        const QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("photos"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Kaleon::SaveOrder order;
+        order.path = folder + QStringLiteral("/out.png");
+        order.format = "png";
+        order.asItWas = true;
+        order.encoded = png;
+        bool done = false;
+        Kaleon::WatchSaveSteps([&](SaveStep step) {
+            if (step == SaveStep::Write)
+                done = c.meanwhile(folder, order.path);
+        });
+        const Kaleon::SaveOutcome saved = Kaleon::SavePicture(order, nullptr);
+        Kaleon::WatchSaveSteps({});
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_TRUE(done) << "the case could not be set up";
+        EXPECT_EQ(saved.error.toStdString(), "\"out.png\" cannot be saved: " + std::string(c.reason));
+    }
+}
+
+// A FIFO as the file a print goes to: the print waits in its open, its page begun, until Drain().
+class HeldPrint
+{
+public:
+    explicit HeldPrint(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        EXPECT_EQ(::mkfifo(m_path.constData(), 0600), 0);
+    }
+    ~HeldPrint() { ::unlink(m_path.constData()); }
+    HeldPrint(const HeldPrint&) = delete;
+    HeldPrint& operator=(const HeldPrint&) = delete;
+
+    // Lets the print go on, reading what it prints while a worker the end left works on.
+    void Drain() const
+    {
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        for (int polls = 0; polls < kSaveBoundMs / 20; ++polls) {
+            pollfd readable{fd, POLLIN, 0};
+            ::poll(&readable, 1, 20);
+            char piece[65536];
+            // No writer, before it opens the FIFO or once it is done: the print is done once its
+            // worker is.
+            if (::read(fd, piece, sizeof piece) == 0 && !Kaleon::StrayWorkers::AnyAtWork())
+                break;
+        }
+        ::close(fd);
+    }
+
+private:
+    QByteArray m_path;
+};
+
+// Answers the print dialog, printing to path.
+TestSupport::DialogAnswers::Answer PrintTo(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+        dialog.accept();
+        // After the dialog's own settings, which name no file without a printer to choose.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    };
+}
+
+TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecameOfItsFile)
+{
+    const QString photo = Make(QStringLiteral("photo.jpg"), 80, 60);
+    const auto named = [](const QString& path) { return "\"" + QFile::encodeName(path).toStdString() + "\""; };
+    const QString old = Path(QStringLiteral("old.png"));
+    const QString queued = Path(QStringLiteral("queued.jpg"));
+    const QString fifo = Path(QStringLiteral("held.pdf"));
+    const QString pdf = Path(QStringLiteral("queued.pdf"));
+    struct Case
+    {
+        const char* fault;
+        // Begins the outputs on the window, the first held under way; returns what lets it go
+        // once the window is gone.
+        std::function<std::function<void()>(Kaleon::WorkspaceWindow&)> begin;
+        // The lines the log must hold, each as the texts any of which will do.
+        std::vector<std::vector<std::string>> lines;
+        // What old.png holds after; empty: the new picture whole.
+        QByteArray oldHolds;
+    };
+    std::unique_ptr<SaveWatch> watch;
+    std::unique_ptr<DialogAnswers> answers;
+    std::unique_ptr<HeldPrint> held;
+    const Case cases[] = {
+        {"a print under way given up at once and named nowhere, or a save or a print queued behind it dropped "
+         "without a word",
+         [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
+             held = std::make_unique<HeldPrint>(fifo);
+             answers = std::make_unique<DialogAnswers>(std::deque<DialogAnswers::Answer>{PrintTo(fifo), PrintTo(pdf)});
+             window.OnPrintClicked();
+             window.BeginSave(queued);
+             window.OnPrintClicked();
+             EXPECT_EQ(answers->Answered(), 2);
+             return [&] { held->Drain(); };
+         },
+         {// The print reached its page before the end gave it up, or (on a slow machine) never did.
+          {named(QStringLiteral("photo.jpg")) + " (to " + named(fifo) +
+               ") may be printed, whole or in part: the end gave its print up once its page was begun, or could "
+               "not stop it",
+           named(QStringLiteral("photo.jpg")) + " (to " + named(fifo) +
+               ") not printed: the end gave its print up before its page was begun; nothing of it was printed"},
+          {named(queued) + " not saved: the end came before its save began; the file there is untouched"},
+          {named(QStringLiteral("photo.jpg")) + " (to " + named(pdf) +
+           ") not printed: the end came before its print began; nothing of it was printed"}},
+         "there before"},
+        {"a save given up before its write is said to have left its file other than untouched",
+         [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
+             watch = std::make_unique<SaveWatch>(SaveStep::Write);
+             window.BeginSave(old);
+             EXPECT_TRUE(watch->WaitUntilHeld());
+             return [&] { watch->Release(); };
+         },
+         {{named(old) + " not saved: the end gave its save up before it was written; the file there is untouched"}},
+         "there before"},
+        {"a save given up once its file was put in place is said to have left it untouched",
+         [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
+             // Encoded anew, the file is read back for the window once it is in place.
+             watch = std::make_unique<SaveWatch>(SaveStep::ReadBack);
+             window.BeginSave(old);
+             EXPECT_TRUE(watch->WaitUntilHeld());
+             return [&] { watch->Release(); };
+         },
+         {{named(old) + " may be saved: the end gave its save up as it put the file in place, or after; the file "
+                        "there is whole, old or new"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        {
+            QFile file(old);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("there before");
+        }
+        const TestSupport::LogCapture log;
+        std::function<void()> letGo;
+        {
+            Kaleon::WorkspaceWindow window(nullptr, nullptr);
+            Open(window, photo);
+            letGo = c.begin(window);
+            ASSERT_TRUE(window.IsSavingOrPrinting());
+        }
+        // The worker the end left, held past its bound, ends once let go.
+        letGo();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Kaleon::StrayWorkers::AnyAtWork(); }, kSaveBoundMs));
+        watch.reset();
+        answers.reset();
+        held.reset();
+
+        const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
+        for (const std::vector<std::string>& either : c.lines) {
+            EXPECT_TRUE(std::any_of(either.begin(), either.end(),
+                                    [&warnings](const std::string& line) {
+                                        return std::find(warnings.begin(), warnings.end(), line) != warnings.end();
+                                    }))
+                << either.front() << "\nnot among " << ::testing::PrintToString(warnings);
+        }
+        if (!c.oldHolds.isEmpty())
+            EXPECT_EQ(FileBytes(old), c.oldHolds);
+        else
+            EXPECT_EQ(QImage(old).size(), QSize(80, 60)) << "neither the new file whole nor the old one";
+        EXPECT_FALSE(QFileInfo::exists(queued));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
     }
 }
 

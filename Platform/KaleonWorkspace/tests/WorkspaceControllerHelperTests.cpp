@@ -1,5 +1,6 @@
 #include "App/SettingsManager.h"
 #include "Application.h"
+#include "DialogAnswer.h"
 #include "Kaleon/CoreEventHandlerUI.h"
 #include "Kaleon/IObjectsConnectorID.h"
 #include "Kaleon/IWorkspaceController.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,13 +183,10 @@ TEST_F(WorkspaceControllerHelperTest, ASessionThatCannotComeBackIsLoggedOnceWith
         ioPath file;
         std::string said;
     };
-    const QString gone = m_folder.filePath("gone.png");
     const Case cases[] = {
         {"no session file named", {}, "No session to restore"},
         {"the session file gone", Path(m_folder.filePath("none.session")), "No session to restore"},
         {"the session file empty", Path(Write("empty.session", "\n")), "No session to restore"},
-        {"the picture gone", Path(Write("broken.session", (gone + "\n").toUtf8())),
-         "The session last cannot be restored: its picture " + gone.toStdString() + " is gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -273,6 +273,59 @@ TEST_F(WorkspaceControllerHelperTest, ASessionPictureInAFolderThatCannotBeEntere
     EXPECT_EQ(InErrors(log, "the file cannot be read."), 1);
 }
 
+TEST_F(WorkspaceControllerHelperTest, ASessionPictureRemovedOrMovedIsSaidInTheWindow)
+{
+    struct Case
+    {
+        const char* how;
+        // Makes the picture the session names gone; returns its name there.
+        std::function<QString()> remove;
+    };
+    const Case cases[] = {
+        {"removed",
+         [this] {
+             const QString picture = m_folder.filePath("removed.png");
+             EXPECT_TRUE(QFile::copy(m_png, picture));
+             return picture;
+         }},
+        {"its folder moved",
+         [this] {
+             EXPECT_TRUE(QDir(m_folder.path()).mkpath("trip"));
+             const QString picture = m_folder.filePath("trip/photo.png");
+             EXPECT_TRUE(QFile::copy(m_png, picture));
+             EXPECT_TRUE(QDir(m_folder.path()).rename("trip", "trip-moved"));
+             return picture;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const QString picture = c.remove();
+        if (QFile::exists(picture)) {
+            ASSERT_TRUE(QFile::remove(picture));
+        }
+        const QString session = Write(QStringLiteral("%1.session").arg(c.how), (picture + "\n").toUtf8());
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        std::optional<QString> ended;
+        QObject::connect(&window, &Kaleon::WorkspaceWindow::openEnded, &window,
+                         [&ended](const QByteArray&, const QString& error) { ended = error; });
+        const TestSupport::LogCapture log;
+        helper.RestoreSession(Path(session), "last");
+        ASSERT_TRUE(Settled(window));
+
+        const QString reason = QStringLiteral("\"%1\" cannot be opened: the file does not exist.")
+                                   .arg(QFileInfo(picture).fileName());
+        ASSERT_TRUE(ended.has_value()) << "the window was not told";
+        EXPECT_EQ(ended->toStdString(), reason.toStdString());
+        const auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->isHidden()) << "the window says nothing";
+        EXPECT_EQ(notice->text().toStdString(), reason.toStdString());
+        EXPECT_EQ(InErrors(log, "the file does not exist."), 1);
+    }
+}
+
 // Settings of the running application kept in a file of the test's own, for one test.
 class StoredSettings
 {
@@ -321,19 +374,22 @@ void StoreSessionShowing(App::SettingsManager& settings, const QString& picture)
 
 TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileTheLastSessionIsSaved)
 {
+    // What is asked for at the start, before the window's first show.
+    enum class Asked { Nothing, Picture, RefusedPicture };
     struct Case
     {
         const char* name;
         bool savedAtQuit;
         bool savedAtStart;
-        bool pictureAsked;
+        Asked asked;
         bool comesBack;
     };
     const Case cases[] = {
-        {"saved", true, true, false, true},
-        {"not saved at quit", false, true, false, false},
-        {"no longer saved at the start", true, false, false, false},
-        {"a picture asked for at the start", true, true, true, false},
+        {"saved", true, true, Asked::Nothing, true},
+        {"not saved at quit", false, true, Asked::Nothing, false},
+        {"no longer saved at the start", true, false, Asked::Nothing, false},
+        {"a picture asked for at the start", true, true, Asked::Picture, false},
+        {"a picture refused unread at the start", true, true, Asked::RefusedPicture, false},
     };
     const QString other = m_folder.filePath("other.png");
     ASSERT_TRUE(QImage(5, 4, QImage::Format_RGB32).save(other));
@@ -367,14 +423,21 @@ TEST_F(WorkspaceControllerHelperTest, ThePictureShownAtQuitComesBackOnlyWhileThe
                 PhotoUtil::Settings::Name(PhotoCore::Settings::SESSION, PhotoCore::Settings::ID, ""), "");
             helper.RestoreSession(ioPath(file), id);
         });
-        if (c.pictureAsked)
+        if (c.asked == Asked::Picture)
             helper.AddFileToOpen(Path(other));
+        if (c.asked == Asked::RefusedPicture)
+            helper.RefuseFile(Path(other), QStringLiteral("another program holds it."));
         window.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(Settled(window));
         EXPECT_EQ(asked, c.comesBack ? 1 : 0);
-        EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.pictureAsked ? other : QString());
+        EXPECT_EQ(window.CurrentFilePath(), c.comesBack ? m_png : c.asked == Asked::Picture ? other : QString());
+        const auto* notice = window.findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(notice, nullptr);
+        const QString refused = QStringLiteral("\"other.png\" cannot be opened: another program holds it.");
+        EXPECT_EQ(notice->isVisible() ? notice->text() : QString(),
+                  c.asked == Asked::RefusedPicture ? refused : QString());
     }
 }
 
@@ -452,6 +515,69 @@ TEST_F(WorkspaceControllerHelperTest, ASessionFileAnotherProgramHoldsIsReadOnceI
     held.reset();
     EXPECT_TRUE(TestSupport::WaitUntil([&] { return window.CurrentFilePath() == m_png && !window.IsOpening(); }))
         << "the session never came back once its file was let go";
+}
+
+// Whether an information line of the log holds text.
+bool InInfo(const TestSupport::LogCapture& log, const std::string& text)
+{
+    const std::vector<std::string> lines = log.Messages(google::GLOG_INFO);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(WorkspaceControllerHelperTest, APictureOpenedWhileTheSessionFileIsHeldIsNotReplacedOnceTheFileIsRead)
+{
+    const StoredSettings settings(m_folder.filePath(QStringLiteral("settings.ini")));
+    ASSERT_NO_FATAL_FAILURE(StoreSessionShowing(*settings, m_png));
+    const std::string sessionFile = StoredSessionFile(*settings);
+    ASSERT_FALSE(sessionFile.empty());
+    const QString other = m_folder.filePath("other.png");
+    ASSERT_TRUE(QImage(5, 4, QImage::Format_RGB32).save(other));
+
+    struct Case
+    {
+        const char* fault;
+        // Whether the picture opened meanwhile is still being read (its file held too) when the
+        // session file is read; else it shows by then.
+        bool stillRead;
+    };
+    const Case cases[] = {
+        {"the picture shown meanwhile was replaced by the session's", false},
+        {"the picture being read meanwhile was given up for the session's", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::optional<TestSupport::HeldFile> heldSession(std::in_place, QByteArray::fromStdString(sessionFile));
+        std::optional<TestSupport::HeldFile> heldOther;
+        if (c.stillRead)
+            heldOther.emplace(QFile::encodeName(other));
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        Kaleon::WorkspaceControllerHelper helper({});
+        helper.Initialize(&window);
+        const TestSupport::LogCapture log;
+        helper.RestoreSession(ioPath(sessionFile), "last");
+        ASSERT_FALSE(window.IsOpening()) << "the session file was read while its holder kept it";
+
+        // File > Open, the person choosing the other picture.
+        const TestSupport::DialogAnswers answers({TestSupport::DialogAnswers::Choose(other)});
+        window.BrowseToOpenFile("menu");
+        ASSERT_EQ(answers.Answered(), 1);
+        if (c.stillRead) {
+            ASSERT_TRUE(window.IsOpening());
+        } else {
+            ASSERT_TRUE(Settled(window));
+            ASSERT_EQ(window.CurrentFilePath(), other);
+        }
+
+        // The session file is let go and read: the session stands back, or its picture opens.
+        heldSession.reset();
+        EXPECT_TRUE(TestSupport::WaitUntil([&] {
+            return InInfo(log, "another picture came first") || window.CurrentFilePath() == m_png;
+        }));
+        heldOther.reset();
+        ASSERT_TRUE(Settled(window));
+        EXPECT_EQ(window.CurrentFilePath(), other);
+    }
 }
 
 TEST_F(WorkspaceControllerHelperTest, ADestroyedWindowIsLetGo)

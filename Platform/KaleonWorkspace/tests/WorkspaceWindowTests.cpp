@@ -1,11 +1,15 @@
 #include "DialogAnswer.h"
+#include "JpegDecoder_p.h"
 #include "OpenWatch.h"
+#include "PictureView_p.h"
 #include "TestSupport/HeldFile.h"
+#include "TestSupport/ProcessThreads.h"
 #include "TestSupport.h"
 
 #include "Kaleon/IWorkspaceController.h"
 #include "Kaleon/IWorkspaceUser.h"
 #include "Kaleon/PictureReadAhead.h"
+#include "Kaleon/StrayWorkers.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -29,21 +33,24 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -884,11 +891,12 @@ TEST_F(WorkspaceWindowTest, ALargePictureKeptAsPixelsStaysWholeAfterItsLastUse)
     window.show();
     ASSERT_EQ(window.OpenFile(path), QString());
     larger.clear();
-    auto* view = window.findChild<QWidget*>(QStringLiteral("imageView"));
+    auto* view = dynamic_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
     ASSERT_NE(view, nullptr);
-    // Past the moment after their last use, by the worker's averaging too, when full-size pixels
-    // that can be decoded again are let go.
-    QTest::qWait(3000);
+    // Their last use, the worker's averaging, is over; then the second passes after which
+    // full-size pixels that can be decoded again are let go. Nothing to wait for: these stay.
+    ASSERT_TRUE(WaitUntil([view] { return view->IsFinal(); }));
+    QTest::qWait(1300);
 
     window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
     auto* area = window.findChild<QScrollArea*>();
@@ -989,12 +997,15 @@ TEST_F(WorkspaceWindowTest, AnOpenBegunMeanwhileTakesThePlaceOfTheOneUnderWay)
     Kaleon::WorkspaceWindow& window = helped.window;
     Kaleon::WorkspaceControllerHelper& helper = helped.helper;
     const TestSupport::LogCapture log;
+    const std::set<pid_t> before = TestSupport::ThreadIds();
     helper.AddFileToOpen(Native(LargePhoto()));
     EXPECT_FALSE(window.ImageSize().isValid()) << "the first photo showed before the second was asked for";
     helper.AddFileToOpen(Native(small));
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize().isValid(); }, kPhotoBoundMs));
-    // Long enough for the first photo's read to end, given up or not.
-    QTest::qWait(1000);
+    // The first photo's read has ended, given up or not, and what it posted has come.
+    ASSERT_TRUE(QTest::qWaitFor([&before] { return TestSupport::ThreadsRunningBesides(before).empty(); },
+                                kPhotoBoundMs));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.ImageSize(), QSize(6, 4)) << "the photo given up showed";
     EXPECT_EQ(window.CurrentFilePath(), small);
     const std::vector<std::string> opened = log.Messages(google::GLOG_INFO);
@@ -1006,13 +1017,16 @@ TEST_F(WorkspaceWindowTest, AnOpenBegunMeanwhileTakesThePlaceOfTheOneUnderWay)
 
 TEST_F(WorkspaceWindowTest, AWindowDestroyedWhileAPhotoIsReadGoesWithoutIt)
 {
+    const std::set<pid_t> before = TestSupport::ThreadIds();
     {
         Kaleon::WorkspaceWindow going(nullptr, nullptr);
         going.BeginOpen(QFile::encodeName(LargePhoto()));
         EXPECT_TRUE(going.IsOpening());
     }
-    // Nothing the read made may reach the window gone.
-    QTest::qWait(100);
+    // Nothing the read made may reach the window gone: once it has ended, what it posted comes.
+    ASSERT_TRUE(QTest::qWaitFor([&before] { return TestSupport::ThreadsRunningBesides(before).empty(); },
+                                kPhotoBoundMs));
+    QCoreApplication::processEvents();
 }
 
 TEST_F(WorkspaceWindowTest, CommandsActOnThePictureShownWhileAnotherIsRead)
@@ -1063,19 +1077,81 @@ QString SlowPhoto()
     return path;
 }
 
+// libjpeg's progress hook in every decode while it lives: it records the furthest call any decode
+// made, and holds the first decode that makes a second call, once armed, until let go.
+class HeldDecode
+{
+public:
+    HeldDecode() { Kaleon::SetJpegProgressProbeForTesting(&Probe); }
+    ~HeldDecode()
+    {
+        LetGo();
+        Kaleon::SetJpegProgressProbeForTesting(nullptr);
+    }
+    HeldDecode(const HeldDecode&) = delete;
+    HeldDecode& operator=(const HeldDecode&) = delete;
+
+    // Counts afresh, and holds the next decode.
+    void Arm()
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_furthest = 0;
+        s_armed = true;
+        s_held = false;
+        s_letGo = false;
+    }
+    // Whether a decode is held, within the bound of a photo's read.
+    bool WaitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(s_mutex);
+        return s_changed.wait_for(lock, std::chrono::milliseconds(kPhotoBoundMs), [] { return s_held; });
+    }
+    void LetGo()
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_letGo = true;
+        s_changed.notify_all();
+    }
+    unsigned long Furthest() const
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        return s_furthest;
+    }
+
+private:
+    static void Probe(unsigned long call)
+    {
+        std::unique_lock<std::mutex> lock(s_mutex);
+        s_furthest = std::max(s_furthest, call);
+        if (call != 2 || !std::exchange(s_armed, false))
+            return;
+        s_held = true;
+        s_changed.notify_all();
+        // Bounded, so that a test that never lets go fails instead of hanging.
+        s_changed.wait_for(lock, std::chrono::milliseconds(kPhotoBoundMs), [] { return s_letGo; });
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_changed;
+    static inline unsigned long s_furthest = 0;
+    static inline bool s_armed = false;
+    static inline bool s_held = false;
+    static inline bool s_letGo = false;
+};
+
 TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
 {
     const QString small = Save("small.png", Picture(6, 4, Qt::darkGreen));
     const QByteArray slow = QFile::encodeName(SlowPhoto());
-    // How long the photo takes to be read whole, here and now.
-    QElapsedTimer timer;
+    HeldDecode decode;
+    // How far the decoder goes in a whole read of the photo.
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        timer.start();
         window.BeginOpen(slow);
         ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.IsOpening(); }, kPhotoBoundMs));
     }
-    const qint64 whole = timer.elapsed();
+    const unsigned long whole = decode.Furthest();
+    ASSERT_GT(whole, 2UL);
     struct Case
     {
         const char* fault;
@@ -1090,25 +1166,25 @@ TEST_F(WorkspaceWindowTest, AnOpenGivenUpStopsReadingItsFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        TestSupport::OpenWatch watch(slow);
         const std::set<QString> before = Threads();
+        decode.Arm();
         window.BeginOpen(slow);
-        ASSERT_TRUE(watch.WaitForOpens(1));
+        // Held inside the decode until the open is given up.
+        ASSERT_TRUE(decode.WaitUntilHeld());
         std::set<QString> reading;
         const std::set<QString> now = Threads();
         std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
                             std::inserter(reading, reading.end()));
         ASSERT_FALSE(reading.empty());
-        timer.start();
         c.giveUp(window);
+        decode.LetGo();
         const auto gone = [&reading] {
             const std::set<QString> now = Threads();
             return std::none_of(reading.begin(), reading.end(),
                                 [&now](const QString& thread) { return now.count(thread) != 0; });
         };
         ASSERT_TRUE(QTest::qWaitFor(gone, kPhotoBoundMs));
-        EXPECT_LT(timer.elapsed() * 3, whole) << "its worker took " << timer.elapsed() << " ms to end, a whole read "
-                                               << whole << " ms";
+        EXPECT_LT(decode.Furthest(), whole) << "its decode went on to the end once given up";
         // The small photo's own open may still be under way.
         EXPECT_TRUE(QTest::qWaitFor([&window] { return window.ImageSize() == QSize(6, 4); }, kPhotoBoundMs))
             << "shows " << window.ImageSize().width() << " × " << window.ImageSize().height();
@@ -1126,21 +1202,22 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDoesNotWaitForAReadThatDoesNotReturn)
     TestSupport::HeldFile held(stalled);
     auto window = std::make_unique<Kaleon::WorkspaceWindow>(nullptr, nullptr);
     window->BeginOpen(stalled);
-    // Long enough for the worker to be in open().
-    QTest::qWait(300);
-    // Should the end wait for the read, the read goes on here, so that the test fails and does not hang.
+    // The worker is in open(), which waits for the lease.
+    ASSERT_TRUE(WaitUntil([&held] { return held.Asked(); }));
+    // Should the end wait for the read, the read goes on here, so that the test fails and does not
+    // hang: long after the end's own bound.
+    std::atomic<bool> released{false};
     std::promise<void> ended;
-    std::thread unblock([&held, over = ended.get_future()] {
-        over.wait_for(std::chrono::seconds(8));
+    std::thread unblock([&held, &released, over = ended.get_future()] {
+        over.wait_for(std::chrono::seconds(30));
+        released = true;
         held.Release();
     });
-    QElapsedTimer timer;
-    timer.start();
     window.reset();
-    const qint64 took = timer.elapsed();
+    const bool waitedForTheRead = released;
     ended.set_value();
     unblock.join();
-    EXPECT_LT(took, 4000) << "the end waited for the read that does not return";
+    EXPECT_FALSE(waitedForTheRead) << "the end waited for the read that does not return";
 }
 
 TEST_F(WorkspaceWindowTest, SaveAsReturnsToTheEventLoopBeforeThePhotoIsWritten)
@@ -1170,10 +1247,19 @@ TEST_F(WorkspaceWindowTest, SaveAsReturnsToTheEventLoopBeforeThePhotoIsWritten)
     EXPECT_EQ(m_window.findChild<QWidget*>(QStringLiteral("openBusyIndicator")), nullptr) << "once it is written";
 }
 
-TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
+TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFileWhole)
 {
     const QString target = Write("old.png", "there before");
     const TestSupport::LogCapture log;
+    const std::string unfinished = QFile::encodeName(target).toStdString() +
+                                   "\" not saved: the end gave its save up before it was written; the file there is untouched";
+    const auto named = [&log, &unfinished] {
+        const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
+        return std::any_of(warnings.begin(), warnings.end(),
+                           [&unfinished](const std::string& line) { return line.find(unfinished) != std::string::npos; });
+    };
+    HeldDecode decode;
+    std::thread letGo;
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         ASSERT_EQ(window.OpenFile(LargePhoto()), QString());
@@ -1182,24 +1268,27 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndDuringASaveLeavesTheOldFileWhole)
                                    QTimer::singleShot(0, &dialog, [&target, &dialog] { DialogAnswers::Choose(target)(dialog); });
                                },
                                DialogAnswers::Press(QMessageBox::Yes)});
+        decode.Arm();
         window.OnSaveAs();
         ASSERT_EQ(answers.Answered(), 2);
         EXPECT_TRUE(window.IsSavingOrPrinting());
+        // The save is held inside its decode of the photo until the end has given it up and said so.
+        ASSERT_TRUE(decode.WaitUntilHeld());
+        letGo = std::thread([&decode, &named] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPhotoBoundMs);
+            while (!named() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            decode.LetGo();
+        });
     }
-    // The end gives the save its bound: one not done by then is given up, and the log names it.
-    const std::vector<std::string> warnings = log.Messages(google::GLOG_WARNING);
-    const bool named = std::any_of(warnings.begin(), warnings.end(), [&target](const std::string& line) {
-        return line.find(QFile::encodeName(target).toStdString() + "\" may not be saved") != std::string::npos;
-    });
-    if (Contents(target) == QByteArray("there before"))
-        EXPECT_TRUE(named) << "a save given up went unnamed: " << ::testing::PrintToString(warnings);
-    else
-        EXPECT_EQ(QImage(target).size(), QSize(4000, 3000)) << "neither the old file nor the new one whole";
+    letGo.join();
+    // Held past the end's bound, the save is given up, named, and left to end alone; once let go,
+    // it stops where it is.
+    EXPECT_TRUE(named()) << "a save given up went unnamed: " << ::testing::PrintToString(log.Messages(google::GLOG_WARNING));
+    ASSERT_TRUE(WaitUntil([] { return !Kaleon::StrayWorkers::AnyAtWork(); }));
+    EXPECT_TRUE(Contents(target) == QByteArray("there before")) << "the save given up ran on";
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("old.png")}))
         << "a part of the picture was left";
-    EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(),
-                             [](const std::string& line) { return line.find("left to end alone") != std::string::npos; }))
-        << "the save was not given up: " << ::testing::PrintToString(warnings);
 }
 
 TEST_F(WorkspaceWindowTest, PrintRendersThePageOnAWorker)
@@ -1207,8 +1296,10 @@ TEST_F(WorkspaceWindowTest, PrintRendersThePageOnAWorker)
     m_window.resize(320, 240);
     m_window.show();
     ASSERT_EQ(m_window.OpenFile(SlowPhoto()), QString());
-    // Past the moment after their last use: the full-size pixels are decoded again to print.
-    QTest::qWait(1500);
+    // Let go a moment after their last use: the full-size pixels are decoded again to print.
+    const auto* view = dynamic_cast<Kaleon::PictureView*>(m_window.findChild<QWidget*>(QStringLiteral("imageView")));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitUntil([view] { return view->IsFinal() && view->FullAtHand().isNull(); }));
     const QString pdf = Path("printed.pdf");
     std::optional<bool> printingMeanwhile;
     DialogAnswers answers({[&](QDialog& dialog) {

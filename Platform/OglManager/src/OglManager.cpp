@@ -1,5 +1,6 @@
 #include "Ogl/OglManager.h"
 
+#include "LoadedModules_p.h"
 #include "Util/StopOnExit.h"
 
 #include <QGuiApplication>
@@ -182,6 +183,10 @@ public:
 
     ~ProbeDisplay()
     {
+        // Closing the display unloads the driver GLX loaded for it. Mesa's drivers keep what they
+        // set up once in their own data (the processor's caches, on some processors): unloaded,
+        // that memory would be left with nothing pointing to it, and set up again by the next load.
+        m_driver.KeepLoaded();
         // Xlib sends nothing more on a connection it has seen break; closing frees the client's side.
         if (m_display != nullptr)
             XCloseDisplay(m_display);
@@ -258,6 +263,8 @@ private:
     static inline thread_local Display* t_display = nullptr;
     static inline thread_local bool t_lost = false;
 
+    // Made before the display opens: the driver comes with the first GLX request on it.
+    ModulesLoadedMeanwhile m_driver;
     Display* m_display = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Ogl/OglManager.h"
 
+#include "TestSupport/ProcessThreads.h"
 #include "TestSupport/QtTestRun.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include <link.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -84,12 +86,54 @@ private:
     std::thread m_bound;
 };
 
+// Releases grab from a thread of its own once the calling thread sleeps, as one waiting for the
+// probe does, or once returned is set; released is set just before.
+std::thread ReleaseOnceAsleep(ServerGrab& grab, const std::atomic<bool>& returned, std::atomic<bool>& released)
+{
+    return std::thread([&grab, &returned, &released, caller = ::gettid()] {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!returned && !TestSupport::ThreadAsleep(caller) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
+        released = true;
+        grab.Release();
+    });
+}
+
 int AwaitVersion(const Ogl::OglManager& manager)
 {
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (manager.GetOglVersion() == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(10ms);
     return manager.GetOglVersion();
+}
+
+// How many times the process has unloaded a shared object so far.
+unsigned long long Unloads()
+{
+    unsigned long long unloads = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t size, void* data) {
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs)
+                *static_cast<unsigned long long*>(data) = info->dlpi_subs;
+            return 1;
+        },
+        &unloads);
+    return unloads;
+}
+
+// The driver GLX loads for the probe's display is not unloaded with it: what the driver keeps in
+// its own data stays reachable (a leak checker would report it with the frames of an unloaded
+// module), and no later probe sets it up again.
+TEST(OglManagerOnX, TheDriverLoadedForTheProbeStaysLoaded)
+{
+    Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
+    const unsigned long long before = Unloads();
+    for (int probe = 0; probe < 2; ++probe) {
+        manager.Initialize();
+        ASSERT_GT(AwaitVersion(manager), 0) << "the virtual server offers Mesa's software OpenGL";
+        manager.Deinitialize();
+    }
+    EXPECT_EQ(Unloads(), before);
 }
 
 TEST(OglManagerOnX, InitializeReturnsWhileTheProbeWaitsForTheServer)
@@ -113,11 +157,11 @@ TEST(OglManagerOnX, DeinitializeWaitsForTheProbeAndAnotherMayFollow)
         ServerGrab grab(20s);
         manager.Initialize();
         // The probe still waits for the server when the application ends.
-        std::thread release([&grab] {
-            std::this_thread::sleep_for(200ms);
-            grab.Release();
-        });
+        std::atomic<bool> returned{false};
+        std::atomic<bool> released{false};
+        std::thread release = ReleaseOnceAsleep(grab, returned, released);
         manager.Deinitialize();
+        returned = true;
         release.join();
     }
     EXPECT_EQ(manager.GetOglVersion(), 0) << "a late answer outlived Deinitialize";
@@ -131,14 +175,13 @@ TEST(OglManagerOnX, DeinitializeReturnsOnlyOnceTheProbeHasEnded)
     Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
     ServerGrab grab(20s);
     manager.Initialize();
+    std::atomic<bool> returned{false};
     std::atomic<bool> released{false};
-    std::thread release([&] {
-        std::this_thread::sleep_for(300ms);
-        released = true;
-        grab.Release();
-    });
+    std::thread release = ReleaseOnceAsleep(grab, returned, released);
     manager.Deinitialize();
-    EXPECT_TRUE(released) << "Deinitialize returned while the probe still waited for the server";
+    const bool releasedBefore = released;
+    returned = true;
+    EXPECT_TRUE(releasedBefore) << "Deinitialize returned while the probe still waited for the server";
     release.join();
 }
 

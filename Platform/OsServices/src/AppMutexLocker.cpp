@@ -117,9 +117,7 @@ std::string AppMutexLocker::LockFilePath(const std::string& name)
 bool AppMutexLocker::Open()
 {
     const auto fail = [this](const std::string& what) {
-        if (!m_openFailed)
-            LOG(ERROR) << "Named mutex \"" << m_name << "\": " << what << ": " << std::strerror(errno);
-        m_openFailed = true;
+        Unusable(what);
         return false;
     };
 
@@ -152,28 +150,43 @@ bool AppMutexLocker::Open()
         return fail(fileProblem);
 
     m_fd = fileFd.release();
-    m_openFailed = false;
     return true;
 }
 
-bool AppMutexLocker::TryLockAppMutex()
+void AppMutexLocker::Unusable(const std::string& what)
+{
+    const std::string problem = what + ": " + std::strerror(errno);
+    if (problem != m_problem)
+        LOG(WARNING) << "Named mutex \"" << m_name << "\": " << problem;
+    m_problem = problem;
+}
+
+AppMutexLocker::TryResult AppMutexLocker::TryLock()
 {
     if (m_held)
-        return true;
+        return TryResult::Taken;
     if (m_fd < 0 && !Open())
-        return false;
+        return TryResult::Unusable;
     int result = 0;
     do {
         result = ::flock(m_fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result == 0) {
         m_held = true;
-        return true;
+        m_problem.clear();
+        return TryResult::Taken;
     }
-    if (errno != EWOULDBLOCK)
-        LOG(ERROR) << "Named mutex \"" << m_name << "\": cannot lock: " << std::strerror(errno);
-    return false;
+    if (errno != EWOULDBLOCK) {
+        Unusable("cannot lock");
+        return TryResult::Unusable;
+    }
+    m_problem.clear();
+    return TryResult::Busy;
 }
+
+bool AppMutexLocker::TryLockAppMutex() { return TryLock() == TryResult::Taken; }
+
+const std::string& AppMutexLocker::Problem() const { return m_problem; }
 
 void AppMutexLocker::UnlockAppMutex()
 {

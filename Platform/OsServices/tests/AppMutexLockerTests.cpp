@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 std::string MakeTempFolder()
 {
@@ -54,12 +58,13 @@ TEST_F(AppMutexLockerTest, SecondLockerOfTheNameIsRefusedUntilTheFirstLetsGo)
 
     ASSERT_TRUE(first.TryLockAppMutex());
     EXPECT_TRUE(first.TryLockAppMutex()) << "a holder asking again still holds it";
-    EXPECT_FALSE(second.TryLockAppMutex());
+    EXPECT_EQ(Util::AppMutexLocker::TryResult::Busy, second.TryLock());
+    EXPECT_EQ("", second.Problem());
     EXPECT_TRUE(other.TryLockAppMutex()) << "names are independent";
 
     first.UnlockAppMutex();
     EXPECT_TRUE(second.TryLockAppMutex());
-    EXPECT_FALSE(first.TryLockAppMutex());
+    EXPECT_EQ(Util::AppMutexLocker::TryResult::Busy, first.TryLock());
 }
 
 TEST_F(AppMutexLockerTest, DestructionReleases)
@@ -116,12 +121,59 @@ TEST_F(AppMutexLockerTest, SymbolicLinksAreNotFollowed)
         }
 
         Util::AppMutexLocker locker("name");
-        EXPECT_FALSE(locker.TryLockAppMutex());
+        EXPECT_EQ(Util::AppMutexLocker::TryResult::Unusable, locker.TryLock()) << "a planted link is no holder";
+        EXPECT_NE("", locker.Problem());
         std::string content;
         std::ifstream(victim) >> content;
         EXPECT_EQ("keep", content);
         EXPECT_NE(0, ::access((elsewhere + "/kaleon-name.lock").c_str(), F_OK)) << "nothing created through the link";
         std::system(("rm -rf '" + elsewhere + "'").c_str());
+    }
+}
+
+// As after "sudo -u other" or "su", which keep the first user's runtime folder: no lock can be had
+// there, and none is held by anyone this user could tell of.
+TEST_F(AppMutexLockerTest, AFolderOfAnotherUserMakesTheMutexUnusableNotBusy)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* fault;
+        // Sets the runtime folder up; false when this user cannot.
+        std::function<bool(const std::string& runtime)> make;
+        // Tries as nobody, whom root's own private folder keeps out (root enters every folder).
+        bool asNobody;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a runtime folder this user may not enter is taken for a holder",
+         [root](const std::string& runtime) { return root || ::chmod(runtime.c_str(), 0) == 0; }, root,
+         "cannot open "},
+        {"another user's lock folder, met by root after su, is taken for a holder",
+         [root](const std::string& runtime) {
+             const std::string folder = runtime + "/kaleon";
+             return root && ::mkdir(folder.c_str(), 0700) == 0 && ::chown(folder.c_str(), kNobody, kNobody) == 0;
+         },
+         false, "the lock folder is not one of this user: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::system(("rm -rf '" + m_runtime + "/kaleon'").c_str());
+        if (!c.make(m_runtime)) {
+            std::cout << "Left out, needs root: " << c.fault << '\n';
+            continue;
+        }
+        Util::AppMutexLocker locker("name");
+        Util::AppMutexLocker::TryResult result = Util::AppMutexLocker::TryResult::Taken;
+        if (c.asNobody) {
+            ASSERT_EQ(0, ::setresuid(kNobody, kNobody, 0));
+            result = locker.TryLock();
+            ASSERT_EQ(0, ::setresuid(0, 0, 0));
+        } else {
+            result = locker.TryLock();
+        }
+        ::chmod(m_runtime.c_str(), 0700);
+        EXPECT_EQ(Util::AppMutexLocker::TryResult::Unusable, result);
+        EXPECT_EQ(0u, locker.Problem().find(c.problem)) << locker.Problem();
     }
 }
 

@@ -52,26 +52,6 @@ TEST(StopOnExit, AThreadsEndRunsItsOwnLivingStopsNewestFirst)
     EXPECT_FALSE(Util::StopOnExit::Ending()) << "another thread's end is not this one's";
 }
 
-TEST(StopOnExit, LettingGoOfAStopOnAnotherThreadWaitsWhileItRuns)
-{
-    std::atomic<bool> running{false};
-    std::atomic<bool> done{false};
-    std::unique_ptr<Util::StopOnExit> stop;
-    std::thread ending([&] {
-        stop = std::make_unique<Util::StopOnExit>([&] {
-            running = true;
-            std::this_thread::sleep_for(300ms);
-            done = true;
-        });
-    });
-    while (!running)
-        std::this_thread::sleep_for(1ms);
-    // The owner goes while its stop runs: what the stop uses must outlive it.
-    stop.reset();
-    EXPECT_TRUE(done) << "the stop's owner went while its stop still ran";
-    ending.join();
-}
-
 // Opened once by one thread, waited for by others.
 class Gate
 {
@@ -132,6 +112,39 @@ struct HeldStop
     }
 };
 
+// Lets go of held's stop on a thread of its own while the stop is held inside, and then lets the
+// stop return, and besides's too when given; whether letting go waited for held's stop to return.
+bool LettingGoWaits(HeldStop& held, HeldStop* besides = nullptr)
+{
+    std::atomic<pid_t> owner{0};
+    std::atomic<bool> letGo{false};
+    bool returnedBefore = false;
+    std::thread letting([&] {
+        owner = ::gettid();
+        held.stop.reset();
+        returnedBefore = held.returned;
+        letGo = true;
+    });
+    // The owner either comes back at once, or sleeps until the stop has returned.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!letGo && !(owner != 0 && Asleep(owner)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    held.release.Open();
+    if (besides != nullptr)
+        besides->release.Open();
+    letting.join();
+    return returnedBefore;
+}
+
+TEST(StopOnExit, LettingGoOfAStopOnAnotherThreadWaitsWhileItRuns)
+{
+    HeldStop held;
+    held.Start();
+    ASSERT_TRUE(held.running.Wait());
+    // The owner goes while its stop runs: what the stop uses must outlive it.
+    EXPECT_TRUE(LettingGoWaits(held)) << "the stop's owner went while its stop still ran";
+}
+
 // Two threads' ends run their stops at once: letting go of the one that began first, while the
 // other runs too, waits for it all the same.
 TEST(StopOnExit, LettingGoOfAStopWaitsWhileItRunsBesideAnotherThreadsStop)
@@ -142,24 +155,23 @@ TEST(StopOnExit, LettingGoOfAStopWaitsWhileItRunsBesideAnotherThreadsStop)
     ASSERT_TRUE(first.running.Wait());
     second.Start();
     ASSERT_TRUE(second.running.Wait());
+    EXPECT_TRUE(LettingGoWaits(first, &second)) << "the stop's owner went while its stop still ran beside another";
+}
 
-    std::atomic<pid_t> owner{0};
-    std::atomic<bool> letGo{false};
-    bool returnedBefore = false;
-    std::thread letting([&] {
-        owner = ::gettid();
-        first.stop.reset();
-        returnedBefore = first.returned;
-        letGo = true;
-    });
-    // The owner either comes back at once, or sleeps until the stop has returned.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!letGo && !(owner != 0 && Asleep(owner)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+// Two threads' ends run their stops at once, and the one that began first returns first: the
+// other is still running, and letting go of it waits for it.
+TEST(StopOnExit, LettingGoOfAStopWaitsWhileItRunsAfterAnEarlierOneReturned)
+{
+    HeldStop first;
+    HeldStop second;
+    first.Start();
+    ASSERT_TRUE(first.running.Wait());
+    second.Start();
+    ASSERT_TRUE(second.running.Wait());
     first.release.Open();
-    second.release.Open();
-    letting.join();
-    EXPECT_TRUE(returnedBefore) << "the stop's owner went while its stop still ran beside another";
+    first.ending.join();
+    EXPECT_TRUE(LettingGoWaits(second))
+        << "the stop's owner went while its stop still ran: the one that returned before took its place";
 }
 
 bool s_stopped = false;

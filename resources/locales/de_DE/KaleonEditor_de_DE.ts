@@ -65,6 +65,10 @@
         <source>filename</source>
         <translation>Dateiname</translation>
     </message>
+    <message>
+        <source>another program holds it and does not let go.</source>
+        <translation>Ein anderes Programm hält sie fest und gibt sie nicht frei.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_programRestart</name>

@@ -183,6 +183,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>there is not enough memory to open it.</source>
         <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um sie zu öffnen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be shown at its actual size: %2</source>
+        <translation>„%1“ kann nicht in Originalgröße angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be printed: %2</source>
+        <translation>„%1“ kann nicht gedruckt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -65,6 +65,10 @@
         <source>filename</source>
         <translation>filename</translation>
     </message>
+    <message>
+        <source>another program holds it and does not let go.</source>
+        <translation>another program holds it and does not let go.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_programRestart</name>

@@ -183,6 +183,14 @@ Do you want to replace it?</translation>
         <source>there is not enough memory to open it.</source>
         <translation>there is not enough memory to open it.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be shown at its actual size: %2</source>
+        <translation>&quot;%1&quot; cannot be shown at its actual size: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be printed: %2</source>
+        <translation>&quot;%1&quot; cannot be printed: %2</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

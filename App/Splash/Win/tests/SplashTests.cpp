@@ -2,6 +2,7 @@
 
 #include "AnimatedSplash.h"
 #include "SplashTestSupport.h"
+#include "TestSupport/ProcessThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace {
@@ -159,7 +161,12 @@ TEST(AnimatedSplash, DestroyingWhileShowingJoinsTheThreadAndRemovesTheWindow)
 {
     {
         App::AnimatedSplash splash(0, 0, 0, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The drawing thread has drawn; no event runs meanwhile, as before.
+        const App::SplashWindow* window = FindWindow();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (window->FramesShown() <= 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GT(window->FramesShown(), 1u) << "never drawn";
     }
     EXPECT_EQ(FindWindow(), nullptr);
     App::AnimatedSplash again(0, 0, 0, 0);
@@ -197,21 +204,26 @@ TEST(AnimatedSplash, AFinishedAnimationWithoutDelayIsRedrawnAtAFramesPaceNotInAL
 // Qt's xcb plugin ends a program whose X connection broke by exit(1) from the GUI thread, wherever
 // that thread is, and exit() then destroys Qt's statics, the image plugins and fonts the drawing
 // thread uses among them: the drawing must be over before exit's first handler runs.
+std::set<pid_t> s_threadsBeforeTheSplash;
+
 TEST(AnimatedSplashDeathTest, ExitFromTheGuiThreadEndsTheDrawingBeforeTheExitHandlers)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // ThreadSanitizer starts a thread of its own with the process's first other thread:
+            // counted before.
+            std::thread([] {}).join();
+            s_threadsBeforeTheSplash = TestSupport::ThreadIds();
             App::AnimatedSplash splash(0, 0, 0, 0);
             splash.SetText("Loading");
             static const App::SplashWindow* window = FindWindow();
             WaitUntil([] { return window->FramesShown() > 1; });
-            // Made after the statics the splash uses, so it runs while they are still there.
+            // Made after the statics the splash uses, so it runs while they are still there. A
+            // thread joined has begun to end, though the system may list it a moment longer.
             std::atexit([] {
-                const std::uint64_t before = window->FramesShown();
-                std::this_thread::sleep_for(std::chrono::milliseconds(300)); // over two frames
-                if (window->FramesShown() != before) {
-                    std::fputs("the splash drew while the process ended\n", stderr);
+                if (!TestSupport::ThreadsRunningBesides(s_threadsBeforeTheSplash).empty()) {
+                    std::fputs("the splash's drawing thread ran on while the process ended\n", stderr);
                     std::_Exit(2);
                 }
             });

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
+#include "QuitSignals.h"
+
 #include "Util/NativeFileName.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,8 +16,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace po = boost::program_options;
@@ -61,14 +66,19 @@ void AddDiagnosticOptions(po::options_description& hidden, const QList<QCommandL
 // How long the check of several photos waits in all for the leases other programs hold on them:
 // as long as the workspace waits at its end for a photo's read that does not return.
 constexpr std::chrono::seconds kLeaseBound{2};
+// How often a held photo is tried again meanwhile.
+constexpr std::chrono::milliseconds kLeaseRetry{10};
 
-// The photos passed over as another program did not let go of them in time. The program reads its
-// command line twice as it starts (for the read-ahead, then for the window): both take the same
-// photo, and the second waits for none of these again.
+// How a photo another program held was passed over.
+enum class HeldUntil { Bound, EndSignal };
+
+// The photos passed over as another program did not let go of them in time, or before an end
+// signal. The program reads its command line twice as it starts (for the read-ahead, then for the
+// window): both take the same photo, and the second waits for none of these again.
 struct HeldInputs
 {
     std::mutex mutex;
-    QSet<QByteArray> names;
+    QHash<QByteArray, HeldUntil> names;
 };
 
 HeldInputs& Held()
@@ -77,43 +87,110 @@ HeldInputs& Held()
     return held;
 }
 
+// What the check found of one photo.
+struct Verdict
+{
+    bool taken = false;
+    // Why it is passed over (for the log).
+    std::string why;
+    // Whether it is passed over because another program holds it.
+    bool held = false;
+};
+
+Verdict HeldVerdict(HeldUntil until)
+{
+    switch (until) {
+    case HeldUntil::Bound:
+        return {false, "another program holds it and did not let go within 2 s", true};
+    case HeldUntil::EndSignal:
+        return {false, "another program holds it, and the editor is asked to end", true};
+    }
+    return {false, {}, true};
+}
+
+// Opens the file as Util::OpenRegularFile does, waiting for a lease on it until leaseDeadline or
+// until an end signal is caught, which the start cannot act on before its event loop runs. When
+// the open fails with EWOULDBLOCK, held tells which ended the wait.
+Util::OpenOutcome OpenWithinBound(QFile& file, const QByteArray& name,
+                                  std::chrono::steady_clock::time_point leaseDeadline, HeldUntil& held)
+{
+    for (;;) {
+        // Without a wait of its own: each try asks the holder again to let go.
+        const Util::OpenOutcome outcome =
+            Util::OpenRegularFile(file, name, std::chrono::steady_clock::time_point::min());
+        if (outcome != Util::OpenOutcome::Failed || errno != EWOULDBLOCK)
+            return outcome;
+        const bool ending = QuitSignals::Caught();
+        if (ending || std::chrono::steady_clock::now() >= leaseDeadline) {
+            held = ending ? HeldUntil::EndSignal : HeldUntil::Bound;
+            errno = EWOULDBLOCK;
+            return outcome;
+        }
+        std::this_thread::sleep_for(kLeaseRetry);
+    }
+}
+
 // Whether the file holds a picture that can be read, judged by its content as the image-format
 // helper judges it. It is opened by the argument's bytes, a name in the file-system encoding that
 // need not be valid text in it, and only when it is a regular file: the open of a FIFO would wait
 // for a writer before any window shows. A lease on it is waited for until leaseDeadline.
-bool CanOpen(const std::string& input, std::chrono::steady_clock::time_point leaseDeadline)
+Verdict Check(const std::string& input, std::chrono::steady_clock::time_point leaseDeadline)
 {
     const QByteArray name = QByteArray::fromStdString(input);
     {
         const std::lock_guard<std::mutex> lock(Held().mutex);
-        if (Held().names.contains(name))
-            return false;
+        const auto known = Held().names.constFind(name);
+        if (known != Held().names.constEnd())
+            return HeldVerdict(*known);
     }
     QFile file;
-    const Util::OpenOutcome outcome = Util::OpenRegularFile(file, name, leaseDeadline);
-    if (outcome != Util::OpenOutcome::Opened) {
-        if (outcome == Util::OpenOutcome::Failed && errno == EWOULDBLOCK) {
+    HeldUntil held = HeldUntil::Bound;
+    switch (OpenWithinBound(file, name, leaseDeadline, held)) {
+    case Util::OpenOutcome::Opened:
+        break;
+    case Util::OpenOutcome::NotRegular:
+        return {false, "it is not a regular file", false};
+    case Util::OpenOutcome::Failed:
+        if (errno != EWOULDBLOCK)
+            return {false, std::string("it cannot be opened: ") + std::strerror(errno), false};
+        {
             const std::lock_guard<std::mutex> lock(Held().mutex);
-            Held().names.insert(name);
+            Held().names.insert(name, held);
         }
-        return false;
+        return HeldVerdict(held);
     }
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    return reader.canRead();
+    if (!reader.canRead())
+        return {false, "it is no picture the editor can read", false};
+    return {true, {}, false};
 }
 
-ioPath ChooseInputFile(const std::vector<std::string>& inputs)
+// Takes the photo to open into line, or the one passed over in its place; quiet: nothing is logged.
+void ChooseInputFile(const std::vector<std::string>& inputs, CommandLine& line, bool quiet)
 {
-    if (inputs.size() == 1)
-        return ioPath(inputs.front());
+    if (inputs.size() == 1) {
+        line.inputFile = ioPath(inputs.front());
+        return;
+    }
     // The check runs before any window shows: a photo another program holds must not hold the start.
     const auto leaseDeadline = std::chrono::steady_clock::now() + kLeaseBound;
-    for (const std::string& input : inputs) {
-        if (CanOpen(input, leaseDeadline))
-            return ioPath(input);
+    bool firstHeld = false;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const Verdict verdict = Check(inputs[i], leaseDeadline);
+        if (verdict.taken) {
+            line.inputFile = ioPath(inputs[i]);
+            return;
+        }
+        LOG_IF(WARNING, !quiet) << "The photo \"" << inputs[i] << "\" named on the command line is passed over: "
+                                << verdict.why;
+        if (i == 0)
+            firstHeld = verdict.held;
     }
-    return {};
+    if (!inputs.empty()) {
+        line.passedOver = ioPath(inputs.front());
+        line.passedOverHeld = firstHeld;
+    }
 }
 
 // quiet: nothing is logged.
@@ -169,7 +246,7 @@ CommandLine Parse(int argc, const char* const argv[], const QList<QCommandLineOp
         LOG_IF(WARNING, !quiet) << error.what();
         return result;
     }
-    result.inputFile = ChooseInputFile(inputs);
+    ChooseInputFile(inputs, result, quiet);
     return result;
 }
 
@@ -183,6 +260,11 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCo
 ioPath InputFileOf(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions)
 {
     return Parse(argc, argv, diagnosticOptions, true).inputFile;
+}
+
+QString HeldPhotoReason()
+{
+    return QCoreApplication::translate("Tarsel::Kaleon::Mediator", "another program holds it and does not let go.");
 }
 
 QString FormatCommandLineHelp(const std::string& helpText)

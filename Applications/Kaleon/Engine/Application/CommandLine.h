@@ -15,6 +15,12 @@ struct CommandLine
 {
     // The photo to open; empty for none.
     ioPath inputFile;
+    // Of several photos, when none could be taken: the first, the one the window would have
+    // shown; empty otherwise.
+    ioPath passedOver;
+    // Whether passedOver was passed over because another program holds it: an open of it would
+    // wait for that program to let go.
+    bool passedOverHeld = false;
     // The tool to activate once the photo is open ("tool").
     std::string tool;
     // The options' description to show at start (for "help", or an option the parser refused).
@@ -29,13 +35,18 @@ struct CommandLine
 // taken for photos; those that take no value are switches. One photo named is taken as it is;
 // of several, the first regular file whose content the image-format helper can read (a FIFO or a
 // device is never opened; the leases other programs hold on them are waited for 2 s at the most
-// in all, and a photo still held then is passed over, for the rest of the process's run). Any
-// other error (a value missing, an ambiguous prefix) is logged as a warning and leaves the photo
-// unset; what was read before it is kept.
+// in all, and not at all once an end signal is caught (QuitSignals), and a photo still held then
+// is passed over, for the rest of the process's run). Each photo passed over is logged as a
+// warning, with why. Any other error (a value missing, an ambiguous prefix) is logged as a warning
+// and leaves the photo unset; what was read before it is kept.
 CommandLine ParseCommandLine(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
 
 // The photo ParseCommandLine would take, found the same way but without logging anything.
 ioPath InputFileOf(int argc, const char* const argv[], const QList<QCommandLineOption>& diagnosticOptions);
+
+// Why a photo passed over for another program's lease is not shown (passedOverHeld), worded for
+// the window's "\"name\" cannot be opened: reason", translated.
+QString HeldPhotoReason();
 
 // The help text as the help box shows it: one space between words, line breaks kept, and the
 // word "arg" (the value's placeholder) replaced by "[filename]", translated.

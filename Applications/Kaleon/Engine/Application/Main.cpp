@@ -119,9 +119,12 @@ int Run(int& argc, char** argv, std::optional<QuitSignals>& quitSignals, std::un
     // tenth of a second or more and would take a processor from the first paint.
     Util::WaitUntilExposed(*mainWindow, kFirstPaintBoundMs);
 
-    Ogl::OglManager::GetInstance().Initialize();
-    Ogl::OglManager::GetInstance().GetOglVersion();
-    VLOG(30) << "Ogl initialized";
+    // A start asked to end has no use for the probe, and its end would wait for the driver's load.
+    if (!start->IsRequested() && !QuitSignals::Caught()) {
+        Ogl::OglManager::GetInstance().Initialize();
+        Ogl::OglManager::GetInstance().GetOglVersion();
+        VLOG(30) << "Ogl initialized";
+    }
     const OglGuard ogl;
 
     palette.reset();

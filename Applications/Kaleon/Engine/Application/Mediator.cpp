@@ -385,6 +385,13 @@ void Mediator::OnMainWindowShown()
             m_impl->workspace.AddFileToOpen(line.inputFile);
         if (!line.tool.empty())
             m_impl->workspace.ActivateTool(line.tool);
+    } else if (!line.passedOver.empty()) {
+        // None of the photos named shows: the window says why the first does not. The window's
+        // own read says why for any reason but a lease, for which it would wait.
+        if (line.passedOverHeld)
+            m_impl->workspace.RefuseFile(line.passedOver, HeldPhotoReason());
+        else
+            m_impl->workspace.AddFileToOpen(line.passedOver);
     }
     EnableStatisticsDialog::ShowIfNeeded(m_impl->mainWindow);
 }

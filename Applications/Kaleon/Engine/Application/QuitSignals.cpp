@@ -5,6 +5,7 @@
 #include <glog/logging.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -31,10 +32,14 @@ volatile std::sig_atomic_t s_writeEnd = -1;
 // What each signal did before; whether it was taken over.
 std::array<struct sigaction, kEndSignals.size()> s_previous{};
 std::array<bool, kEndSignals.size()> s_caught{};
+// Whether a signal came while an object lives; the handler may only store a lock-free atomic.
+std::atomic<bool> s_anyCaught{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnEndSignal(int number)
 {
     const int savedErrno = errno;
+    s_anyCaught.store(true);
     const auto byte = static_cast<unsigned char>(number);
     // A full pipe already holds a request to end: this one adds nothing.
     const ssize_t written = ::write(s_writeEnd, &byte, 1);
@@ -101,6 +106,7 @@ QuitSignals::QuitSignals()
     }
     m_readEnd = ends[0];
     s_writeEnd = ends[1];
+    s_anyCaught.store(false);
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
         struct sigaction handler {};
         handler.sa_handler = &OnEndSignal;
@@ -124,6 +130,12 @@ QuitSignals::~QuitSignals()
     ::close(s_writeEnd);
     s_writeEnd = -1;
     ::close(m_readEnd);
+    s_anyCaught.store(false);
+}
+
+bool QuitSignals::Caught()
+{
+    return s_anyCaught.load();
 }
 
 std::unique_ptr<QObject> QuitSignals::Watch(std::function<void(int)> quit)

@@ -29,6 +29,10 @@ public:
     // application object does; null without a pipe. GUI thread only.
     std::unique_ptr<QObject> Watch(std::function<void(int signal)> quit);
 
+    // Whether one of the signals has been caught while the object lives: a wait of the start,
+    // which runs before any event loop, gives up on it. False while none lives. Any thread.
+    static bool Caught();
+
 private:
     int m_readEnd = -1;
 };

@@ -12,7 +12,7 @@
 
 #include <QAction>
 #include <QImage>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +28,13 @@ protected:
     static Kaleon::WorkspaceWindow& Workspace(Kaleon::MainWindow& window)
     {
         return static_cast<Kaleon::WorkspaceWindow&>(*window.GetWorkspaceWindow());
+    }
+
+    // What the window says while it waits to end; empty when it says nothing.
+    static QString Said(const Kaleon::MainWindow& window)
+    {
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("finishingLabel"));
+        return label != nullptr && label->isVisible() ? label->text() : QString();
     }
 
     // A shown window with a photo, whose save to saved is under way: its result cannot have come,
@@ -56,8 +63,7 @@ TEST_F(MainWindowQuitTest, FileExitFinishesTheSaveUnderWaySayingSoAndThenQuits)
     auto window = SavingWindow();
     window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
     EXPECT_TRUE(window->isVisible()) << "the window went before the save was done";
-    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("Finishing the save")))
-        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Said(*window).startsWith(QStringLiteral("Finishing the save"))) << Said(*window).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window->isVisible(); }, 60000)) << "it never quit";
     EXPECT_FALSE(Workspace(*window).IsSavingOrPrinting());
     EXPECT_EQ(QImage(m_saved).size(), QSize(320, 240)) << "the save was not written";
@@ -67,7 +73,7 @@ TEST_F(MainWindowQuitTest, TheCloseButtonFinishesTheSaveUnderWayButNotWhenAskedA
 {
     auto window = SavingWindow();
     EXPECT_FALSE(window->close()) << "the window went before the save was done";
-    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(Said(*window).isEmpty());
     // Asked again, the window goes; the workspace's end gives the save its bound.
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());

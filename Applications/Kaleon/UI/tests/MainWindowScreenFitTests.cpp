@@ -30,11 +30,11 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
+using TestSupport::RunWindowManager;
 using TestSupport::WindowManager;
 using TestSupport::XServer;
 
@@ -42,26 +42,6 @@ QString Describe(const QRect& rect)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
 }
-
-// One window manager for the whole run, started by the first test that asks for it: windows that
-// Qt shows after a first window manager has gone and a second one has come are never mapped.
-class WindowManagerRun : public testing::Environment
-{
-public:
-    static const WindowManager& Get()
-    {
-        if (!s_manager)
-            s_manager = std::make_unique<WindowManager>();
-        return *s_manager;
-    }
-    void TearDown() override { s_manager.reset(); }
-
-private:
-    static std::unique_ptr<WindowManager> s_manager;
-};
-std::unique_ptr<WindowManager> WindowManagerRun::s_manager;
-[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
-    testing::AddGlobalTestEnvironment(new WindowManagerRun);
 
 // The window's geometry as Qt's saveGeometry writes it: its frame, its normal geometry, the
 // states and the width of the screen it was on. The rectangles are written as given, corners
@@ -191,7 +171,7 @@ TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
     Settle();
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     if (const std::string why = NotFramed(server, manager, window); !why.empty())
         GTEST_SKIP() << why << ": the late frame is not checked";
     ASSERT_TRUE(FrameKnown(server, window));
@@ -205,7 +185,7 @@ TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
@@ -273,7 +253,7 @@ const SavedCase SAVED_ON_1600x1000[] = {
 TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvailableArea)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     for (const SavedCase& saved : SAVED_ON_1600x1000) {
         SCOPED_TRACE(saved.name);
@@ -313,7 +293,7 @@ class MainWindowOnTheScreenMaximised : public testing::TestWithParam<MaximiseCas
 TEST_P(MainWindowOnTheScreenMaximised, UnmaximisingAfterTheQuitReturnsTheLastNormalGeometry)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     QRect normal;
@@ -395,7 +375,7 @@ class MainWindowOnTheScreenAfterAHostileGeometry : public testing::TestWithParam
 TEST_P(MainWindowOnTheScreenAfterAHostileGeometry, ShowsAndUnmaximisesWithTheFrameOnTheScreen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     Save(*environment.settings, GetParam().bytes, GetParam().maximised);

@@ -1,9 +1,11 @@
 #pragma once
 
 // The X server of a screen test as another client sees it, and a window manager ("openbox") to
-// start on it when one is installed.
+// start on it when one is installed, alone or one for a whole test run.
 
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <signal.h>
 
 namespace TestSupport {
 
@@ -50,6 +54,14 @@ public:
         const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, xcb_window_t(window), Root(), 0, 0), nullptr));
         return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+    }
+
+    // window's own area on the screen as the X server has it, in device pixels: its origin and size.
+    QRect Client(WId window) const
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, xcb_window_t(window)), nullptr));
+        return geometry ? QRect(Origin(window), QSize(geometry->width, geometry->height)) : QRect();
     }
 
     // The available area as Qt reads it, in device pixels: the window manager's work area on
@@ -155,6 +167,8 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
+        // A test may have left it stopped.
+        ::kill(pid_t(m_process.processId()), SIGCONT);
         m_process.terminate();
         if (!m_process.waitForFinished(5000))
             m_process.kill();
@@ -164,6 +178,7 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     bool Running() const { return m_process.state() == QProcess::Running; }
+    qint64 Pid() const { return m_process.processId(); }
     // Why there is no window manager, or empty.
     const std::string& Missing() const { return m_missing; }
 
@@ -174,5 +189,29 @@ private:
     QProcess m_process;
     std::string m_missing;
 };
+
+// The window manager of a whole test run, started by the first test that asks for it and ended
+// with the run: windows that Qt shows after a first window manager has gone and a second one has
+// come are never mapped.
+class RunWindowManager : public testing::Environment
+{
+public:
+    static const WindowManager& Get()
+    {
+        if (!Manager())
+            Manager() = std::make_unique<WindowManager>();
+        return *Manager();
+    }
+    void TearDown() override { Manager().reset(); }
+
+private:
+    static std::unique_ptr<WindowManager>& Manager()
+    {
+        static std::unique_ptr<WindowManager> manager;
+        return manager;
+    }
+};
+[[maybe_unused]] inline testing::Environment* const RUN_WINDOW_MANAGER =
+    testing::AddGlobalTestEnvironment(new RunWindowManager);
 
 } // namespace TestSupport

@@ -17,6 +17,7 @@
 #include "PreferencesDialog.h"
 #include "ShellParsers.h"
 #include "TestSupport/FileNameCodec.h"
+#include "TestSupport/HeldFile.h"
 #include "TestSupport/ModalAnswerer.h"
 
 #include <QAction>
@@ -229,6 +230,42 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
     ASSERT_TRUE(filter.eventFilter(&target, &request));
     m_mediator->Initialize(m_window.get(), &filter);
     EXPECT_EQ(photo, Settled().CurrentFilePath());
+}
+
+// Of several photos named, none can be taken: the window says why the first, the one it would have
+// shown, is not. One another program holds is never waited for by the window's read.
+TEST_F(MediatorTest, WhenNoPhotoNamedCanBeShownTheWindowSaysWhyTheFirstIsNot)
+{
+    const QString held = m_folder.filePath(QStringLiteral("held.png"));
+    ASSERT_TRUE(QFile::copy(Photo(), held));
+    const QString notes = m_folder.filePath(QStringLiteral("notes.txt"));
+    QFile text(notes);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+    const TestSupport::HeldFile lease(QFile::encodeName(held));
+    struct Case
+    {
+        const char* fault;
+        QString first;
+        QString said;
+    } const cases[] = {
+        {"held_photo_passed_over_in_silence", held,
+         QStringLiteral("\"held.png\" cannot be opened: another program holds it and does not let go.")},
+        {"missing_photo_passed_over_in_silence", m_folder.filePath(QStringLiteral("gone.png")),
+         QStringLiteral("\"gone.png\" cannot be opened: the file does not exist.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Build({c.first.toStdString(), notes.toStdString()});
+        m_mediator->Initialize(m_window.get(), nullptr);
+        emit m_window->showToParent();
+        const auto* notice = Settled().findChild<QLabel*>(QStringLiteral("openErrorLabel"));
+        ASSERT_NE(nullptr, notice);
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_EQ(c.said.toStdString(), notice->text().toStdString());
+        EXPECT_TRUE(Workspace().CurrentFilePath().isEmpty());
+        Destroy();
+    }
 }
 
 TEST_F(MediatorTest, AnExceptionInsideADialogStillReleasesTheAutomaticUpdateCheck)

@@ -47,7 +47,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -68,8 +67,6 @@ constexpr int kReadyTimeoutMs = 60000;
 constexpr qint64 kEndBoundMs = 6000;
 // How long an end that overran the bound is still awaited, to tell a slow one from one that hangs.
 constexpr int kEndGiveUpMs = 20000;
-// For the worker to be inside its open once the window shows the open as under way.
-constexpr int kIntoTheOpenMs = 300;
 
 // Said on the standard error by the child run once the main window shows and the photo is being
 // opened.
@@ -219,10 +216,10 @@ struct EditorEnd
 };
 
 // Starts the child run on a server of its own, with photo on its command line if given; once every
-// line of ready shows on its standard error (and kIntoTheOpenMs later for a stalled photo), ends
-// the editor as row says and waits for its end.
+// line of ready shows on its standard error (and an open waits for the lease of leased, when
+// given), ends the editor as row says and waits for its end.
 EditorEnd EndedRun(const ShellTestSupport::EditorProfile& profile, const Case& row, const QString& photo,
-                   const QStringList& ready)
+                   const QStringList& ready, const TestSupport::HeldFile* leased)
 {
     QStringList arguments;
     if (row.route == Route::CommandLine)
@@ -233,8 +230,10 @@ EditorEnd EndedRun(const ShellTestSupport::EditorProfile& profile, const Case& r
     QElapsedTimer clock;
     clock.start();
     ShellTestSupport::ChildEditor editor(profile, arguments, held);
-    const auto shown = [&editor, &ready] {
-        return std::all_of(ready.begin(), ready.end(), [&editor](const QString& line) { return editor.Log().contains(line); });
+    const auto shown = [&editor, &ready, leased] {
+        return std::all_of(ready.begin(), ready.end(),
+                           [&editor](const QString& line) { return editor.Log().contains(line); }) &&
+               (leased == nullptr || leased->Asked());
     };
     // Running collects what the editor says meanwhile.
     while (!shown() && clock.elapsed() < kReadyTimeoutMs && editor.Running(kPollMs)) {
@@ -242,8 +241,6 @@ EditorEnd EndedRun(const ShellTestSupport::EditorProfile& profile, const Case& r
     EditorEnd run;
     run.ready = shown() && editor.Process().state() == QProcess::Running;
     if (run.ready) {
-        if (row.photo == Photo::Stalled)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kIntoTheOpenMs));
         clock.restart();
         switch (row.ending) {
         case Ending::Exit:
@@ -300,7 +297,7 @@ TEST_P(EditorEndOverAStalledPhoto, EndsWithinSecondsAsItsEndDoesAndSavesOnTheWay
     if (row.photo == Photo::Stalled)
         held.emplace(QFile::encodeName(photo));
 
-    const EditorEnd run = EndedRun(profile, row, photo, ready);
+    const EditorEnd run = EndedRun(profile, row, photo, ready, held ? &*held : nullptr);
     // Whatever the end, the open it left waits no longer.
     held.reset();
     const bool stalled = row.photo != Photo::Fifo;

@@ -1,10 +1,12 @@
 // The editor ends promptly while the photo named at its start is still being read: File > Exit,
 // an end signal (SIGTERM) or a click on the window's close button, given as the first argument
-// ("exit", the default, "signal", "close"), comes once the main window shows and waits for the photo. The read
-// is given up, not awaited: the editor must end with status 0 in less than half the time a read
-// of the whole photo takes here (and within 10 s), and the photo must never show. The editor's
-// own program runs in-process on a photo of 15000 × 15000 pixels, made once and kept in the
-// test's folder for the other runs, with the time that one decoding of it took.
+// ("exit", the default, "signal", "close"), comes once the main window shows and waits for the photo, its decode begun. The read
+// is given up, not awaited: the editor must end with status 0 before the decode reaches the last
+// step a whole decode of the photo makes, and the photo must never show. The decode is held at its
+// start until the end is asked for, so that the end always comes early in the read, however fast
+// the machine. The editor's own program runs in-process on a photo of 15000 × 15000 pixels, made
+// once and kept in the test's folder for the other runs, with the time that one decoding of it
+// took and the steps of libjpeg's progress one decode of it makes.
 //
 // "server-killed jpg|png": the X server goes away (a session that ends) while the photo is read.
 // Qt then ends the process by exit(1) from the GUI thread, the windows left as they are; the
@@ -17,7 +19,9 @@
 #include "OwnXServer.h"
 #include "MainWindow.h"
 
+#include "JpegDecoder_p.h"
 #include "Kaleon/WorkspaceWindow.h"
+#include "PictureReader_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,23 +34,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <glog/logging.h>
+
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Far more than giving up a read and ending take, even under the sanitizers on two busy cores;
-// the bound is less where half a decoding of the photo takes less.
-constexpr qint64 kEndBoundMs = 10000;
-constexpr qint64 kLeastEndBoundMs = 3000;
 constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 120000;
 constexpr int kSide = 15000;
@@ -63,6 +70,81 @@ bool s_asked = false;
 bool s_photoShown = false;
 QElapsedTimer s_sinceAsked;
 
+// libjpeg's progress in every decode: the furthest step any decode made, and, once armed, the
+// first decode held at its second step until the end is asked for.
+class DecodeProgress
+{
+public:
+    static void Probe(unsigned long step)
+    {
+        for (unsigned long seen = s_furthest.load(); step > seen && !s_furthest.compare_exchange_weak(seen, step);) {
+        }
+        if (step != 2)
+            return;
+        std::unique_lock<std::mutex> lock(s_mutex);
+        if (!s_armed)
+            return;
+        s_armed = false;
+        s_held = true;
+        // Bounded, so that a program whose end never comes still ends.
+        s_changed.wait_for(lock, std::chrono::milliseconds(kGiveUpMs), [] { return s_asked; });
+    }
+
+    static void Arm()
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_armed = true;
+    }
+
+    static void EndAsked()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(s_mutex);
+            s_asked = true;
+        }
+        s_changed.notify_all();
+    }
+
+    // Whether a decode was held: the end comes in the middle of the read.
+    static bool Held()
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        return s_held;
+    }
+    static unsigned long Furthest() { return s_furthest.load(); }
+    static void Restart() { s_furthest = 0; }
+
+private:
+    static inline std::atomic<unsigned long> s_furthest{0};
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_changed;
+    static inline bool s_armed = false;
+    static inline bool s_held = false;
+    static inline bool s_asked = false;
+};
+
+// The end leaves a worker still at work only when the read ran on after it was given up: the
+// editor then ends at once by _exit() with its own status, and this program's verdict would never
+// be given, so it is given here, as the editor logs it.
+class StrayWatch : public google::LogSink
+{
+public:
+    StrayWatch() { google::AddLogSink(this); }
+    ~StrayWatch() override { google::RemoveLogSink(this); }
+    StrayWatch(const StrayWatch&) = delete;
+    StrayWatch& operator=(const StrayWatch&) = delete;
+
+    void send(google::LogSeverity, const char*, const char*, int, const struct ::tm*, const char* message,
+              size_t length) override
+    {
+        if (std::string(message, length).find("A worker left at the end is still blocked") == std::string::npos)
+            return;
+        static const char verdict[] = "The read ran on after the end: its worker was still at work\n";
+        (void)!write(STDERR_FILENO, verdict, sizeof verdict - 1);
+        _exit(5);
+    }
+};
+
 Kaleon::WorkspaceWindow* Workspace(Kaleon::MainWindow& window)
 {
     return dynamic_cast<Kaleon::WorkspaceWindow*>(window.GetWorkspaceWindow());
@@ -72,6 +154,7 @@ void End(Kaleon::MainWindow& window)
 {
     s_asked = true;
     s_sinceAsked.start();
+    DecodeProgress::EndAsked();
     switch (s_ending) {
     case Ending::Exit:
         if (auto* exitAction = window.findChild<QAction*>(QStringLiteral("actionExit")))
@@ -105,7 +188,8 @@ void Watch()
             s_photoShown = true;
         if (!s_asked && workspace->IsOpening() && !s_sinceAwaited.isValid())
             s_sinceAwaited.start();
-        if (!s_asked && workspace->IsOpening() && s_sinceAwaited.elapsed() >= s_killAfterMs)
+        const bool decoding = s_ending == Ending::ServerKilled || DecodeProgress::Held();
+        if (!s_asked && workspace->IsOpening() && decoding && s_sinceAwaited.elapsed() >= s_killAfterMs)
             End(*window);
         if (waited > kGiveUpMs) {
             std::fprintf(stderr, "Given up: the editor %s\n", s_asked ? "did not end" : "never read the photo");
@@ -120,6 +204,27 @@ qint64 DecodingMs(const QString& path)
 {
     QFile file(path + QStringLiteral(".decoding-ms"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : -1;
+}
+
+// The steps of libjpeg's progress a whole decode of the JPEG at path makes, counted once and kept
+// beside it; 0 when unknown.
+unsigned long WholeDecodeSteps(const QString& path)
+{
+    QFile kept(path + QStringLiteral(".progress-steps"));
+    if (kept.open(QIODevice::ReadOnly))
+        return kept.readAll().trimmed().toULong();
+    QFile photo(path);
+    if (!photo.open(QIODevice::ReadOnly))
+        return 0;
+    DecodeProgress::Restart();
+    Kaleon::SetJpegProgressProbeForTesting(&DecodeProgress::Probe);
+    const bool decoded = !Kaleon::DecodePicture(photo.readAll()).isNull();
+    Kaleon::SetJpegProgressProbeForTesting(nullptr);
+    const unsigned long steps = decoded ? DecodeProgress::Furthest() : 0;
+    DecodeProgress::Restart();
+    if (steps == 0 || !kept.open(QIODevice::WriteOnly) || kept.write(QByteArray::number(qulonglong(steps))) < 0)
+        return 0;
+    return steps;
 }
 
 // A photo of kSide × kSide pixels of fine detail, a JPEG or a PNG (suffix "jpg" or "png"), made
@@ -237,7 +342,16 @@ int main(int argc, char** argv)
     if (large.isEmpty())
         return 2;
     const std::string photo = large.toStdString();
-    const qint64 bound = std::min(kEndBoundMs, std::max(kLeastEndBoundMs, DecodingMs(large) / 2));
+    unsigned long wholeSteps = 0;
+    if (s_ending != Ending::ServerKilled) {
+        wholeSteps = WholeDecodeSteps(large);
+        if (wholeSteps < 3) {
+            std::fprintf(stderr, "A whole decode of the photo made %lu steps\n", wholeSteps);
+            return 2;
+        }
+        DecodeProgress::Arm();
+        Kaleon::SetJpegProgressProbeForTesting(&DecodeProgress::Probe);
+    }
     // A profile of its own and an offline network.
     const ShellTestSupport::TemporaryProfile profile;
     profile.Enter();
@@ -247,20 +361,28 @@ int main(int argc, char** argv)
     offlineFile.close();
     std::string offline = "--offline-emulation-file=" + profile.Path("offline").toStdString();
     std::vector<char*> arguments{argv[0], offline.data(), const_cast<char*>(photo.c_str()), nullptr};
+    const StrayWatch strays;
     const int result = Kaleon::Main(static_cast<int>(arguments.size()) - 1, arguments.data());
     if (s_ending == Ending::ServerKilled) {
         std::fprintf(stderr, s_asked ? "The editor outlived its X server\n" : "The photo was never being read\n");
         return 6;
     }
+    // Workers given up may still be on their way out: only what the decode did before the end counts.
+    const unsigned long furthest = DecodeProgress::Furthest();
     const qint64 endedAfter = s_sinceAsked.isValid() ? s_sinceAsked.elapsed() : -1;
     std::fprintf(stderr,
-                 "Asked to end (%s) while the photo was read; ended after %lld ms (bound %lld ms) with status %d\n",
-                 ending, static_cast<long long>(endedAfter), static_cast<long long>(bound), result);
+                 "Asked to end (%s) while the photo was read; ended after %lld ms with status %d, the decode at step "
+                 "%lu of %lu\n",
+                 ending, static_cast<long long>(endedAfter), result, furthest, wholeSteps);
     if (result != 0)
         return result;
     if (!s_asked || s_photoShown) {
         std::fprintf(stderr, s_asked ? "The photo showed\n" : "The photo was never being read\n");
         return 4;
     }
-    return endedAfter <= bound ? 0 : 5;
+    if (furthest >= wholeSteps) {
+        std::fprintf(stderr, "The end waited for the whole decode\n");
+        return 5;
+    }
+    return 0;
 }

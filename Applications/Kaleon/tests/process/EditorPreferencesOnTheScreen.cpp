@@ -8,6 +8,7 @@
 
 #include "../EditorRun.h"
 #include "MainWindow.h"
+#include "ReportingChild.h"
 #include "XScreen.h"
 
 #include "App/ICustomizationManager.h"
@@ -22,12 +23,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -46,12 +45,7 @@ constexpr int kChildTimeoutMs = 240000;
 
 // ---- the child run: the editor in-process, driven by a poll of its windows
 
-// What the child reports, one "key=value" a line on its standard output.
-void Report(const char* key, const QString& value)
-{
-    std::fprintf(stdout, "%s=%s\n", key, value.toUtf8().constData());
-    std::fflush(stdout);
-}
+using ShellTestSupport::Report;
 
 QString Describe(const QRect& rect)
 {
@@ -284,49 +278,10 @@ namespace {
 
 // ---- the tests: one child run a row, under one window manager for the whole run
 
-std::unique_ptr<TestSupport::WindowManager> s_manager;
-
-class WindowManagerRun : public testing::Environment
-{
-public:
-    void TearDown() override { s_manager.reset(); }
-};
-[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
-    testing::AddGlobalTestEnvironment(new WindowManagerRun);
-
 QRect Rect(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     return parts.size() == 4 ? QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()) : QRect();
-}
-
-struct ChildRun
-{
-    bool finished = false;
-    int exitCode = -1;
-    QMap<QString, QString> reported;
-    QString log;
-};
-
-ChildRun RunChildProcess(const QStringList& arguments)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--editor")} + arguments);
-    ChildRun run;
-    run.finished = child.waitForFinished(kChildTimeoutMs);
-    if (!run.finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            run.reported.insert(line.left(equals), line.mid(equals + 1));
-    }
-    run.log = QString::fromLocal8Bit(child.readAllStandardError()).right(8000);
-    return run;
 }
 
 struct PhotoCase
@@ -348,14 +303,13 @@ class EditorPreferencesOnTheScreen : public testing::TestWithParam<PhotoCase>
 TEST_P(EditorPreferencesOnTheScreen, TheLanguageListOpensUnderItsBoxAndTheTitleNamesOnlyAShownPhoto)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    if (!s_manager)
-        s_manager = std::make_unique<TestSupport::WindowManager>();
-    if (!s_manager->Missing().empty())
-        GTEST_SKIP() << s_manager->Missing();
+    const TestSupport::WindowManager& manager = TestSupport::RunWindowManager::Get();
+    if (!manager.Missing().empty())
+        GTEST_SKIP() << manager.Missing();
     const PhotoCase& row = GetParam();
     const QString shot = QStringLiteral("language-list-%1.png").arg(QLatin1String(row.name));
-    const ChildRun run = RunChildProcess(
-        {QLatin1String(row.format), row.cut ? QStringLiteral("cut") : QStringLiteral("whole"), shot});
+    const ShellTestSupport::ChildRun run = ShellTestSupport::RunChildProcess(
+        {QLatin1String(row.format), row.cut ? QStringLiteral("cut") : QStringLiteral("whole"), shot}, kChildTimeoutMs);
     if (run.reported.contains(QStringLiteral("skip")))
         GTEST_SKIP() << run.reported.value(QStringLiteral("skip")).toStdString();
     ASSERT_TRUE(run.finished) << "the editor's run did not end:\n" << run.log.toStdString();

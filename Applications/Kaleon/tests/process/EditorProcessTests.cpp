@@ -24,6 +24,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +194,35 @@ TEST(EditorProcess, WaitsHalfASecondForARunningInstallerAndEnds)
     EXPECT_EQ(0, run.exitCode) << run.log.toStdString();
     EXPECT_GE(run.elapsedMs, 450);
     EXPECT_FALSE(run.log.contains(QStringLiteral("Application created"))) << run.log.toStdString();
+}
+
+// As after "sudo -u other" or "su", which keep the first user's runtime folder: for root, whom no
+// folder keeps out, the lock folder there is another user's; for anyone else the folder cannot be
+// written. Neither mutex can be opened: the editor starts all the same and its log says why.
+TEST(EditorProcess, StartsWhenItsMutexesCannotBeOpenedAndLogsWhy)
+{
+    const EditorProfile profile;
+    const QByteArray runtime = QFile::encodeName(profile.Path("run"));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(0, ::mkdir(runtime + "/kaleon", 0700));
+        ASSERT_EQ(0, ::chown(runtime + "/kaleon", 65534, 65534));
+    } else {
+        ASSERT_EQ(0, ::chmod(runtime, 0500));
+    }
+    const auto writable = qScopeGuard([&runtime] { ::chmod(runtime, 0700); });
+
+    const QString opened = QStringLiteral("Workspace opened ") + profile.Path("fixture.png") + QStringLiteral(" 64x48");
+    const EditorRun run =
+        SignalledRun(profile, {QStringLiteral("--offline-emulation-file=") + profile.Path("offline"),
+                               profile.Path("fixture.png")},
+                     QStringLiteral("Ogl initialized"), SIGTERM);
+    for (const QString& said : {QStringLiteral("The installer's mutex could not be tried ("),
+                                QStringLiteral("No running-application mutex ("), opened,
+                                QStringLiteral("Main window is shown")})
+        EXPECT_TRUE(run.log.contains(said)) << "missing: " << said.toStdString() << "\n" << run.log.toStdString();
+    // Finished only when it ran until it was signalled.
+    EXPECT_TRUE(run.finished) << "ended before its window showed, or still running after 60 s";
+    EXPECT_EQ(0, run.exitCode);
 }
 
 // The editor ended as File > Exit ends it: by itself, with status 0 and no crash report.

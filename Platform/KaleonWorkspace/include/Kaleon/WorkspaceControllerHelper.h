@@ -3,6 +3,8 @@
 #include "KaleonWorkspaceExport.h"
 #include "ioPath.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -47,6 +49,10 @@ public:
     // asked for meanwhile takes the place of the one being read. Another window, whose interface
     // takes text, is given the name as text and opens it before the call returns.
     void AddFileToOpen(const ioPath& file);
+    // Tells that the file is not opened, for reason (translated, the end of "\"name\" cannot be
+    // opened: reason"), as a refused AddFileToOpen tells it: logged, and said in the workspace
+    // window of this library. It takes the place of a session being read, as a file opened does.
+    void RefuseFile(const ioPath& file, const QString& reason);
     // The picture viewer has no tools: the name is kept and logged.
     void ActivateTool(const std::string& tool);
     // Opens the picture that the session file names (its first line, UTF-8), as AddFileToOpen

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Proc {
 class ICoreFactories;
@@ -67,6 +68,10 @@ public:
     void BeginOpen(const QByteArray& path);
     // Whether the window waits for a picture being read (BeginOpen, File > Open).
     bool IsOpening() const;
+    // Says that the picture at path is not opened, for reason (translated, the end of "\"name\"
+    // cannot be opened: reason"), as a refused BeginOpen says it: by openEnded, and in the window
+    // while it shows no picture and reads none. It counts as a picture asked for.
+    void Refuse(const QByteArray& path, const QString& reason);
     // Writes the picture, completely or not at all; on failure returns the reason. An unchanged
     // picture saved in the format of its content is written as the file's own bytes; any other is
     // encoded anew in the colours its file gives it, with their profile, a JPEG at high quality
@@ -79,10 +84,13 @@ public:
     // the name of the file while it is being written, until it is written; a box tells a failure.
     // What is written (the picture, its bytes and format, the name) is taken now: should another
     // picture show meanwhile, the file is written all the same and the window stays with that
-    // picture under its own name. The file is opened before the picture is encoded, so that one
-    // that cannot be written is refused at once. The window's end lets a save under way run on
-    // within the end's bound (StrayWorkers::kEndBound), then gives it up, leaving any file there
-    // as it was, and logs the file not saved; one still waiting for its turn never starts.
+    // picture under its own name; else, once written, the window is the file's: its name, its
+    // picture, its bytes and format, whatever the saves that ended before. The file is opened
+    // before the picture is encoded, so that one that cannot be written is refused at once. The
+    // window's end lets a save under way run on within the end's bound (StrayWorkers::kEndBound),
+    // then gives it up, leaving any file there as it was unless it was being put in place; one
+    // still waiting for its turn never starts. The log names every save and print the end gave up
+    // or never started, and what became of its file.
     void BeginSave(const QString& path);
     // Whether a save or a print is under way or waits for its turn.
     bool IsSavingOrPrinting() const;
@@ -108,8 +116,8 @@ signals:
     void hasUnsavedChanges(bool changed);
     void fileSaveRequested();
     void saveFileAfter(const QString& previousPath, const QString& path, bool asCopy);
-    // An open begun by BeginOpen ended: error is empty when the picture shows, else why it does
-    // not. Not emitted for an open given up.
+    // An open begun by BeginOpen ended, or one was refused (Refuse): error is empty when the
+    // picture shows, else why it does not. Not emitted for an open given up.
     void openEnded(const QByteArray& path, const QString& error);
     // The last save or print asked for ended; a box telling its failure may open just after.
     void outputsDone();
@@ -146,8 +154,8 @@ private:
     // Takes what a save did in; returns why it failed.
     QString SaveEnded(const SaveOrder& order, const SaveOutcome& saved);
     // Runs start once the saves and prints asked for before are done; start sets the output
-    // under way, or calls OutputEnded.
-    void QueueOutput(std::function<void()> start);
+    // under way, or calls OutputEnded. neverStarted is what the log says should the end come first.
+    void QueueOutput(std::function<void()> start, std::string neverStarted);
     // The save or print under way ended: the next one starts.
     void OutputEnded();
     // Shows the picture read from path.

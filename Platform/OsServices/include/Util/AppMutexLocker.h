@@ -23,9 +23,25 @@ public:
     // Releases the mutex when this object holds it.
     virtual ~AppMutexLocker();
 
-    // True when this object holds the mutex now (also when it already did); false when another
-    // holder has it, or when the lock file cannot be opened safely (logged once as an error).
+    // What a try of the mutex found.
+    enum class TryResult
+    {
+        // This object holds the mutex now (also when it already did).
+        Taken,
+        // Another holder has it.
+        Busy,
+        // The lock file cannot be opened safely or locked (another user's folder, a planted link,
+        // a file system without locks): whether anyone holds the mutex is unknown. Logged once as
+        // a warning; Problem() says why.
+        Unusable,
+    };
+    // Tries the mutex without waiting.
+    virtual TryResult TryLock();
+    // True when TryLock() takes the mutex.
     virtual bool TryLockAppMutex();
+    // Why the last try found the mutex unusable ("cannot open /run/user/1000: Permission denied");
+    // empty when it found it taken or busy.
+    const std::string& Problem() const;
     // Releases the mutex when this object holds it; otherwise nothing.
     virtual void UnlockAppMutex();
 
@@ -34,11 +50,13 @@ public:
 
 private:
     bool Open();
+    // Keeps what cannot be done, with errno's text, as the problem; logs it when it is new.
+    void Unusable(const std::string& what);
 
     std::string m_name;
     int m_fd = -1;
     bool m_held = false;
-    bool m_openFailed = false;
+    std::string m_problem;
 };
 
 } // namespace Util
