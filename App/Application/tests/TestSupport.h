@@ -59,14 +59,15 @@ std::shared_ptr<App::LifetimeManager> OriginalLifetime();
 // Exit code of the mutex probe for a name: 0 took it, 1 busy, other values failed.
 int RunMutexProbe(const std::string& name);
 
-// Processes events until pred holds or a minute has passed; returns pred(). The bound only ends
+// Processes events until pred holds or boundMs have passed; returns pred(). The minute only ends
 // a wait for what never comes: a worker averaging a large picture under the sanitizers, on one
-// core beside a busy loop, takes far longer than five seconds.
-inline bool WaitUntil(const std::function<bool()>& pred)
+// core beside a busy loop, takes far longer than five seconds. A wait that may end the test
+// otherwise than as failed (skipped) has a bound of its own, which it names.
+inline bool WaitUntil(const std::function<bool()>& pred, qint64 boundMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!pred() && timer.elapsed() < 60000)
+    while (!pred() && timer.elapsed() < boundMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
 }

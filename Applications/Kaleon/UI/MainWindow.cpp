@@ -32,6 +32,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -103,6 +104,22 @@ bool TellWhenNoPhoto(const WorkspaceWindow& workspace, const QAction& command, c
                    QMessageBox::Ok, parent)
         .Exec();
     return true;
+}
+
+// Brings Qt's frame of the window up to date. The widget keeps the frame read at the window's
+// last move or resize, which may come before the window manager has framed it; a window manager
+// that then frames it without moving or resizing it (one started after the window showed, or a
+// quick framing of a window that stays where it asked to be) leaves the widget with no frame, or
+// one of minus the window's size. The window handle reads the frame again after each change the
+// X server reports; a move of the handle to where it is hands that on to the widget.
+void CatchUpWithTheFrame(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr ||
+        window.frameGeometry() == window.geometry().marginsAdded(handle->frameMargins()))
+        return;
+    QMoveEvent move(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &move);
 }
 
 // Gives the keyboard back to the main window once the last dialog or box over it has gone. The
@@ -695,6 +712,7 @@ void MainWindow::FitToScreen()
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
+    CatchUpWithTheFrame(*this);
     // Half-way through the window manager's framing, Qt may report no frame or a negative one.
     const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
     // Qt rounds each side of the frame to whole logical pixels: above scale 1 the frame may take

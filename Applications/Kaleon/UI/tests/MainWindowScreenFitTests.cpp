@@ -1,10 +1,12 @@
 // The main window on a real X display of a given size and scale (the test's screen and
-// QT_SCALE_FACTOR): it fits the screen's available area at its smallest and maximised, with its
-// status line on the screen; a geometry saved on a larger screen comes back inside the available
-// area; un-maximising after a maximised quit returns the last normal geometry; a saved geometry
-// that is no window's leaves the window on the screen. A window manager ("openbox") is started
-// when one is installed; the tests that need one to frame and maximise the window are skipped,
-// with the reason, without it or when it did not frame the window in time.
+// QT_SCALE_FACTOR): Qt has the frame the window manager gave the window, also when the window
+// manager came after the window showed; it fits the screen's available area at its smallest and
+// maximised, with its status line on the screen; a geometry saved on a larger screen comes back
+// inside the available area; un-maximising after a maximised quit returns the last normal
+// geometry; a saved geometry that is no window's leaves the window on the screen. A window
+// manager ("openbox") is started when one is installed; the tests that need one to frame and
+// maximise the window are skipped, with the reason, without it or when it did not frame the
+// window in time.
 
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
@@ -28,11 +30,11 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
+using TestSupport::RunWindowManager;
 using TestSupport::WindowManager;
 using TestSupport::XServer;
 
@@ -40,26 +42,6 @@ QString Describe(const QRect& rect)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
 }
-
-// One window manager for the whole run, started by the first test that asks for it: windows that
-// Qt shows after a first window manager has gone and a second one has come are never mapped.
-class WindowManagerRun : public testing::Environment
-{
-public:
-    static const WindowManager& Get()
-    {
-        if (!s_manager)
-            s_manager = std::make_unique<WindowManager>();
-        return *s_manager;
-    }
-    void TearDown() override { s_manager.reset(); }
-
-private:
-    static std::unique_ptr<WindowManager> s_manager;
-};
-std::unique_ptr<WindowManager> WindowManagerRun::s_manager;
-[[maybe_unused]] testing::Environment* const WINDOW_MANAGER_RUN =
-    testing::AddGlobalTestEnvironment(new WindowManagerRun);
 
 // The window's geometry as Qt's saveGeometry writes it: its frame, its normal geometry, the
 // states and the width of the screen it was on. The rectangles are written as given, corners
@@ -142,37 +124,78 @@ void Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Waits until the window manager has framed the shown window, and the window has had its moment
-// to fit the frame; otherwise says why not: there is no window manager, or it did not frame the
-// window in time on a loaded machine.
-std::string NotFramed(const WindowManager& manager, const QWidget& window)
+// How long a shown window may wait for the window manager's frame before its test is skipped:
+// short enough that every such wait of a run, with the tests' own time, stays well inside the
+// bound of the run's entry.
+constexpr int FRAME_BOUND_S = 5;
+
+std::string NotFramedInTime()
+{
+    return "the window manager did not frame the window within " + std::to_string(FRAME_BOUND_S) + " s";
+}
+
+// Waits until the window manager has framed the shown window, as the X server has it, and the
+// window has had its moment to fit the frame; otherwise says why not: there is no window
+// manager, or it did not frame the window in time on a loaded machine. Whether Qt then knows
+// the frame is the window's to see to, and each test's to check.
+std::string NotFramed(const XServer& server, const WindowManager& manager, const QWidget& window)
 {
     if (!manager.Missing().empty())
         return manager.Missing();
-    const bool framed = TestSupport::WaitUntil([&window] {
-        // Half-way through, Qt may see a frame smaller than the window.
-        const QSize frame = window.frameGeometry().size() - window.size();
-        return frame.width() >= 0 && frame.height() > 0;
-    });
-    if (!framed)
-        return "the window manager did not frame the window within 5 s";
+    if (!TestSupport::WaitUntil([&] { return server.Framed(window.winId()); }, FRAME_BOUND_S * 1000))
+        return NotFramedInTime();
     Settle();
     return {};
+}
+
+// Whether Qt has caught up with the window manager's frame, waiting a moment for it.
+testing::AssertionResult FrameKnown(const XServer& server, const QWidget& window)
+{
+    if (TestSupport::WaitUntil([&] { return Caught(server, window); }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Frames(server, window);
+}
+
+// A window manager that comes after the window showed (one started late, or restarted) frames
+// it where it is, with no move or resize of the window: Qt, which read the window's frame as it
+// last moved, still has none, and the window would take its client area for the whole of it.
+// First of the run, as it starts the run's window manager.
+TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const XServer server;
+    if (server.HasWindowManager())
+        GTEST_SKIP() << "a window manager was there before the window: the late frame is not checked";
+    TestSupport::WindowEnvironment environment;
+    Kaleon::MainWindow window(nullptr);
+    window.show();
+    ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+    Settle();
+    const WindowManager& manager = RunWindowManager::Get();
+    if (const std::string why = NotFramed(server, manager, window); !why.empty())
+        GTEST_SKIP() << why << ": the late frame is not checked";
+    ASSERT_TRUE(FrameKnown(server, window));
+    // Where it stays is the person's: the window has been placed before the frame came.
+    EXPECT_TRUE(TestSupport::WaitUntil([&] {
+        const QSize area = server.WorkArea().size();
+        return server.Frame(window.winId()).size().boundedTo(area) == server.Frame(window.winId()).size();
+    })) << Frames(server, window) << " in " << Describe(server.WorkArea()).toStdString();
 }
 
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    const std::string notFramed = NotFramed(manager, window);
+    const std::string notFramed = NotFramed(server, manager, window);
     // Without a frame, the frame's size and the window's place are not yet the window manager's.
     if (!notFramed.empty())
         GTEST_SKIP() << notFramed << ": the window is not checked";
+    ASSERT_TRUE(FrameKnown(server, window));
 
     const QRect available = window.screen()->availableGeometry();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
@@ -230,7 +253,7 @@ const SavedCase SAVED_ON_1600x1000[] = {
 TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvailableArea)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     for (const SavedCase& saved : SAVED_ON_1600x1000) {
         SCOPED_TRACE(saved.name);
@@ -240,8 +263,9 @@ TEST(MainWindowOnTheScreen, ComesBackFromALargerScreenWithItsWholeFrameInTheAvai
         Kaleon::MainWindow window(nullptr);
         window.show();
         ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-        if (const std::string why = NotFramed(manager, window); !why.empty())
+        if (const std::string why = NotFramed(server, manager, window); !why.empty())
             GTEST_SKIP() << why << ": the restored frame is not checked";
+        ASSERT_TRUE(FrameKnown(server, window));
         const QRect available = window.screen()->availableGeometry();
         EXPECT_TRUE(TestSupport::WaitUntil([&] { return available.contains(window.frameGeometry()); }))
             << Describe(window.frameGeometry()).toStdString() << " in " << Describe(available).toStdString();
@@ -269,7 +293,7 @@ class MainWindowOnTheScreenMaximised : public testing::TestWithParam<MaximiseCas
 TEST_P(MainWindowOnTheScreenMaximised, UnmaximisingAfterTheQuitReturnsTheLastNormalGeometry)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     QRect normal;
@@ -277,8 +301,9 @@ TEST_P(MainWindowOnTheScreenMaximised, UnmaximisingAfterTheQuitReturnsTheLastNor
         Kaleon::MainWindow window(nullptr);
         window.show();
         ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-        if (const std::string why = NotFramed(manager, window); !why.empty())
+        if (const std::string why = NotFramed(server, manager, window); !why.empty())
             GTEST_SKIP() << why << ": maximising is not checked";
+        ASSERT_TRUE(FrameKnown(server, window));
         const QRect available = window.screen()->availableGeometry();
         // A place of its own, away from the screen's corner as far as the screen has room, the
         // way the person left it (a device pixel spare for rounding).
@@ -350,7 +375,7 @@ class MainWindowOnTheScreenAfterAHostileGeometry : public testing::TestWithParam
 TEST_P(MainWindowOnTheScreenAfterAHostileGeometry, ShowsAndUnmaximisesWithTheFrameOnTheScreen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const WindowManager& manager = WindowManagerRun::Get();
+    const WindowManager& manager = RunWindowManager::Get();
     const XServer server;
     TestSupport::WindowEnvironment environment;
     Save(*environment.settings, GetParam().bytes, GetParam().maximised);
@@ -365,8 +390,9 @@ TEST_P(MainWindowOnTheScreenAfterAHostileGeometry, ShowsAndUnmaximisesWithTheFra
         server.Maximise(window.winId(), false);
         ASSERT_TRUE(TestSupport::WaitUntil([&] { return !window.isMaximized(); }));
     }
-    if (const std::string why = NotFramed(manager, window); !why.empty())
+    if (const std::string why = NotFramed(server, manager, window); !why.empty())
         GTEST_SKIP() << why << ": the frame is not checked";
+    ASSERT_TRUE(FrameKnown(server, window));
     EXPECT_TRUE(OnTheScreen(server, window));
 }
 

@@ -37,21 +37,16 @@ public:
     // root window, border included.
     QRect Frame(WId window) const
     {
-        xcb_window_t outer = xcb_window_t(window);
-        for (;;) {
-            const Reply<xcb_query_tree_reply_t> tree(
-                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, outer), nullptr));
-            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
-                break;
-            outer = tree->parent;
-        }
         const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, outer), nullptr));
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, Outer(window)), nullptr));
         if (!geometry)
             return {};
         const int border = geometry->border_width;
         return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
     }
+
+    // Whether a window manager has put its frame around window, as a person sees it.
+    bool Framed(WId window) const { return Outer(window) != xcb_window_t(window); }
 
     // Where window's top-left corner is on the screen, in device pixels, as the X server has it.
     QPoint Origin(WId window) const
@@ -122,6 +117,19 @@ private:
     template <class T>
     using Reply = std::unique_ptr<T, Free>;
 
+    // window's ancestor just below the root window, or window itself.
+    xcb_window_t Outer(WId window) const
+    {
+        xcb_window_t outer = xcb_window_t(window);
+        for (;;) {
+            const Reply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, outer), nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+                return outer;
+            outer = tree->parent;
+        }
+    }
+
     xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
 
     xcb_atom_t Atom(const char* name) const
@@ -150,8 +158,10 @@ public:
         // A window shown before the window manager has taken the screen may never be mapped.
         const XServer server;
         m_process.waitForStarted(5000);
-        if (!WaitUntil([&] { return !Running() || server.HasWindowManager(); }) || !Running())
-            m_missing = "no window manager: openbox did not take the screen";
+        const bool taken = WaitUntil([&] { return !Running() || server.HasWindowManager(); }, TAKE_BOUND_S * 1000);
+        if (!taken || !Running())
+            m_missing = "no window manager: openbox did not take the screen within " + std::to_string(TAKE_BOUND_S) +
+                        " s";
     }
     ~WindowManager()
     {
@@ -173,6 +183,9 @@ public:
     const std::string& Missing() const { return m_missing; }
 
 private:
+    // Once for the run, and its tests are skipped past it: well inside the bound of their entry.
+    static constexpr int TAKE_BOUND_S = 10;
+
     QProcess m_process;
     std::string m_missing;
 };
