@@ -65,11 +65,21 @@ test)
     # Without a session bus, Qt's accessibility bridge on X has libdbus fork a launcher for one,
     # and a sanitised process can hang in that fork for good: an address that fails at once.
     export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/session-bus}"
-    ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
-    # Built, not run: the optimiser's own warnings (-O3) show only in a Release build.
+    # Built, not run: the optimiser's own warnings (-O3) show only in a Release build. It builds
+    # beside the tests at the lowest priority, on the processors they leave idle (those on a
+    # virtual X server run one at a time); its output follows theirs.
     cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
         -DKALEON_WERROR=ON -DKALEON_BUILD_TESTS=ON -DKALEON_BUILD_BENCHMARKS=OFF "${launcher[@]}"
-    cmake --build "$root/build/release-tests" -j "$jobs"
+    release_log="$root/build/release-tests/build.log"
+    nice -n 19 cmake --build "$root/build/release-tests" -j "$jobs" >"$release_log" 2>&1 &
+    release=$!
+    tested=0
+    ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" || tested=$?
+    built=0
+    wait "$release" || built=$?
+    cat "$release_log"
+    [ "$tested" -eq 0 ] || exit "$tested"
+    exit "$built"
     ;;
 *)
     echo "usage: $0 run|test" >&2
