@@ -5,6 +5,7 @@
 
 #include "DialogAnswer.h"
 #include "MemoryAnswer.h"
+#include "TestPictures.h"
 #include "TestSupport.h"
 
 #include "PictureView_p.h"
@@ -38,6 +39,7 @@
 namespace MemoryRefusal {
 
 using TestSupport::DialogAnswers;
+using TestSupport::Gradient;
 using TestSupport::WaitUntil;
 
 constexpr quint64 GiB = quint64(1) << 30;
@@ -76,18 +78,6 @@ QByteArray VastJpeg()
     EXPECT_GT(frame, 0);
     const char declared[4] = {char(20000 >> 8), char(20000 & 0xFF), char(20000 >> 8), char(20000 & 0xFF)};
     return jpeg.replace(frame + 5, 4, declared, 4);
-}
-
-// A photo-like picture: every pixel differs from its neighbours.
-QImage Gradient(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
-    }
-    return image;
 }
 
 class MemoryRefusalTest : public ::testing::Test

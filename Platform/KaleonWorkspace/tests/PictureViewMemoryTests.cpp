@@ -2,6 +2,7 @@
 // opened with are let go once it is fitted, when its bytes give them again, and the view never
 // waits for full-size pixels it has at hand, nor goes on making them for a closed window.
 
+#include "TestPictures.h"
 #include "TestSupport.h"
 
 #include "PictureView_p.h"
@@ -27,17 +28,7 @@
 
 namespace PictureViewMemory {
 
-// A photo-like picture: every pixel differs from its neighbours.
-QImage Gradient(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
-    }
-    return image;
-}
+using TestSupport::Gradient;
 
 QByteArray Png(const QImage& image)
 {
