@@ -1,7 +1,8 @@
 #include "JpegDecoder_p.h"
 
 #include "Kaleon/WorkspaceWindow.h"
-#include "Util/ProcessMemory.h"
+#include "PictureMemory_p.h"
+#include "Util/MemoryBudget.h"
 
 #include <QByteArray>
 #include <QColorSpace>
@@ -235,6 +236,9 @@ struct Decoding
     uchar* pixels;
     size_t rows;
     size_t stride;
+    // The share of the memory budget its peak takes, from once its header is read (a frame above
+    // the jumps owns it).
+    Util::MemoryReservation* memory;
     JOCTET* profile;
     unsigned int profileSize;
     int orientation;
@@ -485,12 +489,13 @@ quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
 }
 
 // Makes room for rows rows of the picture, while the memory they take can still be had: it may
-// have gone to other programs since the decode began.
-void Grow(Decoding& decoding, size_t rows)
+// have gone to other programs since the decode began. written: the rows decoded so far.
+void Grow(Decoding& decoding, size_t rows, size_t written)
 {
     if (rows <= decoding.rows)
         return;
-    if (!MayHave((rows - decoding.rows) * decoding.stride))
+    decoding.memory->SetAllocated(written * decoding.stride);
+    if (!decoding.memory->StillCovered())
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
     void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
     if (grown == nullptr)
@@ -541,7 +546,8 @@ void DecodeRows(Decoding& decoding)
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::Failed);
     // Before libjpeg allocates for the picture and the rows are: Linux grants large allocations and
     // ends the process when it cannot hold them as they are used.
-    if (!MayHave(PeakCost(info, grey, decoding.orientation)))
+    *decoding.memory = Util::MemoryBudget::Reserve(PeakCost(info, grey, decoding.orientation));
+    if (!*decoding.memory)
         Stop(reinterpret_cast<j_common_ptr>(&info), Outcome::OutOfMemory);
     if (!jpeg_read_icc_profile(&info, &decoding.profile, &decoding.profileSize))
         decoding.profile = nullptr;
@@ -556,7 +562,7 @@ void DecodeRows(Decoding& decoding)
         const JDIMENSION first = info.output_scanline;
         const JDIMENSION batch = std::min(ROWS_PER_BATCH, info.output_height - first);
         // Doubled as the rows come, up to the picture's height.
-        Grow(decoding, std::min(size_t(info.output_height), std::max(size_t(first + batch), 2 * decoding.rows)));
+        Grow(decoding, std::min(size_t(info.output_height), std::max(size_t(first + batch), 2 * decoding.rows)), first);
         if (direct) {
             JSAMPROW rows[ROWS_PER_BATCH];
             for (JDIMENSION i = 0; i < batch; ++i)
@@ -612,12 +618,6 @@ Outcome Run(Decoding& decoding)
 
 } // namespace
 
-bool MayHave(quint64 bytes)
-{
-    const std::optional<quint64> available = Util::AvailableMemory();
-    return !available || bytes <= *available;
-}
-
 void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
 {
     s_progressProbe = probe;
@@ -629,6 +629,8 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
     if (abandoned != nullptr && abandoned->load())
         return {};
     Decoding decoding{};
+    Util::MemoryReservation memory;
+    decoding.memory = &memory;
     decoding.extent = ExtentOf(bytes, abandoned);
     if (abandoned != nullptr && abandoned->load())
         return {};
@@ -694,7 +696,7 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
     // A turned copy that could not be made.
     if (image.isNull())
         refusal.reason = JpegRefusal::OutOfMemory;
-    return image;
+    return HoldingMemory(std::move(image), std::move(memory));
 }
 
 } // namespace Kaleon

@@ -52,15 +52,12 @@ struct JpegRefusal
 // any encoder's progression stop the decode as TooManyScans. Bytes that lose nothing (stray bytes
 // between segments, a few of padding after a scan's data, anything after the end marker) leave it
 // whole. An arithmetic-coded picture costs the time of the picture it declares. A picture whose
-// decode would take more memory than the process may still have (Util::AvailableMemory) is
-// refused as OutOfMemory once its header is read, before its memory is allocated. Once
+// decode's peak does not fit the process's memory budget (Util::MemoryBudget) is refused as
+// OutOfMemory once its header is read, before its memory is allocated; the picture given holds
+// its share of the budget until its pixels are freed. Once
 // abandoned (when given) becomes true, the decode stops at its next piece of input, row of blocks
 // or batch of rows and returns a null image, refusal None.
 KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
-
-// Whether the process may still have bytes more memory (Util::AvailableMemory), for a decode
-// about to allocate them.
-bool MayHave(quint64 bytes);
 
 // Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number
 // of that call in the decode, before it looks at whether it was abandoned; none (null) by default.

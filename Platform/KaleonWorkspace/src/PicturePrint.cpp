@@ -1,6 +1,9 @@
 #include "PicturePrint_p.h"
 
+#include "PictureMemory_p.h"
+#include "PictureReader_p.h"
 #include "PictureView_p.h"
+#include "Kaleon/WorkspaceWindow.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -36,6 +39,24 @@ int PrinterDots(const QPrinter& printer)
     return dots > 0 ? dots : kPdfDots;
 }
 
+// What the paint engine takes to put a picture on the page besides its pixels, which cannot be
+// computed: Qt's PDF engine (also the one that prints through CUPS) encodes the picture as a JPEG
+// of quality 94 in memory, with its alpha channel beside it, and a picture in another format than
+// 32-bit RGB is first converted to one. Measured printing photos of 12 MP and 15000 x 15000 pixels
+// (the page copy 9583 x 9583) to an A4 PDF: the engine took 0.2 to 0.3 bytes a pixel beyond
+// the page copy; one byte a pixel keeps the noisiest picture's JPEG too.
+quint64 PaintEngineBytes(const QImage& image)
+{
+    const quint64 pixels = quint64(image.width()) * quint64(image.height());
+    const bool converted = image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32;
+    return pixels + (image.hasAlphaChannel() ? pixels : 0) + (converted ? 4 * pixels : 0);
+}
+
+QString LacksMemory()
+{
+    return WorkspaceWindow::tr("there is not enough memory to print it. Nothing was printed.");
+}
+
 } // namespace
 
 QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned)
@@ -46,8 +67,10 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
         if (const PictureSource::Pixels full = source.Full(&abandoned, &error))
             image = *full;
     }
-    if (abandoned.load() || image.isNull())
-        return error;
+    if (abandoned.load())
+        return {};
+    if (image.isNull())
+        return IsOutOfMemory(error) ? LacksMemory() : error;
     // A printer starts at the screen's resolution: the page is laid out in the printer's own dots.
     printer.setResolution(PrinterDots(printer));
     const QRect page(0, 0, printer.width(), printer.height());
@@ -56,8 +79,14 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
     // is, and the printer enlarges it.
     if (place.width() < image.width())
         image = AreaAveraged(image, place.size(), [&abandoned] { return abandoned.load(); });
-    if (abandoned.load() || image.isNull())
-        return error;
+    if (abandoned.load())
+        return {};
+    if (image.isNull())
+        return LacksMemory();
+    // Taken before the page is begun: a print refused then has written nothing.
+    const Util::MemoryReservation engine = Util::MemoryBudget::Reserve(PaintEngineBytes(image));
+    if (!engine)
+        return LacksMemory();
     QPainter painter(&printer);
     painter.drawImage(place, image);
     return {};

@@ -17,8 +17,11 @@ class PictureSource;
 // pixels are at hand, else those of source. The page is laid out at the finest resolution the
 // printer offers (1200 dots per inch for a PDF file), which the printer is set to; the picture's
 // own pixels go to it, averaged down (as the window shows it) only where they are more than the
-// dots it takes there. Returns why the pixels cannot be decoded again (translated), else empty.
-// Any thread; stops, printing nothing, once abandoned becomes true before the page is begun.
+// dots it takes there. Returns why the picture cannot be printed (translated), else empty: the
+// pixels cannot be decoded again, or the memory of the decode, the page's copy or what the paint
+// engine takes for it does not fit the budget (Util::MemoryBudget), each taken before the page is
+// begun, so that nothing is printed. Any thread; stops, printing nothing, once abandoned becomes
+// true before the page is begun.
 KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source,
                                              const std::atomic<bool>& abandoned);
 

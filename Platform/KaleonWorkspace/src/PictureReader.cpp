@@ -3,6 +3,7 @@
 #include "JpegDecoder_p.h"
 #include "Kaleon/WorkspaceWindow.h"
 #include "PictureFile_p.h"
+#include "PictureMemory_p.h"
 #include "Util/NativeFileName.h"
 
 #include <QBuffer>
@@ -99,16 +100,28 @@ private:
 };
 
 // The picture's colours as sRGB shows them, when the picture says which colour space it is in.
-void ConvertToSRgb(QImage& image)
+// Qt converts a picture over memory it does not own, or with a palette, into a copy: that copy
+// takes its share of the budget first; false, the picture as it was, when it cannot have it.
+bool ConvertToSRgb(QImage& image)
 {
     const QColorSpace space = image.colorSpace();
     if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
-        return;
+        return true;
+    // Its copy in 32 bits and, for a picture of fewer bits, the copy back to them.
+    const quint64 bytes = PictureBytes(image.size(), QImage::Format_ARGB32) +
+                          (image.depth() < 32 ? quint64(image.sizeInBytes()) : 0);
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(bytes);
+    if (!memory)
+        return false;
+    QImage converted = image;
+    image = QImage();
     // Qt would bring a picture with a palette back to one after converting it, dithered.
-    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
-        image.format() == QImage::Format_MonoLSB)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    if (converted.format() == QImage::Format_Indexed8 || converted.format() == QImage::Format_Mono ||
+        converted.format() == QImage::Format_MonoLSB)
+        converted = converted.convertToFormat(converted.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    converted.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    image = HoldingMemory(std::move(converted), std::move(memory));
+    return true;
 }
 
 // Qt's nearest reason for the decoder's refusal, for callers that word Qt's reasons alone.
@@ -131,11 +144,7 @@ QImageReader::ImageReaderError ErrorOf(JpegRefusal::Reason reason)
 // into, once more when it is turned upright.
 quint64 PixelBytes(const QImageReader& header)
 {
-    const QSize size = header.size();
-    const QImage::Format format = header.imageFormat();
-    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    const quint64 bytesPerLine = (quint64(std::max(0, size.width())) * quint64(bits) + 31) / 32 * 4;
-    const quint64 bytes = bytesPerLine * quint64(std::max(0, size.height()));
+    const quint64 bytes = PictureBytes(header.size(), header.imageFormat());
     return header.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? 2 * bytes : bytes;
 }
 
@@ -189,6 +198,11 @@ QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& ref
     return WorkspaceWindow::tr("the picture in it cannot be read.");
 }
 
+bool IsOutOfMemory(const QString& reason)
+{
+    return reason == ReadFailure(QImageReader::UnknownError, {JpegRefusal::OutOfMemory, {}});
+}
+
 PictureReader::PictureReader(QIODevice* device) : m_reader(device)
 {
     m_reader.setAutoTransform(true);
@@ -206,30 +220,38 @@ QImage PictureReader::read()
 {
     m_failure.reset();
     m_refusal = {};
+    const auto outOfMemory = [this] {
+        m_refusal = {JpegRefusal::OutOfMemory, UprightSize()};
+        m_failure = QImageReader::UnknownError;
+        return QImage();
+    };
     QImage image;
     if (m_reader.format().toLower() == "jpeg") {
         DeviceBytes bytes(m_reader.device());
         image = DecodeJpeg(bytes, m_abandoned, m_refusal);
         m_failure = ErrorOf(m_refusal.reason);
-    } else if (!MayHave(PixelBytes(m_reader))) {
-        m_refusal = {JpegRefusal::OutOfMemory, UprightSize()};
-        m_failure = QImageReader::UnknownError;
-    } else if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
-        // Read again from the start through a device that fails once abandoned.
-        QIODevice* device = m_reader.device();
-        AbandonableDevice abandonable(device, m_abandoned);
-        m_reader.setDevice(&abandonable);
-        image = m_reader.read();
-        m_failure = m_reader.error();
-        m_reader.setDevice(device);
     } else {
-        image = m_reader.read();
+        Util::MemoryReservation memory = Util::MemoryBudget::Reserve(PixelBytes(m_reader));
+        if (!memory)
+            return outOfMemory();
+        if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
+            // Read again from the start through a device that fails once abandoned.
+            QIODevice* device = m_reader.device();
+            AbandonableDevice abandonable(device, m_abandoned);
+            m_reader.setDevice(&abandonable);
+            image = m_reader.read();
+            m_failure = m_reader.error();
+            m_reader.setDevice(device);
+        } else {
+            image = m_reader.read();
+        }
+        image = HoldingMemory(std::move(image), std::move(memory));
     }
     if (image.isNull())
         return image;
     m_failure.reset();
-    if (!m_keepsColourSpace)
-        ConvertToSRgb(image);
+    if (!m_keepsColourSpace && !ConvertToSRgb(image))
+        return outOfMemory();
     return image;
 }
 

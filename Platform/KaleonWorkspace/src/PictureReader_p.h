@@ -28,6 +28,8 @@ bool KeepsEncoded(qint64 bytes, const QSize& size);
 // Why a picture cannot be decoded, in the interface language (Qt's own reasons are English): the
 // JPEG decoder's refusal when it gives one, else Qt's reason.
 QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& refusal = {});
+// Whether reason (ReadFailure's) is that memory lacked for the decode.
+bool IsOutOfMemory(const QString& reason);
 
 // Reads every picture of the window as it is meant to be seen, with QImageReader's calls:
 // upright, the orientation a camera records in a JPEG applied (Qt 5 leaves it to the caller);

@@ -1,5 +1,7 @@
 #include "PictureView_p.h"
 
+#include "PictureMemory_p.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -178,7 +180,12 @@ QImage AreaAveragedInBands(const QImage& picture, const QSize& size, const std::
     if (picture.isNull() || size.isEmpty())
         return {};
     const bool opaque = !picture.hasAlphaChannel();
-    QImage scaled(size.boundedTo(picture.size()), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QSize scaledSize = size.boundedTo(picture.size());
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(PictureBytes(scaledSize, format));
+    if (!memory)
+        return {};
+    QImage scaled(scaledSize, format);
     if (scaled.isNull())
         return {};
     // Taken here: a worker taking them would detach the image under the others.
@@ -202,21 +209,27 @@ QImage AreaAveragedInBands(const QImage& picture, const QSize& size, const std::
     rows(0);
     for (std::thread& worker : workers)
         worker.join();
-    return whole.load() ? scaled : QImage();
+    return whole.load() ? HoldingMemory(std::move(scaled), std::move(memory)) : QImage();
 }
 
 namespace {
 
 // The picture scaled to size as a painter samples it: quick, as it reads a few pixels of the
-// picture for each one it makes, but fine detail comes out as patterns.
+// picture for each one it makes, but fine detail comes out as patterns. Null when its memory
+// cannot be had.
 QImage Sampled(const QImage& full, const QSize& size)
 {
-    QImage sampled(size, full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage::Format format = full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(PictureBytes(size, format));
+    if (!memory)
+        return {};
+    QImage sampled(size, format);
     sampled.fill(Qt::transparent);
     QPainter painter(&sampled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(sampled.rect(), full);
-    return sampled;
+    painter.end();
+    return HoldingMemory(std::move(sampled), std::move(memory));
 }
 
 // The size of the copy that a picture much larger than the screens keeps for fitting: twice the

@@ -24,7 +24,8 @@ namespace Kaleon {
 // its mean colour rather than as a pattern. Any format is read a few lines at a time: besides the
 // result it takes memory for a few lines only. Premultiplied ARGB when the picture has an alpha
 // channel, else RGB32. Once stopped (when given) returns true, checked between bands of rows, the
-// averaging ends with a null image.
+// averaging ends with a null image; null too when the result's memory does not fit the budget
+// (Util::MemoryBudget), which the result holds until it is freed.
 QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped = {});
 // As AreaAveraged, with its rows shared out in at most bands bands (the first on the calling
 // thread, each other on a thread of its own) whatever the picture's size and the processors; the

@@ -1,6 +1,7 @@
 #include "PictureWriter_p.h"
 
 #include "Kaleon/WorkspaceWindow.h"
+#include "PictureMemory_p.h"
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
 
@@ -95,31 +96,65 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
     return WorkspaceWindow::tr("the file cannot be written.");
 }
 
-// A buffer that refuses what comes once abandoned: the encoder writing into it stops there.
-class AbandonableBuffer : public QBuffer
+// The bytes an encoding of a picture of pixels is first given, per pixel, in hundredths; it takes
+// more as it needs them, while they fit. Measured on photos of 12 MP and 15000 x 15000 pixels
+// encoded as the window encodes them: PNG took 1.12 bytes a pixel, JPEG at quality 95 0.24; a
+// flat picture takes far less, noise up to 3 (PNG) and 1.1 (JPEG).
+constexpr quint64 PNG_HUNDREDTHS = 150;
+constexpr quint64 JPEG_HUNDREDTHS = 40;
+
+QString LacksMemoryToEncode()
+{
+    return WorkspaceWindow::tr("there is not enough memory to save it.");
+}
+
+// A buffer that refuses what comes once abandoned, or once it would outgrow its share of the
+// memory budget that cannot grow: the encoder writing into it stops there.
+class EncodingBuffer : public QBuffer
 {
 public:
-    AbandonableBuffer(QByteArray* bytes, const std::atomic<bool>* abandoned) : QBuffer(bytes), m_abandoned(abandoned) {}
+    EncodingBuffer(QByteArray* bytes, const std::atomic<bool>* abandoned, Util::MemoryReservation& memory)
+        : QBuffer(bytes), m_abandoned(abandoned), m_memory(memory), m_reserved(memory.Bytes())
+    {
+    }
+
+    bool OutOfMemory() const { return m_outOfMemory; }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
         if (m_abandoned != nullptr && m_abandoned->load())
             return -1;
-        return QBuffer::writeData(data, length);
+        const quint64 needed = quint64(pos() + length);
+        if (needed > m_reserved) {
+            // A quarter more at a time, so that a growing output asks the budget seldom.
+            const quint64 more = std::max(needed - m_reserved, m_reserved / 4);
+            if (!m_memory.Grow(more)) {
+                m_outOfMemory = true;
+                return -1;
+            }
+            m_reserved += more;
+        }
+        const qint64 written = QBuffer::writeData(data, length);
+        m_memory.SetAllocated(quint64(buffer().size()));
+        return written;
     }
 
 private:
     const std::atomic<bool>* const m_abandoned;
+    Util::MemoryReservation& m_memory;
+    quint64 m_reserved;
+    bool m_outOfMemory = false;
 };
 
 // The most written at once, between two looks at whether the write was given up.
 constexpr qint64 WRITE_PIECE = qint64(4) << 20;
 
 // The picture that encoded holds, as DecodePicture reads it, but given up (null, no error) once
-// abandoned (when given) becomes true. Any thread.
+// abandoned (when given) becomes true. outOfMemory (when given) tells a refusal for want of memory.
+// Any thread.
 QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const std::atomic<bool>* abandoned,
-                     QString* error)
+                     QString* error, bool* outOfMemory = nullptr)
 {
     QBuffer buffer;
     buffer.setData(encoded);
@@ -129,6 +164,8 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
     QImage image = reader.read();
     if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
         *error = ReadFailure(reader.error(), reader.jpegRefusal());
+    if (outOfMemory != nullptr)
+        *outOfMemory = image.isNull() && reader.jpegRefusal().reason == JpegRefusal::OutOfMemory;
     return image;
 }
 
@@ -214,21 +251,43 @@ void Step(SaveStep step)
 } // namespace
 
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
-                         const std::atomic<bool>* abandoned)
+                         const std::atomic<bool>* abandoned, Util::MemoryReservation* output)
 {
     const bool jpeg = format == "jpeg";
+    const auto lacksMemory = [&error] {
+        error = LacksMemoryToEncode();
+        return QByteArray();
+    };
+    const bool flattened = jpeg && image.hasAlphaChannel();
+    Util::MemoryReservation flat;
+    if (flattened) {
+        flat = Util::MemoryBudget::Reserve(PictureBytes(image.size(), QImage::Format_RGB32));
+        if (!flat)
+            return lacksMemory();
+    }
+    const quint64 pixels = quint64(image.width()) * quint64(image.height());
+    Util::MemoryReservation memory =
+        Util::MemoryBudget::Reserve(pixels * (jpeg ? JPEG_HUNDREDTHS : PNG_HUNDREDTHS) / 100);
+    if (!memory)
+        return lacksMemory();
     QByteArray bytes;
-    AbandonableBuffer buffer(&bytes, abandoned);
+    EncodingBuffer buffer(&bytes, abandoned, memory);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (jpeg)
         writer.setQuality(JPEG_QUALITY);
-    if (!writer.write(jpeg && image.hasAlphaChannel() ? OnWhite(image) : image)) {
+    if (!writer.write(flattened ? HoldingMemory(OnWhite(image), std::move(flat)) : image)) {
         if (abandoned != nullptr && abandoned->load())
             return {};
+        if (buffer.OutOfMemory())
+            return lacksMemory();
         error = WriteFailure(writer.error());
         return {};
     }
+    buffer.close();
+    memory.ShrinkTo(quint64(bytes.size()));
+    if (output != nullptr)
+        *output = std::move(memory);
     return bytes;
 }
 
@@ -255,24 +314,34 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     if (const QString error = OpenPictureFile(file); !error.isEmpty())
         return failed(error);
     QByteArray bytes = order.asItWas ? order.encoded : QByteArray();
+    // The share of the memory budget the bytes encoded hold while the save keeps them.
+    Util::MemoryReservation encodedMemory;
     if (!order.asItWas) {
         Step(SaveStep::Encode);
         QString error;
+        bool outOfMemory = false;
         {
             // In the colours its file gives it, so that the new file keeps their profile; the
             // view's pixels are converted for the screen.
             QImage image = order.held;
             if (!order.encoded.isEmpty()) {
-                image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error);
+                image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error, &outOfMemory);
             } else if (image.isNull()) {
                 if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
                     image = *full;
+                outOfMemory = image.isNull() && IsOutOfMemory(error);
             }
-            if (!image.isNull())
-                bytes = EncodePicture(image, order.format, error, abandoned);
+            if (!image.isNull()) {
+                bytes = EncodePicture(image, order.format, error, abandoned, &encodedMemory);
+                outOfMemory = bytes.isNull() && error == LacksMemoryToEncode();
+            }
         }
         if (abandoned != nullptr && abandoned->load())
             return givenUp();
+        // Nothing was written: the file opened is still the temporary one beside it.
+        if (bytes.isNull() && outOfMemory)
+            return failed(WorkspaceWindow::tr("there is not enough memory to save it. Nothing was written: a file "
+                                              "of that name is as it was."));
         if (bytes.isNull())
             return failed(error);
     }

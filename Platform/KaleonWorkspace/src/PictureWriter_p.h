@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace Util {
+class MemoryReservation;
+}
+
 namespace Kaleon {
 
 class PictureSource;
@@ -18,9 +22,11 @@ class PictureSource;
 // high quality with transparent parts flattened onto white, and the colour profile of the
 // image's colour space embedded. Null bytes, with the reason (translated) in error, on failure.
 // Once abandoned (when given) becomes true, the encoding stops at its next piece of output with
-// null bytes, and error is of no meaning.
+// null bytes, and error is of no meaning. The bytes take their share of the memory budget as they
+// grow (Util::MemoryBudget), the encoding stopping where it cannot grow; output (when given) is
+// then that share, to be kept while the bytes are, and stays empty when memory lacked.
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
-                         const std::atomic<bool>* abandoned = nullptr);
+                         const std::atomic<bool>* abandoned = nullptr, Util::MemoryReservation* output = nullptr);
 
 // The picture that encoded holds, decoded again for the screen as PictureReader reads it: the
 // decoder of the window's pictures (PictureSource), and what a save shows of the file it wrote.

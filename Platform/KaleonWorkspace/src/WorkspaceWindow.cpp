@@ -178,9 +178,13 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     // Actual Size that cannot have the picture's pixels stays fitted and says why.
     d->view->SetFullRefused([this](const QString& reason) {
         d->area->SetFit(true);
-        ShowError(tr("\"%1\" cannot be shown at its actual size: %2")
-                      .arg(QFileInfo(d->path).fileName(),
-                           reason.isEmpty() ? tr("the picture in it cannot be read.") : reason));
+        QString text = tr("\"%1\" cannot be shown at its actual size: %2")
+                           .arg(QFileInfo(d->path).fileName(),
+                                reason.isEmpty() ? tr("the picture in it cannot be read.") : reason);
+        // What a save or print holds comes back once it is done.
+        if (IsSavingOrPrinting() && IsOutOfMemory(reason))
+            text += QLatin1Char(' ') + tr("A save or print under way holds memory: try again once it is done.");
+        ShowError(text);
     });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);

@@ -8,8 +8,11 @@
 #include "TestPictures.h"
 #include "TestSupport.h"
 
+#include "JpegDecoder_p.h"
+#include "PicturePrint_p.h"
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
+#include "Util/MemoryBudget.h"
 
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/WorkspaceWindow.h"
@@ -28,8 +31,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <QPageSize>
+#include <QRandomGenerator>
+
 #include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,6 +85,25 @@ QByteArray VastJpeg()
     EXPECT_GT(frame, 0);
     const char declared[4] = {char(20000 >> 8), char(20000 & 0xFF), char(20000 >> 8), char(20000 & 0xFF)};
     return jpeg.replace(frame + 5, 4, declared, 4);
+}
+
+// Whether the view shows its picture fitted, the pixels it was read with let go: the full-size
+// ones are decoded again when asked for.
+bool Fitted(Kaleon::PictureView& view)
+{
+    (void)view.grab();
+    return view.IsFinal() && view.FullAtHand().isNull();
+}
+
+// The window shown with photo opened in it and fitted; its view, null when that failed.
+Kaleon::PictureView* OpenFitted(Kaleon::WorkspaceWindow& window, const QString& photo)
+{
+    window.resize(320, 240);
+    window.show();
+    if (!window.OpenFile(photo).isEmpty())
+        return nullptr;
+    auto* view = static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+    return view != nullptr && WaitUntil([view] { return Fitted(*view); }) ? view : nullptr;
 }
 
 class MemoryRefusalTest : public ::testing::Test
@@ -158,7 +184,8 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
              EXPECT_FALSE(QFileInfo::exists(path));
              return error;
          },
-         "\"out.png\" cannot be saved: there is not enough memory to open it."},
+         "\"out.png\" cannot be saved: there is not enough memory to save it. Nothing was written: a file of that "
+         "name is as it was."},
         {"Print says the photo cannot be opened",
          [this](Kaleon::WorkspaceWindow& window) {
              const QString pdf = m_folder.filePath(QStringLiteral("printed.pdf"));
@@ -176,7 +203,7 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
              }));
              return said;
          },
-         "\"photo.jpg\" cannot be printed: there is not enough memory to open it."},
+         "\"photo.jpg\" cannot be printed: there is not enough memory to print it. Nothing was printed."},
         {"Actual Size shows the fitted copy stretched without a word",
          [](Kaleon::WorkspaceWindow& window) {
              QString said;
@@ -191,17 +218,9 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        window.resize(320, 240);
-        window.show();
-        ASSERT_EQ(window.OpenFile(photo), QString());
-        auto* view = static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+        Kaleon::PictureView* view = OpenFitted(window, photo);
         ASSERT_NE(view, nullptr);
-        const auto fitted = [view] {
-            (void)view->grab();
-            return view->IsFinal() && view->FullAtHand().isNull();
-        };
-        // Fitted, the pixels it was read with let go: the full-size ones are decoded again.
-        ASSERT_TRUE(WaitUntil(fitted));
+        const auto fitted = [view] { return Fitted(*view); };
         {
             const TestSupport::MemoryAnswer memory(1 << 20);
             EXPECT_EQ(c.ask(window).toStdString(), c.said);
@@ -245,6 +264,196 @@ TEST_F(MemoryRefusalTest, AFileWrittenThatCannotBeReadBackLeavesTheWindowTheFile
         EXPECT_TRUE(original.readAll() == copied.readAll());
     }
     Kaleon::WatchSaveSteps({});
+}
+
+// The bytes of memory the process uses now (VmRSS).
+quint64 ResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toULongLong() * 1024;
+    }
+    return 0;
+}
+
+// The pixels of the test's photo, decoded: its rows, 4 bytes a pixel.
+constexpr quint64 kPhotoBytes = 800 * 600 * 4;
+
+TEST_F(MemoryRefusalTest, TheMarginStaysFreeOfAPhotosDecode)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    struct Case
+    {
+        const char* fault;
+        quint64 memory;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a decode let into the margin the rest of the program needs", kPhotoBytes + Util::MemoryBudget::kMargin - 1,
+         false},
+        {"a decode refused though it fits beside the margin", kPhotoBytes + Util::MemoryBudget::kMargin, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const TestSupport::MemoryAnswer memory(c.memory);
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        EXPECT_EQ(window.OpenFile(photo).isEmpty(), c.opens);
+        EXPECT_EQ(window.ImageSize().isValid(), c.opens);
+    }
+}
+
+// Holds the first decode that reaches libjpeg's progress hook there (it has its share of the
+// budget by then, and has allocated none of its rows) until let go.
+struct DecodeHeld
+{
+    DecodeHeld() { Kaleon::SetJpegProgressProbeForTesting(&Probe); }
+    ~DecodeHeld()
+    {
+        LetGo();
+        Kaleon::SetJpegProgressProbeForTesting(nullptr);
+    }
+    DecodeHeld(const DecodeHeld&) = delete;
+    DecodeHeld& operator=(const DecodeHeld&) = delete;
+
+    static void LetGo() { holding = false; }
+
+    static void Probe(unsigned long)
+    {
+        bool first = false;
+        if (!taken.compare_exchange_strong(first, true))
+            return;
+        held = true;
+        while (holding.load())
+            std::this_thread::yield();
+    }
+
+    static inline std::atomic<bool> taken{false};
+    static inline std::atomic<bool> held{false};
+    static inline std::atomic<bool> holding{true};
+};
+
+// A save decodes the photo while Actual Size asks for its pixels again: each fits alone, the two
+// do not, and the second is refused before it allocates, saying why; once the save is done its
+// memory is granted again.
+TEST_F(MemoryRefusalTest, ActualSizeAskedWhileASaveDecodesIsRefusedUntilTheSaveGivesItsMemoryBack)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::PictureView* view = OpenFitted(window, photo);
+    ASSERT_NE(view, nullptr);
+    // One decode of the photo fits, and the save's output beside it; two decodes do not.
+    const TestSupport::MemoryAnswer memory(Util::MemoryBudget::kMargin + kPhotoBytes * 3 / 2);
+    const QString png = m_folder.filePath(QStringLiteral("y.png"));
+    QAction* actualSize = window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1];
+    {
+        const DecodeHeld held;
+        window.BeginSave(png);
+        ASSERT_TRUE(WaitUntil([] { return DecodeHeld::held.load(); }));
+        QString said;
+        DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &said)});
+        actualSize->trigger();
+        ASSERT_TRUE(WaitUntil([&answers] { return answers.Answered() == 1; }));
+        EXPECT_EQ(said.toStdString(), "\"photo.jpg\" cannot be shown at its actual size: there is not enough memory "
+                                      "to open it. A save or print under way holds memory: try again once it is done.");
+        EXPECT_TRUE(window.IsFitToWindow()) << "left at actual size";
+    }
+    ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
+    EXPECT_EQ(QImage(png).size(), kPhoto) << "the save did not write its file whole";
+    // The window fits the picture the save wrote meanwhile, and that fit's shares are allocated or given back.
+    EXPECT_TRUE(WaitUntil([] { return Util::MemoryBudget::PendingForTesting() == 0; }))
+        << "the save kept a share it no longer uses";
+    actualSize->trigger();
+    EXPECT_TRUE(WaitUntil([view] {
+        (void)view->grab();
+        return view->IsFinal() && view->FullAtHand().size() == kPhoto;
+    })) << "the memory the save gave back is not granted again";
+    EXPECT_FALSE(window.IsFitToWindow());
+}
+
+// The save's output and the print's page and paint engine take their shares before they
+// allocate: what does not fit writes nothing and says so.
+TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysSo)
+{
+    QImage photo = Gradient(QSize(1000, 1000));
+    // Noise, which PNG cannot make smaller than its pixels: the output outgrows its first share.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
+    }
+    // Fewer pixels than the page's dots: printed as it is, converted by the engine to 32 bits.
+    QImage grey(1000, 750, QImage::Format_Grayscale8);
+    grey.fill(90);
+    constexpr quint64 kMiB = quint64(1) << 20;
+    const auto save = [this](const QImage& picture, const QString& name) {
+        Kaleon::SaveOrder order;
+        order.path = m_folder.filePath(name);
+        order.format = "png";
+        order.held = picture;
+        const QString error = Kaleon::SavePicture(order, nullptr).error;
+        return std::make_pair(error, QFileInfo::exists(order.path));
+    };
+    const auto print = [this](const QImage& picture, const QString& name) {
+        const QString path = m_folder.filePath(name);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        // At 1200 dots an inch, a 2000 × 1500 picture is averaged down to the page's 1200 × 900.
+        printer.setPageSize(QPageSize(QSizeF(1.0, 1.0), QPageSize::Inch));
+        printer.setFullPage(true);
+        Kaleon::PictureSource source(nullptr, "encoded",
+                                     [](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); });
+        const std::atomic<bool> abandoned{false};
+        const QString error = Kaleon::PrintPicture(printer, picture, source, abandoned);
+        return std::make_pair(error, QFileInfo::exists(path));
+    };
+    const QString unsaved = QStringLiteral("there is not enough memory to save it. Nothing was written: a file of that "
+                                           "name is as it was.");
+    const QString unprinted = QStringLiteral("there is not enough memory to print it. Nothing was printed.");
+    struct Case
+    {
+        const char* fault;
+        std::function<std::pair<QString, bool>()> run;
+        // Beyond the margin.
+        quint64 memory;
+        QString said;
+        // The memory drops as the process allocates.
+        bool dropping = false;
+    };
+    // What the process may have as it allocates: limit, less what it has taken since the case
+    // began, as a memory group's reading drops while the output grows.
+    const auto asItAllocates = [](quint64 limit) -> std::function<std::optional<quint64>()> {
+        const quint64 start = ResidentBytes();
+        return [limit, start]() -> std::optional<quint64> {
+            const quint64 now = ResidentBytes();
+            return now > start ? limit - std::min(limit, now - start) : limit;
+        };
+    };
+    const Case cases[] = {
+        {"a PNG encoded without its output's share", [&] { return save(photo, QStringLiteral("a.png")); },
+         kMiB, "\"a.png\" cannot be saved: " + unsaved},
+        {"a PNG's output grown beyond what can be had",
+         [&] { return save(noise, QStringLiteral("b.png")); }, 2 * kMiB, "\"b.png\" cannot be saved: " + unsaved, true},
+        {"a page copy averaged without its share", [&] { return print(photo.scaled(2000, 1500), "a.pdf"); },
+         1200 * 900 * 4 - 1, unprinted},
+        {"the paint engine's copy and encoding begun without their share",
+         [&] { return print(grey, "b.pdf"); }, 1000 * 750 * 5 - 1, unprinted},
+        {"a print refused though its page and engine fit", [&] { return print(grey, "c.pdf"); },
+         1000 * 750 * 5, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const quint64 limit = c.memory + Util::MemoryBudget::kMargin;
+        const TestSupport::MemoryAnswer memory(c.dropping ? asItAllocates(limit)
+                                                          : [limit] { return std::optional<quint64>(limit); });
+        const auto [said, written] = c.run();
+        EXPECT_EQ(said.toStdString(), c.said.toStdString());
+        EXPECT_EQ(written, c.said.isEmpty()) << "a refused save or print left a file, or a granted one none";
+    }
+    EXPECT_EQ(Util::MemoryBudget::PendingForTesting(), 0u);
 }
 
 } // namespace MemoryRefusal

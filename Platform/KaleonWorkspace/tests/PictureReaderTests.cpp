@@ -1,4 +1,5 @@
 #include "MemoryAnswer.h"
+#include "Util/MemoryBudget.h"
 #include "OpenWatch.h"
 #include "PictureFile_p.h"
 #include "JpegDecoder_p.h"
@@ -830,7 +831,8 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         ASSERT_FALSE(Write(QStringLiteral("photo"), c.bytes).isEmpty());
-        const TestSupport::MemoryAnswer memory(c.memory);
+        // c.memory beyond the margin that the budget keeps for the rest of the program.
+        const TestSupport::MemoryAnswer memory(c.memory + Util::MemoryBudget::kMargin);
         // A decode that should not begin stops at once, whatever it would cost.
         ProgressCount::Restart(c.opens ? 0 : 1);
         const Kaleon::PictureFile file = Kaleon::ReadPictureFile(Path("photo"), &ProgressCount::abandoned);

@@ -1,0 +1,158 @@
+// The one budget the program's large allocations take from: what fits alone but not beside what
+// others hold is refused, the margin stays free, and what is given back or allocated is counted
+// once.
+
+#include "Util/MemoryBudget.h"
+#include "Util/ProcessMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace MemoryBudgetTests {
+
+using Util::MemoryBudget;
+using Util::MemoryReservation;
+
+constexpr quint64 MiB = quint64(1) << 20;
+
+// The process may have what the test says while it lives: what it allocates is taken off.
+class Memory
+{
+public:
+    explicit Memory(quint64 bytes) : m_free(bytes)
+    {
+        Util::SetAvailableMemoryForTesting([this] { return std::optional<quint64>(m_free.load()); });
+    }
+    ~Memory() { Util::SetAvailableMemoryForTesting({}); }
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+
+    void Allocate(quint64 bytes) { m_free -= bytes; }
+    void Free(quint64 bytes) { m_free += bytes; }
+
+private:
+    std::atomic<quint64> m_free;
+};
+
+// Room for work beyond the margin.
+constexpr quint64 kRoom = 1000 * MiB;
+
+TEST(MemoryBudgetTest, WhatFitsAloneButNotBesideAnotherIsRefused)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation save = MemoryBudget::Reserve(600 * MiB);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save.Bytes(), 600 * MiB);
+    EXPECT_FALSE(MemoryBudget::Reserve(600 * MiB)) << "two decodes granted that do not fit together";
+    EXPECT_TRUE(MemoryBudget::Reserve(400 * MiB)) << "what is left is not granted";
+}
+
+TEST(MemoryBudgetTest, TheMarginStaysFree)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    EXPECT_FALSE(MemoryBudget::Reserve(kRoom + 1));
+    EXPECT_TRUE(MemoryBudget::Reserve(kRoom));
+    const Memory less(MemoryBudget::kMargin - 1);
+    EXPECT_FALSE(MemoryBudget::Reserve(0)) << "the margin is taken by the process already";
+}
+
+TEST(MemoryBudgetTest, WhatIsGivenBackIsGrantedAgain)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation first = MemoryBudget::Reserve(kRoom);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(MemoryBudget::Reserve(kRoom));
+    first.Release();
+    EXPECT_FALSE(first);
+    MemoryReservation again = MemoryBudget::Reserve(kRoom);
+    EXPECT_TRUE(again);
+    {
+        MemoryReservation moved = std::move(again);
+        EXPECT_FALSE(MemoryBudget::Reserve(1));
+    }
+    EXPECT_TRUE(MemoryBudget::Reserve(kRoom)) << "a reservation that went did not give its share back";
+    EXPECT_EQ(MemoryBudget::PendingForTesting(), 0u);
+}
+
+TEST(MemoryBudgetTest, WhatIsAllocatedIsCountedOnce)
+{
+    Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation pixels = MemoryBudget::Reserve(600 * MiB);
+    ASSERT_TRUE(pixels);
+    // The pixels are allocated: the reading has them, the budget no longer keeps them apart.
+    memory.Allocate(600 * MiB);
+    pixels.SetAllocated(600 * MiB);
+    EXPECT_EQ(MemoryBudget::PendingForTesting(), 0u);
+    EXPECT_TRUE(MemoryBudget::Reserve(400 * MiB));
+    EXPECT_FALSE(MemoryBudget::Reserve(400 * MiB + 1));
+    // Half of them freed and the share shrunk: that half is free again, once.
+    memory.Free(300 * MiB);
+    pixels.ShrinkTo(300 * MiB);
+    EXPECT_TRUE(MemoryBudget::Reserve(700 * MiB));
+    EXPECT_FALSE(MemoryBudget::Reserve(700 * MiB + 1));
+}
+
+TEST(MemoryBudgetTest, AGrowthThatDoesNotFitChangesNothing)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation output = MemoryBudget::Reserve(500 * MiB);
+    ASSERT_TRUE(output);
+    MemoryReservation other = MemoryBudget::Reserve(300 * MiB);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(output.Grow(200 * MiB + 1));
+    EXPECT_EQ(output.Bytes(), 500 * MiB);
+    EXPECT_TRUE(output.Grow(200 * MiB));
+    EXPECT_EQ(output.Bytes(), 700 * MiB);
+    EXPECT_FALSE(MemoryBudget::Reserve(1));
+}
+
+TEST(MemoryBudgetTest, WhatOtherProgramsTookIsSeenByTheCheckOnTheWay)
+{
+    Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation decode = MemoryBudget::Reserve(kRoom);
+    ASSERT_TRUE(decode);
+    EXPECT_TRUE(decode.StillCovered());
+    memory.Allocate(MemoryBudget::kMargin + 1);
+    EXPECT_FALSE(decode.StillCovered());
+}
+
+TEST(MemoryBudgetTest, NothingLimitsTheProcessEverythingIsGranted)
+{
+    Util::SetAvailableMemoryForTesting([] { return std::optional<quint64>(); });
+    MemoryReservation vast = MemoryBudget::Reserve(quint64(1) << 50);
+    EXPECT_TRUE(vast);
+    EXPECT_TRUE(vast.Grow(quint64(1) << 50));
+    EXPECT_TRUE(vast.StillCovered());
+    Util::SetAvailableMemoryForTesting({});
+}
+
+// Many workers asking at once are granted no more than fits.
+TEST(MemoryBudgetTest, WorkersAskingAtOnceAreGrantedNoMoreThanFits)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    constexpr int kWorkers = 8;
+    std::vector<MemoryReservation> granted(kWorkers);
+    std::atomic<bool> go{false};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i) {
+        workers.emplace_back([&granted, &go, i] {
+            while (!go.load()) {
+                std::this_thread::yield();
+            }
+            granted[size_t(i)] = MemoryBudget::Reserve(kRoom / 3);
+        });
+    }
+    go = true;
+    for (std::thread& worker : workers)
+        worker.join();
+    int count = 0;
+    for (const MemoryReservation& reservation : granted)
+        count += reservation ? 1 : 0;
+    EXPECT_EQ(count, 3);
+}
+
+} // namespace MemoryBudgetTests
