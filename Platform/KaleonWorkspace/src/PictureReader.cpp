@@ -368,7 +368,12 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     fromBytes.setAbandoned(abandoned);
     PictureReader* reader = &fromFile;
     if (KeepsEncoded(file.size(), fromFile.size()) && file.seek(0)) {
+        // Held while they are read; once read, the process's reading of its memory has them.
+        Util::MemoryReservation memory = Util::MemoryBudget::Reserve(quint64(file.size()));
+        if (!memory)
+            return Refused(name, QImageReader::UnknownError, {JpegRefusal::OutOfMemory, fromFile.UprightSize()});
         encoded = file.readAll();
+        memory.Release();
         file.close();
         buffer.open(QIODevice::ReadOnly);
         fromBytes.setDevice(&buffer);
