@@ -53,10 +53,10 @@ struct JpegRefusal
 // between segments, a few of padding after a scan's data, anything after the end marker) leave it
 // whole. An arithmetic-coded picture costs the time of the picture it declares. A picture whose
 // decode's peak does not fit the process's memory budget (Util::MemoryBudget) is refused as
-// OutOfMemory once its header is read, before its memory is allocated; the picture given holds
-// its share of the budget until its pixels are freed. Once
-// abandoned (when given) becomes true, the decode stops at its next piece of input, row of blocks
-// or batch of rows and returns a null image, refusal None.
+// OutOfMemory once its header is read, before its memory is allocated; the picture given holds its
+// share of the budget until its pixels are freed. Once abandoned (when given) becomes true, the
+// decode stops at its next piece of input, row of blocks or batch of rows and returns a null
+// image, refusal None.
 KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
 
 // Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number

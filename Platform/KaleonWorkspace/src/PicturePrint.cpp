@@ -42,14 +42,15 @@ int PrinterDots(const QPrinter& printer)
 // What the paint engine takes to put a picture on the page besides its pixels, which cannot be
 // computed: Qt's PDF engine (also the one that prints through CUPS) encodes the picture as a JPEG
 // of quality 94 in memory, with its alpha channel beside it, and a picture in another format than
-// 32-bit RGB is first converted to one. Measured printing photos of 12 MP and 15000 x 15000 pixels
-// (the page copy 9583 x 9583) to an A4 PDF: the engine took 0.2 to 0.3 bytes a pixel beyond
-// the page copy; one byte a pixel keeps the noisiest picture's JPEG too.
+// 32-bit RGB is first converted to one. Measured as the rise of the peak resident memory while a
+// picture is painted on a PDF page at 1200 dpi: 0.06 to 0.29 bytes a pixel for photo-like pictures
+// of 4000 x 4000 and 9583 x 9583 (the page copy of a 15000 x 15000 photo on A4), 1.16 for noise;
+// a quarter more than noise's is reserved.
 quint64 PaintEngineBytes(const QImage& image)
 {
     const quint64 pixels = quint64(image.width()) * quint64(image.height());
     const bool converted = image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32;
-    return pixels + (image.hasAlphaChannel() ? pixels : 0) + (converted ? 4 * pixels : 0);
+    return pixels * 5 / 4 + (image.hasAlphaChannel() ? pixels : 0) + (converted ? 4 * pixels : 0);
 }
 
 QString LacksMemory()

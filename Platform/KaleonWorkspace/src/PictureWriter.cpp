@@ -97,9 +97,10 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
 }
 
 // The bytes an encoding of a picture of pixels is first given, per pixel, in hundredths; it takes
-// more as it needs them, while they fit. Measured on photos of 12 MP and 15000 x 15000 pixels
-// encoded as the window encodes them: PNG took 1.12 bytes a pixel, JPEG at quality 95 0.24; a
-// flat picture takes far less, noise up to 3 (PNG) and 1.1 (JPEG).
+// more as it needs them, while they fit. Measured on photo-like pictures (smooth shades with a
+// sensor's noise) of 4000 x 4000 and 9583 x 9583 encoded as the window encodes them: PNG took 0.90
+// to 0.94 bytes a pixel, JPEG at quality 95 0.32; a 15000 x 15000 photo's PNG 1.12. Noise takes
+// 3.0 (PNG) and 1.17 (JPEG), which the encoding grows to.
 constexpr quint64 PNG_HUNDREDTHS = 150;
 constexpr quint64 JPEG_HUNDREDTHS = 40;
 

@@ -440,9 +440,9 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
         {"a page copy averaged without its share", [&] { return print(photo.scaled(2000, 1500), "a.pdf"); },
          1200 * 900 * 4 - 1, unprinted},
         {"the paint engine's copy and encoding begun without their share",
-         [&] { return print(grey, "b.pdf"); }, 1000 * 750 * 5 - 1, unprinted},
+         [&] { return print(grey, "b.pdf"); }, 1000 * 750 * 21 / 4 - 1, unprinted},
         {"a print refused though its page and engine fit", [&] { return print(grey, "c.pdf"); },
-         1000 * 750 * 5, QString()},
+         1000 * 750 * 21 / 4, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
