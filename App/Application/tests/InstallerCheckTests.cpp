@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "DirectCallGateway.h"
+#include "FailingLocks.h"
 #include "GlobalConstants.h"
 #include "TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -97,6 +99,22 @@ TEST(InstallerCheck, AMutexThatCannotBeOpenedIsNoRunningInstallerAndTheBannerSay
 
     EXPECT_FALSE(App::Application::CheckRunnedInstaller());
     EXPECT_EQ(std::vector<std::string>(), banner()) << "a check that could tell is still said to have failed";
+}
+
+TEST(InstallerCheck, AFileSystemWithoutLocksIsNoRunningInstallerAndIsToldAtOnce)
+{
+    {
+        const TestSupport::LogCapture capture;
+        const TestSupport::FailingLocks failing(ENOLCK);
+        // Taken for a holder, the check would end the editor without a window, after half a second.
+        EXPECT_FALSE(App::Application::CheckRunnedInstaller()) << "the program was kept out";
+        EXPECT_EQ(failing.Calls(), 1) << "tried again, as a mutex another holder has";
+        EXPECT_EQ(std::vector<std::string>{"Named mutex \"" + std::string(App::INSTALLER_MUTEX_NAME) +
+                                           "\": cannot lock: No locks available"},
+                  capture.Messages(google::GLOG_WARNING));
+    }
+    // No problem left for the start banners of the tests that follow.
+    EXPECT_FALSE(App::Application::CheckRunnedInstaller());
 }
 
 TEST(DirectCallGateway, CarriesOutActionsAtOnceAndBlocksNothing)

@@ -41,7 +41,7 @@ bool IsOutOfMemory(const QString& reason);
 // decode; one too large, of more scans than an encoder writes or for which memory lacks is
 // refused for that (jpegRefusal()). Any picture whose decode would take more memory than the
 // process may still have is refused before it is decoded, as OutOfMemory.
-class PictureReader
+class KALEON_WORKSPACE_EXPORT PictureReader
 {
 public:
     explicit PictureReader(QIODevice* device = nullptr);

@@ -19,6 +19,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -85,6 +86,8 @@ bool HasExtension(const char* extensions, const char* name)
 // server the probe's requests fail at once; a server that is there but does not answer (a grab,
 // a relay that hangs) may hold it for ever.
 constexpr std::chrono::seconds kExitWait(5);
+
+std::atomic<void (*)()> s_displayOpenedHook{nullptr};
 
 // Ends the process with exit()'s status before any static object's end.
 void EndAtOnce(int status, void*)
@@ -341,6 +344,8 @@ int ProbeGlx()
     const ProbeDisplay display;
     if (display.Get() == nullptr || display.GiveUp())
         return 0;
+    if (void (*const opened)() = s_displayOpenedHook.load())
+        opened();
     const int screen = DefaultScreen(display.Get());
     const int version = RendererVersion(glx, display, screen);
     return version != 0 || display.GiveUp() ? version : ContextVersion(glx, display, screen);
@@ -411,6 +416,11 @@ void OglManager::StopOnExit()
     // Out of the libraries, it only gives its answer.
     if (m_probe.joinable())
         m_probe.join();
+}
+
+void OglManager::SetDisplayOpenedHookForTesting(void (*opened)())
+{
+    s_displayOpenedHook = opened;
 }
 
 int OglManager::GetOglVersion() const

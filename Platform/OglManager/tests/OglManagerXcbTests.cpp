@@ -400,14 +400,53 @@ int CutWhileProbing(int argc, char** argv)
 constexpr char kExitWhileProbing[] = "--exit-while-probing";
 constexpr int kExitStatus = 3;
 
+constexpr int kExitWentOn = 7;
+
 TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
 {
     // A second process of this program, which leaves by exit() as Qt does when its X connection
-    // breaks, while its probe still waits for the server.
+    // breaks, while its probe, its display open, waits for the server inside the driver.
     QProcess probing;
     ASSERT_TRUE(RunAsChild(probing, kExitWhileProbing));
     EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed on its way out";
-    EXPECT_EQ(probing.exitCode(), kExitStatus);
+    EXPECT_EQ(probing.exitCode(), kExitStatus) << kExitWentOn << ": the exit handlers ran while the probe was inside; "
+                                               << kNotCut << ": the probe never opened its display";
+}
+
+// Set on the probe's thread once its display is open and the server grabbed.
+std::mutex s_probeMutex;
+std::condition_variable s_probeOpened;
+bool s_probeInside = false;
+
+// Qt's connection and the probe's go to the display; once the probe's is open, another client
+// grabs the server, so the probe waits for it in its first request to the driver, and exit() comes
+// then. Ends with kExitWentOn when the exit handlers run while the probe is still there.
+int ExitWhileProbing(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    Ogl::OglManager::SetDisplayOpenedHookForTesting([] {
+        // Held to the end: exit() destroys no local object, and a static one would release it.
+        static const ServerGrab* const grab = new ServerGrab(20s);
+        (void)grab;
+        {
+            const std::lock_guard<std::mutex> lock(s_probeMutex);
+            s_probeInside = true;
+        }
+        s_probeOpened.notify_all();
+    });
+    Ogl::OglManager::GetInstance().Initialize();
+    {
+        std::unique_lock<std::mutex> lock(s_probeMutex);
+        if (!s_probeOpened.wait_for(lock, 30s, [] { return s_probeInside; }))
+            return kNotCut;
+    }
+    // Registered last, so run first of the exit handlers, before any static object's end; the
+    // grab holds the probe inside until the process has ended.
+    std::atexit([] {
+        std::fputs("the exit handlers ran while the probe was inside the driver\n", stderr);
+        std::_Exit(kExitWentOn);
+    });
+    std::exit(kExitStatus);
 }
 
 // Takes X connections on display :number (an abstract socket) and answers none: its client waits
@@ -559,13 +598,7 @@ int main(int argc, char** argv)
         return ExitWhileOpening(argc, argv, std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], kCutWhileProbing) == 0)
         return CutWhileProbing(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0) {
-        const QGuiApplication application(argc, argv);
-        // Held to the end: exit() destroys no local object, and a static one would release it.
-        static const ServerGrab* const grab = new ServerGrab(20s);
-        (void)grab;
-        Ogl::OglManager::GetInstance().Initialize();
-        std::exit(kExitStatus);
-    }
+    if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0)
+        return ExitWhileProbing(argc, argv);
     return TestSupport::RunQtTests<QGuiApplication>(argc, argv);
 }

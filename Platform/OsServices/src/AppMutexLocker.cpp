@@ -98,6 +98,16 @@ std::string MakePrivate(int fd, mode_t kind, mode_t mode, const std::string& wha
     return {};
 }
 
+// Whether name in folder is a symbolic link, which the opens below refuse to follow; errno kept.
+bool IsLink(int folder, const char* name)
+{
+    const int error = errno;
+    struct stat info {};
+    const bool link = ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    errno = error;
+    return link;
+}
+
 } // namespace
 
 AppMutexLocker::AppMutexLocker(const std::string& name) : m_name(name) {}
@@ -117,6 +127,11 @@ std::string AppMutexLocker::LockFilePath(const std::string& name)
 bool AppMutexLocker::Open()
 {
     const auto fail = [this](const std::string& what) {
+        Unusable(what + ": " + std::strerror(errno));
+        return false;
+    };
+    // What is wrong is said whole: errno would only repeat it, or name another fault.
+    const auto refuse = [this](const std::string& what) {
         Unusable(what);
         return false;
     };
@@ -136,6 +151,9 @@ bool AppMutexLocker::Open()
     if (::mkdirat(baseFd.get(), kFolderName, 0700) != 0 && errno != EEXIST)
         return fail("cannot create the lock folder in " + base);
     const Fd folderFd(::openat(baseFd.get(), kFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A planted link gives ENOTDIR here, which would name the wrong fault.
+    if (folderFd.get() < 0 && IsLink(baseFd.get(), kFolderName))
+        return refuse("the lock folder in " + base + " is a symbolic link, not followed");
     if (folderFd.get() < 0)
         return fail("cannot open the lock folder in " + base);
     const std::string folderProblem = MakePrivate(folderFd.get(), S_IFDIR, 0700, "lock folder");
@@ -143,6 +161,8 @@ bool AppMutexLocker::Open()
         return fail(folderProblem);
 
     Fd fileFd(::openat(folderFd.get(), FileName(m_name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fileFd.get() < 0 && IsLink(folderFd.get(), FileName(m_name).c_str()))
+        return refuse("the lock file is a symbolic link, not followed");
     if (fileFd.get() < 0)
         return fail("cannot open the lock file");
     const std::string fileProblem = MakePrivate(fileFd.get(), S_IFREG, 0600, "lock file");
@@ -153,9 +173,8 @@ bool AppMutexLocker::Open()
     return true;
 }
 
-void AppMutexLocker::Unusable(const std::string& what)
+void AppMutexLocker::Unusable(const std::string& problem)
 {
-    const std::string problem = what + ": " + std::strerror(errno);
     if (problem != m_problem)
         LOG(WARNING) << "Named mutex \"" << m_name << "\": " << problem;
     m_problem = problem;
@@ -177,7 +196,7 @@ AppMutexLocker::TryResult AppMutexLocker::TryLock()
         return TryResult::Taken;
     }
     if (errno != EWOULDBLOCK) {
-        Unusable("cannot lock");
+        Unusable(std::string("cannot lock: ") + std::strerror(errno));
         return TryResult::Unusable;
     }
     m_problem.clear();

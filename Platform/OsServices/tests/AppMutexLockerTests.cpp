@@ -1,7 +1,10 @@
 #include "Util/AppMutexLocker.h"
 
+#include "FailingLocks.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -102,10 +105,13 @@ TEST_F(AppMutexLockerTest, SymbolicLinksAreNotFollowed)
     struct Case {
         const char* fault;
         bool linkFolder;
+        // What the log says, after the runtime folder.
+        const char* problem;
     };
     const Case cases[] = {
-        {"lock_file_planted_as_link_to_a_victim_file", false},
-        {"lock_folder_planted_as_link_to_another_folder", true},
+        {"lock_file_planted_as_link_to_a_victim_file", false, "the lock file is a symbolic link, not followed"},
+        {"lock_folder_planted_as_link_to_another_folder_said_to_be_no_folder", true,
+         " is a symbolic link, not followed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -122,7 +128,8 @@ TEST_F(AppMutexLockerTest, SymbolicLinksAreNotFollowed)
 
         Util::AppMutexLocker locker("name");
         EXPECT_EQ(Util::AppMutexLocker::TryResult::Unusable, locker.TryLock()) << "a planted link is no holder";
-        EXPECT_NE("", locker.Problem());
+        EXPECT_EQ(c.linkFolder ? "the lock folder in " + m_runtime + c.problem : std::string(c.problem),
+                  locker.Problem());
         std::string content;
         std::ifstream(victim) >> content;
         EXPECT_EQ("keep", content);
@@ -174,6 +181,38 @@ TEST_F(AppMutexLockerTest, AFolderOfAnotherUserMakesTheMutexUnusableNotBusy)
         ::chmod(m_runtime.c_str(), 0700);
         EXPECT_EQ(Util::AppMutexLocker::TryResult::Unusable, result);
         EXPECT_EQ(0u, locker.Problem().find(c.problem)) << locker.Problem();
+    }
+}
+
+TEST_F(AppMutexLockerTest, OnlyALockHeldElsewhereIsBusyAndOneThatCannotBeTakenIsNoHolder)
+{
+    using Result = Util::AppMutexLocker::TryResult;
+    struct Case
+    {
+        const char* fault;
+        int error;
+        Result result;
+        const char* problem;
+        int calls;
+    };
+    // flock() fails with these alone; EWOULDBLOCK (EAGAIN) is the only one that means a holder.
+    const Case cases[] = {
+        {"a_file_system_without_locks_read_as_another_holder", ENOLCK, Result::Unusable,
+         "cannot lock: No locks available", 1},
+        {"a_lock_the_file_cannot_take_read_as_another_holder", EINVAL, Result::Unusable,
+         "cannot lock: Invalid argument", 1},
+        {"a_descriptor_gone_bad_read_as_another_holder", EBADF, Result::Unusable, "cannot lock: Bad file descriptor", 1},
+        {"a_lock_another_holder_has_read_as_unusable", EWOULDBLOCK, Result::Busy, "", 1},
+        // Failed once, then taken.
+        {"a_try_a_signal_broke_not_tried_again", EINTR, Result::Taken, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Util::AppMutexLocker locker("name");
+        const TestSupport::FailingLocks failing(c.error, 1);
+        EXPECT_EQ(c.result, locker.TryLock());
+        EXPECT_EQ(c.problem, locker.Problem());
+        EXPECT_EQ(c.calls, failing.Calls()) << "tried again";
     }
 }
 

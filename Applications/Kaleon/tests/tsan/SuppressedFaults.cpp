@@ -2,11 +2,13 @@
 // one case per run: the first argument names it. SuppressionTests reads what each run reports.
 
 #include "Kaleon/StrayWorkers.h"
+#include "Util/FileListingDialog.h"
 #include "Util/NativeFileName.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -95,6 +97,40 @@ int StrayWorkerEndingAfterTheEnd()
     return 2;
 }
 
+// Written by a worker, then by the GUI thread, with nothing between them that ThreadSanitizer sees.
+int s_written = 0;
+
+__attribute__((noinline)) void WrittenOnTheGuiThread()
+{
+    s_written = 2;
+}
+
+enum class Around { Before, InASlotOnDestroyed, After };
+
+// A race of our own next to a listing dialog's end: reported before and after it; inside it, in a
+// slot on the dialog's destroyed(), not (the window's known limit).
+int RaceAroundAListingDialogsEnd(Around around)
+{
+    std::atomic<bool> written{false};
+    std::thread worker([&written] {
+        s_written = 1;
+        written.store(true, std::memory_order_relaxed);
+    });
+    WaitFor(written);
+    {
+        Util::FileListingDialog<QFileDialog> dialog;
+        if (around == Around::InASlotOnDestroyed)
+            QObject::connect(&dialog, &QObject::destroyed, [] { WrittenOnTheGuiThread(); });
+        if (around == Around::Before)
+            WrittenOnTheGuiThread();
+    }
+    if (around == Around::After)
+        WrittenOnTheGuiThread();
+    worker.join();
+    // Read, so that neither write is left out.
+    return s_written == 2 ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,6 +152,12 @@ int main(int argc, char** argv)
         return RaceOnTheNameOpened(photo);
     if (std::strcmp(run, "descriptor-number-opened-again") == 0)
         return DescriptorNumberOpenedAgain(photo);
+    if (std::strcmp(run, "race-just-before-a-listing-dialogs-end") == 0)
+        return RaceAroundAListingDialogsEnd(Around::Before);
+    if (std::strcmp(run, "race-in-a-slot-on-a-listing-dialogs-destroyed") == 0)
+        return RaceAroundAListingDialogsEnd(Around::InASlotOnDestroyed);
+    if (std::strcmp(run, "race-just-after-a-listing-dialogs-end") == 0)
+        return RaceAroundAListingDialogsEnd(Around::After);
     std::fprintf(stderr, "No case \"%s\"\n", run);
     return 2;
 }

@@ -30,6 +30,14 @@ TEST(TsanSuppressionTest, FaultsOfOurOwnCodeAreReportedAndWhatQtOrdersIsNot)
          "a descriptor QFile closed unseen looks raced when its number is opened again"},
         {"stray-worker-ending-after-the-end", 0, "",
          "a worker left at the end that ends during the sanitizer's end is reported as a thread leak"},
+        // Util::FileListingDialog's end is not looked at: no wider than that.
+        {"race-just-before-a-listing-dialogs-end", 1, "WrittenOnTheGuiThread",
+         "a race of our own before a listing dialog's end is hidden"},
+        {"race-just-after-a-listing-dialogs-end", 1, "WrittenOnTheGuiThread",
+         "a race of our own after a listing dialog's end is hidden"},
+        // Its known limit: what our code does inside that end goes unseen too.
+        {"race-in-a-slot-on-a-listing-dialogs-destroyed", 0, "",
+         "a race in a slot on a listing dialog's destroyed() is reported: the dialog's end is looked at"},
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The names passed to the system are read whole, as the AddressSanitizer runs read them.

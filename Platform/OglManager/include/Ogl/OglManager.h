@@ -32,6 +32,10 @@ public:
     // Waits for a probe still running. Safe when never initialised, and more than once.
     void Deinitialize();
 
+    // Tests put a hook in place that the probe calls on its thread once its X connection is open,
+    // before its first request to the driver; none (null) by default.
+    static void SetDisplayOpenedHookForTesting(void (*opened)());
+
 private:
     OglManager();
     ~OglManager();

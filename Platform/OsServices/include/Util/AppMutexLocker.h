@@ -39,8 +39,9 @@ public:
     virtual TryResult TryLock();
     // True when TryLock() takes the mutex.
     virtual bool TryLockAppMutex();
-    // Why the last try found the mutex unusable ("cannot open /run/user/1000: Permission denied");
-    // empty when it found it taken or busy.
+    // Why the last try found the mutex unusable ("cannot open /run/user/1000: Permission denied",
+    // "the lock folder in /run/user/1000 is a symbolic link, not followed"); empty when it found it
+    // taken or busy.
     const std::string& Problem() const;
     // Releases the mutex when this object holds it; otherwise nothing.
     virtual void UnlockAppMutex();
@@ -50,8 +51,8 @@ public:
 
 private:
     bool Open();
-    // Keeps what cannot be done, with errno's text, as the problem; logs it when it is new.
-    void Unusable(const std::string& what);
+    // Keeps problem (what cannot be done, with errno's text where it tells why); logs it when it is new.
+    void Unusable(const std::string& problem);
 
     std::string m_name;
     int m_fd = -1;

@@ -12,6 +12,10 @@
 // ThreadSanitizer build, what the GUI thread does during the dialog's end is not looked at;
 // elsewhere this is Dialog itself. Note: the folders the dialog is sent to reach that thread
 // through a queue of Qt's, which looks raced too when several are asked for at once.
+// Note: our own code that runs during that end (a slot on the dialog's destroyed(), an event
+// filter it still calls) is not looked at either: no slot or filter of ours may rely on
+// ThreadSanitizer there. KaleonTsanSuppressionTests shows that limit, and that a race just before
+// or after the end is still reported.
 
 #ifdef __SANITIZE_THREAD__
 // ThreadSanitizer's own; its interface header does not declare them.
