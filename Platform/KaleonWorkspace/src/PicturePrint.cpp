@@ -3,6 +3,7 @@
 #include "PictureMemory_p.h"
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
+#include "StepWatch_p.h"
 #include "Kaleon/WorkspaceWindow.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace Kaleon {
 
@@ -53,6 +55,12 @@ quint64 PaintEngineBytes(const QImage& image)
     return pixels * 5 / 4 + (image.hasAlphaChannel() ? pixels : 0) + (converted ? 4 * pixels : 0);
 }
 
+StepWatch<PrintStep, const std::atomic<bool>&>& PrintSteps()
+{
+    static auto* const watch = new StepWatch<PrintStep, const std::atomic<bool>&>;
+    return *watch;
+}
+
 QString LacksMemory()
 {
     return WorkspaceWindow::tr("there is not enough memory to print it. Nothing was printed.");
@@ -88,9 +96,18 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
     const Util::MemoryReservation engine = Util::MemoryBudget::Reserve(PaintEngineBytes(image));
     if (!engine)
         return LacksMemory();
+    PrintSteps().Take(PrintStep::BeginPage, abandoned);
+    if (abandoned.load())
+        return {};
     QPainter painter(&printer);
+    PrintSteps().Take(PrintStep::PageBegun, abandoned);
     painter.drawImage(place, image);
     return {};
+}
+
+void WatchPrintSteps(std::function<void(PrintStep, const std::atomic<bool>& abandoned)> watch)
+{
+    PrintSteps().Set(std::move(watch));
 }
 
 } // namespace Kaleon

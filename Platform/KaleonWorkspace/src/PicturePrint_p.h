@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QPrinter;
 
@@ -24,5 +25,12 @@ class PictureSource;
 // true before the page is begun.
 KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source,
                                              const std::atomic<bool>& abandoned);
+
+// The steps of a print, in their order: its page about to be begun (the print may still stop
+// there, printing nothing), and begun.
+enum class PrintStep { BeginPage, PageBegun };
+// For tests: watch (when set) is called on the printing thread as each step of every print is
+// taken, with the print's abandoned flag; an empty one ends the watch. Any thread.
+KALEON_WORKSPACE_EXPORT void WatchPrintSteps(std::function<void(PrintStep, const std::atomic<bool>& abandoned)> watch);
 
 } // namespace Kaleon

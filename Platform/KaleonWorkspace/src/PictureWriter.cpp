@@ -4,6 +4,7 @@
 #include "PictureMemory_p.h"
 #include "PictureReader_p.h"
 #include "PictureView_p.h"
+#include "StepWatch_p.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -224,29 +225,10 @@ WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::a
     return WriteEnd::Written;
 }
 
-struct StepWatch
+StepWatch<SaveStep>& SaveSteps()
 {
-    std::mutex mutex;
-    std::function<void(SaveStep)> watch;
-};
-
-// Never destroyed: a save left to end alone may run on past the end of static objects.
-StepWatch& TheStepWatch()
-{
-    static auto* const watch = new StepWatch;
+    static auto* const watch = new StepWatch<SaveStep>;
     return *watch;
-}
-
-// Tells the watch of the tests, when there is one, that a save takes step.
-void Step(SaveStep step)
-{
-    std::function<void(SaveStep)> watch;
-    {
-        const std::lock_guard<std::mutex> lock(TheStepWatch().mutex);
-        watch = TheStepWatch().watch;
-    }
-    if (watch)
-        watch(step);
 }
 
 } // namespace
@@ -318,7 +300,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     // The share of the memory budget the bytes encoded hold while the save keeps them.
     Util::MemoryReservation encodedMemory;
     if (!order.asItWas) {
-        Step(SaveStep::Encode);
+        SaveSteps().Take(SaveStep::Encode);
         QString error;
         bool outOfMemory = false;
         {
@@ -346,7 +328,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
         if (bytes.isNull())
             return failed(error);
     }
-    Step(SaveStep::Write);
+    SaveSteps().Take(SaveStep::Write);
     QString error;
     switch (WritePictureFile(file, bytes, abandoned, putInPlace, error)) {
     case WriteEnd::Written:
@@ -359,7 +341,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     SaveOutcome saved;
     // The window shows what was written: the loss of a JPEG, a transparency flattened.
     if (!order.asItWas || order.readBack) {
-        Step(SaveStep::ReadBack);
+        SaveSteps().Take(SaveStep::ReadBack);
         saved.written = DecodeAgain(bytes, abandoned, &saved.unreadable);
         // The file's own bytes were kept for its picture already.
         if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
@@ -370,8 +352,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
 
 void WatchSaveSteps(std::function<void(SaveStep)> watch)
 {
-    const std::lock_guard<std::mutex> lock(TheStepWatch().mutex);
-    TheStepWatch().watch = std::move(watch);
+    SaveSteps().Set(std::move(watch));
 }
 
 } // namespace Kaleon

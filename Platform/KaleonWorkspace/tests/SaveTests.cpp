@@ -3,6 +3,7 @@
 // written, or a save given up, writes nothing, and the window's end names what it gave up.
 
 #include "DialogAnswer.h"
+#include "PicturePrint_p.h"
 #include "PictureWriter_p.h"
 #include "TestSupport.h"
 
@@ -499,6 +500,67 @@ private:
     QByteArray m_path;
 };
 
+// Holds every print at a step: until the end gives it up, or until let go.
+class PrintWatch
+{
+public:
+    enum class Until { GivenUp, LetGo };
+
+    PrintWatch(Kaleon::PrintStep holdAt, Until until)
+    {
+        // Shared with the prints: one may still leave the watch as this goes.
+        Kaleon::WatchPrintSteps([state = m_state, holdAt, until](Kaleon::PrintStep step,
+                                                                  const std::atomic<bool>& abandoned) {
+            if (step != holdAt)
+                return;
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->held = true;
+            // Bounded: a test that fails before it lets go ends, it does not hang. The flag the
+            // end sets notifies nobody: it is looked at every few milliseconds.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!state->letGo && !(until == Until::GivenUp && abandoned.load()) &&
+                   std::chrono::steady_clock::now() < deadline)
+                state->released.wait_for(lock, std::chrono::milliseconds(5));
+        });
+    }
+    ~PrintWatch()
+    {
+        Release();
+        Kaleon::WatchPrintSteps({});
+    }
+    PrintWatch(const PrintWatch&) = delete;
+    PrintWatch& operator=(const PrintWatch&) = delete;
+
+    bool WaitUntilHeld() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const std::lock_guard<std::mutex> lock(m_state->mutex);
+                return m_state->held;
+            },
+            kSaveBoundMs);
+    }
+
+    void Release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->letGo = true;
+        }
+        m_state->released.notify_all();
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool held = false;
+        bool letGo = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 // Answers the print dialog, printing to path.
 TestSupport::DialogAnswers::Answer PrintTo(const QString& path)
 {
@@ -529,8 +591,11 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         std::vector<std::vector<std::string>> lines;
         // What old.png holds after; empty: the new picture whole.
         QByteArray oldHolds;
+        // The print to queued.pdf goes on to its end.
+        bool printed = false;
     };
     std::unique_ptr<SaveWatch> watch;
+    std::unique_ptr<PrintWatch> printWatch;
     std::unique_ptr<DialogAnswers> answers;
     std::unique_ptr<HeldPrint> held;
     const Case cases[] = {
@@ -554,6 +619,30 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
           {named(queued) + " not saved: the end came before its save began; the file there is untouched"},
           {named(QStringLiteral("photo.jpg")) + " (to " + named(pdf) +
            ") not printed: the end came before its print began; nothing of it was printed"}},
+         "there before"},
+        {"a print given up once its page was begun, its worker ended in time, is said to have printed nothing",
+         [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
+             printWatch = std::make_unique<PrintWatch>(Kaleon::PrintStep::PageBegun, PrintWatch::Until::GivenUp);
+             answers = std::make_unique<DialogAnswers>(std::deque<DialogAnswers::Answer>{PrintTo(pdf)});
+             window.OnPrintClicked();
+             EXPECT_TRUE(printWatch->WaitUntilHeld());
+             return [] {};
+         },
+         {{named(QStringLiteral("photo.jpg")) + " (to " + named(pdf) +
+           ") may be printed, whole or in part: the end gave its print up once its page was begun, or could not "
+           "stop it"}},
+         "there before", true},
+        {"a print whose worker did not stop by the end's bound is said to have printed nothing",
+         [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
+             printWatch = std::make_unique<PrintWatch>(Kaleon::PrintStep::BeginPage, PrintWatch::Until::LetGo);
+             answers = std::make_unique<DialogAnswers>(std::deque<DialogAnswers::Answer>{PrintTo(pdf)});
+             window.OnPrintClicked();
+             EXPECT_TRUE(printWatch->WaitUntilHeld());
+             return [&] { printWatch->Release(); };
+         },
+         {{named(QStringLiteral("photo.jpg")) + " (to " + named(pdf) +
+           ") may be printed, whole or in part: the end gave its print up once its page was begun, or could not "
+           "stop it"}},
          "there before"},
         {"a save given up before its write is said to have left its file other than untouched",
          [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
@@ -595,6 +684,7 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         letGo();
         ASSERT_TRUE(QTest::qWaitFor([] { return !Kaleon::StrayWorkers::AnyAtWork(); }, kSaveBoundMs));
         watch.reset();
+        printWatch.reset();
         answers.reset();
         held.reset();
 
@@ -611,7 +701,8 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         else
             EXPECT_EQ(QImage(old).size(), QSize(80, 60)) << "neither the new file whole nor the old one";
         EXPECT_FALSE(QFileInfo::exists(queued));
-        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(QFileInfo::exists(pdf), c.printed);
+        QFile::remove(pdf);
     }
 }
 
