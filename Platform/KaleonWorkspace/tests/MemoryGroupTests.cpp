@@ -40,6 +40,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -179,7 +180,7 @@ struct Boxes
 };
 
 // Answers the print dialog with the PDF order names; its page of order's size.
-DialogAnswers::Answer PrintTo(const Order& order)
+DialogAnswers::Answer PrintAnswer(const Order& order)
 {
     return [pdf = order.output, inches = order.pageInches](QDialog& dialog) {
         QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
@@ -215,7 +216,7 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         const bool printing = route == QLatin1String("print");
-        Boxes boxes(printing ? std::deque<DialogAnswers::Answer>{PrintTo(order)} : std::deque<DialogAnswers::Answer>{});
+        Boxes boxes(printing ? std::deque<DialogAnswers::Answer>{PrintAnswer(order)} : std::deque<DialogAnswers::Answer>{});
         if (OpenFitted(window, order.photo) && route != QLatin1String("open")) {
             if (!probe) {
                 const std::optional<quint64> now = group.ReadUsage();
@@ -399,6 +400,8 @@ struct OpenCase
     bool mustShow;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
+
 class OpenInGroupTest : public MemoryGroupTest, public ::testing::WithParamInterface<OpenCase>
 {
 };
@@ -441,6 +444,8 @@ struct SaveCase
     // Beyond what the group uses once the photo shows fitted.
     quint64 amount;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
 
 class SaveThenActualSizeTest : public MemoryGroupTest, public ::testing::WithParamInterface<SaveCase>
 {
@@ -487,6 +492,8 @@ struct PrintCase
     quint64 amount;
     bool mustPrint;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
 
 class PrintInGroupTest : public MemoryGroupTest, public ::testing::WithParamInterface<PrintCase>
 {
