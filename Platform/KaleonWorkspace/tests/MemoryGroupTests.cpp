@@ -355,15 +355,15 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_folder->isValid());
-        if (OnTmpfs(s_folder->path()))
-            GTEST_SKIP() << "the build folder is on tmpfs, whose pages the group cannot give back";
-        ASSERT_TRUE(s_photoWritten);
         static int made = 0;
         m_group = std::make_unique<MemoryGroup>(
             QStringLiteral("kaleon-memory-%1-%2").arg(QCoreApplication::applicationPid()).arg(++made));
         if (!*m_group)
             GTEST_SKIP() << m_group->Why().toStdString();
+        ASSERT_TRUE(s_folder->isValid());
+        if (OnTmpfs(s_folder->path()))
+            GTEST_SKIP() << "the build folder is on tmpfs, whose pages the group cannot give back";
+        ASSERT_TRUE(s_photoWritten);
     }
 
     static QString Photo() { return s_folder->filePath(QStringLiteral("photo.jpg")); }
