@@ -1,0 +1,593 @@
+// The window's routes in a real memory cgroup, where the kernel ends a process that uses more
+// than the group's limit: each case runs the window in a child run of this program ("--in-group")
+// that moves itself into a group of its own and sets the limit there. Judged by the group's count
+// of processes the kernel ended (never one) and by the files written: whole, or absent with a box
+// that says why.
+//
+// By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
+// <photo>" runs one route in a group of that limit and prints what it reached
+// (tools/memory-groups.sh). KALEON_MEMORY_GROUP_PHOTO gives the photo's side in pixels (4000).
+
+#include "DialogAnswer.h"
+#include "MemoryGroup.h"
+#include "TestPictures.h"
+
+#include "PictureView_p.h"
+#include "Util/MemoryBudget.h"
+
+#include "Kaleon/IWorkspaceWindow.h"
+#include "Kaleon/WorkspaceWindow.h"
+
+#include "TestSupport/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <string>
+
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
+namespace MemoryGroupTests {
+
+using TestSupport::DialogAnswers;
+using TestSupport::MemoryGroup;
+
+constexpr quint64 kMiB = quint64(1) << 20;
+constexpr quint64 kMargin = Util::MemoryBudget::kMargin;
+// A child run that never ends is ended after this.
+constexpr int kChildBoundMs = 120000;
+
+int PhotoSide()
+{
+    const int side = qEnvironmentVariableIntValue("KALEON_MEMORY_GROUP_PHOTO");
+    return side > 0 ? side : 4000;
+}
+
+QSize PhotoSize() { return QSize(PhotoSide(), PhotoSide()); }
+
+// Its rows as the window decodes them, 4 bytes a pixel.
+quint64 DecodedBytes() { return quint64(PhotoSide()) * quint64(PhotoSide()) * 4; }
+
+// A page of this many inches at a PDF's 1200 dots has fewer dots than the photo: the print
+// averages a page copy of 3600 × 3600 pixels (4000 × 4000 photo).
+constexpr double kPageInches = 3.0;
+quint64 PageCopyBytes()
+{
+    const quint64 dots = std::min<quint64>(quint64(kPageInches * 1200), quint64(PhotoSide()));
+    return dots * dots * 4;
+}
+
+bool WaitUntil(const std::function<bool()>& done, qint64 boundMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < boundMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// ---- The child run: one route of the window in the group.
+
+void Report(const char* key, const QString& value)
+{
+    std::fprintf(stdout, "%s=%s\n", key, value.toUtf8().replace('\n', ' ').constData());
+    std::fflush(stdout);
+}
+
+// What a child run is told.
+struct Order
+{
+    // "open", "save", "print": a case's route; "probe-…": the same route for tools/memory-groups.sh.
+    QString route;
+    QString photo;
+    // The PNG or PDF to write.
+    QString output;
+    // open: the limit beyond what the group uses once the application runs; save, print: beyond
+    // what it uses once the photo is shown; probe: the limit itself.
+    quint64 amount = 0;
+    // The print's page, in inches a side; 0 for the printer's own.
+    double pageInches = 0;
+};
+
+Kaleon::PictureView* View(Kaleon::WorkspaceWindow& window)
+{
+    return static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+}
+
+// Whether the view shows its picture fitted, its full-size pixels let go.
+bool Fitted(Kaleon::PictureView& view)
+{
+    (void)view.grab();
+    return view.IsFinal() && view.FullAtHand().isNull();
+}
+
+bool AtActualSize(Kaleon::WorkspaceWindow& window)
+{
+    Kaleon::PictureView* view = View(window);
+    (void)view->grab();
+    return !window.IsFitToWindow() && view->IsFinal() && view->FullAtHand().size() == PhotoSize();
+}
+
+// The window opens the photo and shows it fitted; reports what it said when it does not.
+bool OpenFitted(Kaleon::WorkspaceWindow& window, const QString& photo)
+{
+    window.resize(320, 240);
+    window.show();
+    const QString error = window.OpenFile(photo);
+    Report("open", error);
+    if (!error.isEmpty())
+        return false;
+    const bool fitted = WaitUntil([&window] { return Fitted(*View(window)); });
+    Report("shown", fitted ? QStringLiteral("%1x%2").arg(window.ImageSize().width()).arg(window.ImageSize().height())
+                           : QStringLiteral("never fitted"));
+    return fitted;
+}
+
+// The boxes the window opens, answered with OK, their texts kept.
+struct Boxes
+{
+    // first answers the dialogs that come before the boxes.
+    explicit Boxes(std::deque<DialogAnswers::Answer> first = {})
+        : answers([this, &first] {
+              for (QString& text : said)
+                  first.push_back(DialogAnswers::Press(QMessageBox::Ok, &text));
+              return std::move(first);
+          }())
+    {
+    }
+
+    QString said[3];
+    DialogAnswers answers;
+
+    // Waits a little for a box whose text starts with start (a failure's box opens just after the
+    // work ends); whether one did.
+    bool Said(const QString& start, qint64 boundMs = 10000) const
+    {
+        return WaitUntil([this, &start] {
+            return std::any_of(std::begin(said), std::end(said), [&start](const QString& text) {
+                return text.startsWith(start);
+            });
+        }, boundMs);
+    }
+
+    void Report() const
+    {
+        for (const QString& text : said) {
+            if (!text.isEmpty())
+                MemoryGroupTests::Report("box", text);
+        }
+    }
+};
+
+// Answers the print dialog with the PDF order names; its page of order's size.
+DialogAnswers::Answer PrintAnswer(const Order& order)
+{
+    return [pdf = order.output, inches = order.pageInches](QDialog& dialog) {
+        QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+        dialog.accept();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (inches > 0) {
+            printer.setPageSize(QPageSize(QSizeF(inches, inches), QPageSize::Inch));
+            printer.setFullPage(true);
+        }
+    };
+}
+
+int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char** argv)
+{
+    if (!group.Enter()) {
+        std::fprintf(stderr, "cannot enter %s\n", qPrintable(group.folder));
+        return 3;
+    }
+    const bool probe = order.route.startsWith(QLatin1String("probe-"));
+    if (probe && !group.SetLimit(order.amount))
+        return 3;
+    QApplication application(argc, argv);
+    const std::optional<quint64> start = group.ReadUsage();
+    if (!start)
+        return 3;
+    Report("usage_at_start", QString::number(*start));
+    const QString route = probe ? order.route.mid(6) : order.route;
+    // Save and print have their limit lowered once the photo shows; the open a generous one till then.
+    if (!probe && !group.SetLimit(*start + (route == QLatin1String("open") ? order.amount : 4 * DecodedBytes() + kMargin)))
+        return 3;
+    int status = 0;
+    {
+        Kaleon::WorkspaceWindow window(nullptr, nullptr);
+        const bool printing = route == QLatin1String("print");
+        Boxes boxes(printing ? std::deque<DialogAnswers::Answer>{PrintAnswer(order)} : std::deque<DialogAnswers::Answer>{});
+        if (OpenFitted(window, order.photo) && route != QLatin1String("open")) {
+            if (!probe) {
+                const std::optional<quint64> now = group.ReadUsage();
+                if (!now || !group.SetLimit(*now + order.amount))
+                    return 3;
+                Report("usage_shown", QString::number(*now));
+            }
+            if (route == QLatin1String("save")) {
+                window.BeginSave(order.output);
+                // At once, while the save decodes.
+                if (!probe)
+                    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+                const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+                Report("save_ended", saved ? QStringLiteral("1") : QStringLiteral("0"));
+                if (saved && !QFileInfo::exists(order.output))
+                    boxes.Said(QStringLiteral("\"") + QFileInfo(order.output).fileName() + QStringLiteral("\" cannot be saved"));
+                if (!probe) {
+                    const bool actual = WaitUntil([&window, &boxes] {
+                        return AtActualSize(window) || std::any_of(std::begin(boxes.said), std::end(boxes.said),
+                                                                   [](const QString& text) {
+                                                                       return text.contains(QLatin1String("actual size"));
+                                                                   });
+                    });
+                    Report("actual", AtActualSize(window) ? QStringLiteral("shown") : QStringLiteral("not shown"));
+                    if (!actual)
+                        status = 2;
+                }
+            } else if (printing) {
+                window.OnPrintClicked();
+                const bool printed = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+                Report("print_ended", printed ? QStringLiteral("1") : QStringLiteral("0"));
+                if (printed && !QFileInfo::exists(order.output))
+                    boxes.Said(QStringLiteral("\"photo.jpg\" cannot be printed"));
+            }
+        }
+        boxes.Report();
+    }
+    // What the process takes to end (the leak check) is not the window's.
+    group.LiftLimit();
+    return status;
+}
+
+// ---- The test: runs a child in a group of its own.
+
+// What a child run saw, and what the kernel did in its group.
+struct Outcome
+{
+    int exitCode = -1;
+    std::map<std::string, std::string> reported;
+    QStringList boxes;
+    std::optional<quint64> oomKills;
+    std::optional<quint64> peak;
+    QString log;
+
+    // What the child said under key; empty when it did not say it.
+    std::string Reported(const char* key) const { return reported.count(key) ? reported.at(key) : std::string(); }
+    std::string Said() const { return boxes.join(QLatin1String(" | ")).toStdString(); }
+    bool BoxStartsWith(const QString& start) const
+    {
+        return std::any_of(boxes.begin(), boxes.end(), [&start](const QString& box) { return box.startsWith(start); });
+    }
+};
+
+Outcome RunInGroup(const MemoryGroup& group, const Order& order)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // ASan's quarantine would keep memory the window gave back from the group.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("quarantine_size_mb=0"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--in-group"), group.Group().VersionName(), group.Group().folder, order.route,
+                 order.photo, order.output, QString::number(order.amount), QString::number(order.pageInches)});
+    Outcome outcome;
+    if (!child.waitForFinished(kChildBoundMs)) {
+        child.kill();
+        child.waitForFinished();
+        outcome.log = QStringLiteral("the child run did not end within %1 s\n").arg(kChildBoundMs / 1000);
+    }
+    outcome.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const std::string key = line.left(equals).toStdString();
+        const QString value = QString::fromUtf8(line.mid(equals + 1));
+        if (key == "box")
+            outcome.boxes << value;
+        else
+            outcome.reported[key] = value.toStdString();
+    }
+    outcome.log += QString::fromLocal8Bit(child.readAllStandardError()).right(4000);
+    outcome.oomKills = group.Group().OomKills();
+    outcome.peak = group.Group().ReadPeak();
+    return outcome;
+}
+
+std::string Summary(const Outcome& outcome)
+{
+    std::string text;
+    for (const auto& [key, value] : outcome.reported)
+        text += key + "=" + value + " ";
+    return text + "boxes: " + outcome.Said();
+}
+
+// Whether path is on tmpfs, whose pages a group is charged for and cannot give back.
+bool OnTmpfs(const QString& path)
+{
+    struct statfs system{};
+    return ::statfs(QFile::encodeName(path).constData(), &system) == 0 && system.f_type == TMPFS_MAGIC;
+}
+
+bool WritePhoto(const QString& path)
+{
+    QImageWriter writer(path, "jpeg");
+    return writer.write(TestSupport::Gradient(PhotoSize()));
+}
+
+// The case's amount, in MiB, for the trace.
+std::string InMiB(quint64 bytes) { return std::to_string(bytes / kMiB) + " MiB"; }
+
+class MemoryGroupTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // In the build folder, not under TMPDIR, which may be tmpfs.
+        s_folder = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("memory-group-XXXXXX")));
+        if (s_folder->isValid() && !OnTmpfs(s_folder->path()))
+            s_photoWritten = WritePhoto(Photo());
+    }
+    static void TearDownTestSuite() { s_folder.reset(); }
+
+    void SetUp() override
+    {
+        static int made = 0;
+        m_group = std::make_unique<MemoryGroup>(
+            QStringLiteral("kaleon-memory-%1-%2").arg(QCoreApplication::applicationPid()).arg(++made));
+        if (!*m_group)
+            GTEST_SKIP() << m_group->Why().toStdString();
+        ASSERT_TRUE(s_folder->isValid());
+        if (OnTmpfs(s_folder->path()))
+            GTEST_SKIP() << "the build folder is on tmpfs, whose pages the group cannot give back";
+        ASSERT_TRUE(s_photoWritten);
+    }
+
+    static QString Photo() { return s_folder->filePath(QStringLiteral("photo.jpg")); }
+    static QString Output(const QString& name) { return s_folder->filePath(name); }
+
+    Outcome Run(const QString& route, const QString& output, quint64 amount, double pageInches = 0)
+    {
+        QFile::remove(output);
+        const Outcome outcome = RunInGroup(*m_group, Order{route, Photo(), output, amount, pageInches});
+        // What the child saw, for the log: the figures a failure or a change of the budget is read against.
+        std::printf("[  group   ] %s beyond use, peak %s, oom_kill %s: %s%s\n", InMiB(amount).c_str(),
+                    outcome.peak ? InMiB(*outcome.peak).c_str() : "?",
+                    outcome.oomKills ? std::to_string(*outcome.oomKills).c_str() : "?", Summary(outcome).c_str(),
+                    QFileInfo::exists(output) ? ", file written" : "");
+        EXPECT_EQ(outcome.oomKills, std::optional<quint64>(0)) << "the kernel ended the window";
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.log.toStdString();
+        return outcome;
+    }
+
+    std::unique_ptr<MemoryGroup> m_group;
+    static inline std::unique_ptr<QTemporaryDir> s_folder;
+    static inline bool s_photoWritten = false;
+};
+
+const std::string kOpenRefused = "\"photo.jpg\" cannot be opened: there is not enough memory to open it.";
+
+std::string Shown() { return std::to_string(PhotoSide()) + "x" + std::to_string(PhotoSide()); }
+
+struct OpenCase
+{
+    const char* name;
+    // Beyond what the group uses once the application runs.
+    quint64 amount;
+    bool mustShow;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
+
+class OpenInGroupTest : public MemoryGroupTest, public ::testing::WithParamInterface<OpenCase>
+{
+};
+
+// The photo shows, or the window says there is not the memory to open it; the kernel ends nothing.
+TEST_P(OpenInGroupTest, ThePhotoShowsOrTheWindowSaysWhyNot)
+{
+    const OpenCase& c = GetParam();
+    SCOPED_TRACE(InMiB(c.amount));
+    const Outcome outcome = Run(QStringLiteral("open"), QString(), c.amount);
+    ASSERT_EQ(outcome.reported.count("open"), 1u) << "the open never ended";
+    const std::string open = outcome.Reported("open");
+    if (open.empty()) {
+        EXPECT_EQ(outcome.Reported("shown"), Shown());
+    } else {
+        EXPECT_EQ(open, kOpenRefused);
+    }
+    if (c.mustShow) {
+        EXPECT_EQ(open, "") << "refused where it fits beside the margin";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, OpenInGroupTest,
+    ::testing::Values(
+        // Less than its decode: without the budget the kernel ends the window as the rows arrive.
+        OpenCase{"decode_beyond_the_group", DecodedBytes() * 9 / 10, false},
+        OpenCase{"decode_fits_the_group_but_not_what_follows", DecodedBytes() * 12 / 10, false},
+        OpenCase{"decode_and_a_little_more", DecodedBytes() * 16 / 10, false},
+        // About the budget's edge: the decode beside the margin the rest of the window needs.
+        OpenCase{"edge_below", kMargin + DecodedBytes() * 9 / 10, false},
+        OpenCase{"edge", kMargin + DecodedBytes(), false},
+        OpenCase{"edge_above", kMargin + DecodedBytes() * 11 / 10, false},
+        OpenCase{"well_beside_the_margin", kMargin + DecodedBytes() * 16 / 10, true}),
+    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+struct SaveCase
+{
+    const char* name;
+    // Beyond what the group uses once the photo shows fitted.
+    quint64 amount;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
+
+class SaveThenActualSizeTest : public MemoryGroupTest, public ::testing::WithParamInterface<SaveCase>
+{
+};
+
+// Save As PNG, then at once Actual Size: two decodes of the photo that each fit alone and do not
+// fit together. The PNG is whole or absent with a box saying why; Actual Size shows or a box says
+// why; the kernel ends nothing.
+TEST_P(SaveThenActualSizeTest, ThePngIsWholeOrAbsentAndSaidAndActualSizeShowsOrIsSaid)
+{
+    const SaveCase& c = GetParam();
+    SCOPED_TRACE(InMiB(c.amount));
+    const QString png = Output(QStringLiteral("saved.png"));
+    const Outcome outcome = Run(QStringLiteral("save"), png, c.amount);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    if (QFileInfo::exists(png)) {
+        EXPECT_EQ(QImage(png).size(), PhotoSize()) << "the PNG is not whole";
+    } else {
+        EXPECT_TRUE(outcome.BoxStartsWith(QStringLiteral("\"saved.png\" cannot be saved: there is not enough memory")))
+            << "no PNG, and no box said why";
+    }
+    if (outcome.Reported("actual") != "shown") {
+        EXPECT_TRUE(outcome.BoxStartsWith(QStringLiteral("\"photo.jpg\" cannot be shown at its actual size: there "
+                                                         "is not enough memory")))
+            << "Actual Size neither shown nor said";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, SaveThenActualSizeTest,
+    ::testing::Values(
+        // The budget's own: one decode and the PNG beside the margin, not two decodes.
+        SaveCase{"one_decode_and_the_png_beside_the_margin", kMargin + DecodedBytes() * 3 / 2},
+        // What the kernel holds: one decode and the PNG, not two decodes.
+        SaveCase{"one_decode_and_the_png", DecodedBytes() * 3 / 2}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+struct PrintCase
+{
+    const char* name;
+    // Beyond what the group uses once the photo shows fitted.
+    quint64 amount;
+    bool mustPrint;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name << ", " << InMiB(c.amount); }
+
+class PrintInGroupTest : public MemoryGroupTest, public ::testing::WithParamInterface<PrintCase>
+{
+};
+
+// A print to PDF with the group lowered after the open: the PDF is whole, or absent and a box
+// says why; the kernel ends nothing.
+TEST_P(PrintInGroupTest, ThePdfIsWholeOrAbsentAndSaid)
+{
+    const PrintCase& c = GetParam();
+    SCOPED_TRACE(InMiB(c.amount));
+    const QString pdf = Output(QStringLiteral("printed.pdf"));
+    const Outcome outcome = Run(QStringLiteral("print"), pdf, c.amount, kPageInches);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    EXPECT_EQ(outcome.Reported("print_ended"), "1");
+    QFile file(pdf);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        EXPECT_GT(bytes.size(), 0);
+        EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF")) << "the PDF is not whole: " << bytes.size() << " bytes";
+    } else {
+        EXPECT_TRUE(outcome.BoxStartsWith(
+            QStringLiteral("\"photo.jpg\" cannot be printed: there is not enough memory to print it.")))
+            << "no PDF, and no box said why";
+    }
+    if (c.mustPrint) {
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << "refused where its decode, page copy and engine fit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, PrintInGroupTest,
+    ::testing::Values(
+        PrintCase{"a_little", 8 * kMiB, false},
+        // The decode beside the margin; not the page copy averaged from it.
+        PrintCase{"the_decode_not_the_page_copy", kMargin + DecodedBytes() + PageCopyBytes() / 2, false},
+        // Its decode, its page copy and the engine's share, one byte a pixel of the page copy.
+        PrintCase{"decode_page_copy_and_engine", kMargin + DecodedBytes() + PageCopyBytes() * 3 / 2, true}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
+
+// ---- By hand: one route in a group of a given limit (tools/memory-groups.sh).
+
+int Probe(const QString& route, quint64 limitMiB, const QString& photo)
+{
+    const MemoryGroup group(QStringLiteral("kaleon-memory-probe-%1").arg(QCoreApplication::applicationPid()));
+    if (!group) {
+        std::fprintf(stderr, "%s\n", qPrintable(group.Why()));
+        return 77;
+    }
+    const QTemporaryDir folder(QDir::current().filePath(QStringLiteral("memory-probe-XXXXXX")));
+    const QString output = folder.filePath(route == QLatin1String("print") ? QStringLiteral("printed.pdf")
+                                                                            : QStringLiteral("saved.png"));
+    const Outcome outcome = RunInGroup(group, Order{QStringLiteral("probe-") + route, photo, output, limitMiB * kMiB, 0});
+    const auto reported = [&outcome](const char* key) {
+        return outcome.reported.count(key) ? outcome.reported.at(key) : std::string("(none)");
+    };
+    bool ok = outcome.exitCode == 0 && reported("shown") == Shown();
+    if (route == QLatin1String("save"))
+        ok = ok && QImage(output).size() == PhotoSize();
+    if (route == QLatin1String("print")) {
+        QFile file(output);
+        ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+    }
+    std::printf("route=%s limit_mib=%llu ok=%d oom_kill=%s peak_mib=%s exit=%d open=%s boxes=%s\n", qPrintable(route),
+                static_cast<unsigned long long>(limitMiB), ok ? 1 : 0,
+                outcome.oomKills ? std::to_string(*outcome.oomKills).c_str() : "?",
+                outcome.peak ? std::to_string(*outcome.peak / kMiB).c_str() : "?", outcome.exitCode,
+                reported("open").c_str(), outcome.Said().c_str());
+    return 0;
+}
+
+} // namespace MemoryGroupTests
+
+int main(int argc, char** argv)
+{
+    using namespace MemoryGroupTests;
+    if (argc == 9 && std::strcmp(argv[1], "--in-group") == 0) {
+        const std::optional<MemoryGroup::Version> version = MemoryGroup::Files::VersionNamed(QString::fromUtf8(argv[2]));
+        if (!version)
+            return 3;
+        const MemoryGroup::Files group{*version, QString::fromLocal8Bit(argv[3])};
+        const Order order{QString::fromUtf8(argv[4]), QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]),
+                          QByteArray(argv[7]).toULongLong(), QByteArray(argv[8]).toDouble()};
+        return RunChild(group, order, argc, argv);
+    }
+    // The child runs' settings, caches and temporary files stay out of the real home.
+    const TestSupport::TemporaryHome home;
+    home.Enter();
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--write-photo") == 0)
+        return WritePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc == 5 && std::strcmp(argv[1], "--probe") == 0)
+        return Probe(QString::fromUtf8(argv[2]), QByteArray(argv[3]).toULongLong(), QString::fromLocal8Bit(argv[4]));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
