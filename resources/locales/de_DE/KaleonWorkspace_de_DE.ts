@@ -195,6 +195,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot; is saved, but the window cannot show it: %2</source>
         <translation>„%1“ ist gespeichert, doch das Fenster kann es nicht zeigen: %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory to print it. Nothing was printed.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um es zu drucken. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to save it.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um es zu speichern.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to save it. Nothing was written: a file of that name is as it was.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um es zu speichern. Es wurde nichts geschrieben: Eine Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>A save or print under way holds memory: try again once it is done.</source>
+        <translation>Ein laufendes Speichern oder Drucken belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -195,6 +195,22 @@ Do you want to replace it?</translation>
         <source>&quot;%1&quot; is saved, but the window cannot show it: %2</source>
         <translation>&quot;%1&quot; is saved, but the window cannot show it: %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory to print it. Nothing was printed.</source>
+        <translation>there is not enough memory to print it. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to save it.</source>
+        <translation>there is not enough memory to save it.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to save it. Nothing was written: a file of that name is as it was.</source>
+        <translation>there is not enough memory to save it. Nothing was written: a file of that name is as it was.</translation>
+    </message>
+    <message>
+        <source>A save or print under way holds memory: try again once it is done.</source>
+        <translation>A save or print under way holds memory: try again once it is done.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
