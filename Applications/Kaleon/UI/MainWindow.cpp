@@ -215,6 +215,9 @@ struct MainWindow::Impl
     // or is to be once it is normal.
     bool placed = false;
     bool placeWhenNormal = false;
+    // Placed with no frame, by no window manager: one that comes later frames the window where it
+    // is, its title bar above the screen, and the window is placed again in that frame.
+    bool placedWithoutFrame = false;
     // Fits still to come after the window was made normal again, for the normal frame that Qt
     // learns later without an event.
     int refitsWhenNormal = 0;
@@ -261,6 +264,7 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
                             frame.height() > 0;
         d->placed = framed || ++d->placeTries >= PLACE_TRIES;
+        d->placedWithoutFrame = d->placed && !framed;
         if (!d->placed || (d->refitsWhenNormal > 0 && --d->refitsWhenNormal > 0))
             d->fitLater.start();
     });
@@ -566,6 +570,7 @@ void MainWindow::showEvent(QShowEvent* e)
     // once it is normal.
     d->placed = isMaximized() || isFullScreen();
     d->placeWhenNormal = d->placed;
+    d->placedWithoutFrame = false;
     d->placeTries = 0;
     if (!d->placed)
         d->fitLater.start();
@@ -730,6 +735,12 @@ void MainWindow::FitToScreen()
     // for later is left alone.
     if (!isVisible() || (screen == d->fittedScreen && frame == d->fittedFrame))
         return;
+    if (d->placedWithoutFrame && frame.height() > 0 && !isMaximized() && !isFullScreen()) {
+        d->placedWithoutFrame = false;
+        d->placed = false;
+        d->placeTries = 0;
+        d->fitLater.start();
+    }
     if (isMaximized() || isFullScreen()) {
         // The window manager places it; made normal again, it returns where it was, and is
         // fitted to its frame then (and placed, the first time).
