@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 #include <QtMath>
 
@@ -177,10 +178,12 @@ TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
     shown.start();
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    // Time passes on purpose: the session starts its window manager late. Sooner or later, the
-    // frame must end on the screen.
-    while (shown.elapsed() < LATE_MANAGER_MS)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Time passes on purpose: the session starts its window manager late, once the window has
+    // given up waiting for a frame (however long that took on this machine).
+    const auto* fitLater = window.findChild<QTimer*>(QStringLiteral("fitLater"));
+    ASSERT_NE(fitLater, nullptr);
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return shown.elapsed() >= LATE_MANAGER_MS && !fitLater->isActive(); }))
+        << "the window still waits for a frame";
     const WindowManager& manager = RunWindowManager::Get();
     if (const std::string why = NotFramed(server, manager, window); !why.empty())
         GTEST_SKIP() << why << ": the late frame is not checked";
