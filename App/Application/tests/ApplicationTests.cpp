@@ -116,7 +116,8 @@ TEST_F(ApplicationTest, TheCustomizationManagerNamesTheApplicationAndLogsTheBann
             "Application started from " + QCoreApplication::applicationFilePath().toStdString(),
             "Product Version: 3.1.4",
             "FFmpeg version: ffmpeg/4.0.1-27@core/stable",
-            "Build commit: f40fad0",
+            // Read by this test's build from the checkout, as the program's build reads it.
+            std::string("Build commit: ") + KALEON_CHECKOUT_REVISION,
         };
         if (level >= 1)
             expected.push_back("Verbose logging enabled. Level=1");

@@ -215,13 +215,17 @@ struct MainWindow::Impl
     // or is to be once it is normal.
     bool placed = false;
     bool placeWhenNormal = false;
+    // Placed with no frame, by no window manager: one that comes later frames the window where it
+    // is, its title bar above the screen, and the window is placed again in that frame.
+    bool placedWithoutFrame = false;
     // Fits still to come after the window was made normal again, for the normal frame that Qt
     // learns later without an event.
     int refitsWhenNormal = 0;
     // Running while the window manager frames the window as it shows, or returns it from
     // maximised or full screen, in separate moves and resizes and with frame sizes on the way:
-    // once they are over the window is fitted, and placed, to where they ended.
-    QTimer fitLater;
+    // once they are over the window is fitted, and placed, to where they ended. A child of the
+    // window named "fitLater": tests wait until the window is done with it.
+    QTimer* fitLater = nullptr;
     int placeTries = 0;
     // Set while the workspace asks whether to drop unsaved changes.
     bool askingToQuit = false;
@@ -237,9 +241,11 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
 {
     InitEditorResources();
     new KeyboardReturn(this);
-    d->fitLater.setSingleShot(true);
-    d->fitLater.setInterval(FIT_SETTLE_MS);
-    connect(&d->fitLater, &QTimer::timeout, this, [this] {
+    d->fitLater = new QTimer(this);
+    d->fitLater->setObjectName(QStringLiteral("fitLater"));
+    d->fitLater->setSingleShot(true);
+    d->fitLater->setInterval(FIT_SETTLE_MS);
+    connect(d->fitLater, &QTimer::timeout, this, [this] {
         d->fittedScreen.clear();
         const bool large = isMaximized() || isFullScreen();
         if (!large && d->placeWhenNormal) {
@@ -261,8 +267,9 @@ MainWindow::MainWindow(const Proc::ICoreFactories* factories)
         const bool framed = windowHandle() != nullptr && windowHandle()->isExposed() && frame.width() >= 0 &&
                             frame.height() > 0;
         d->placed = framed || ++d->placeTries >= PLACE_TRIES;
+        d->placedWithoutFrame = d->placed && !framed;
         if (!d->placed || (d->refitsWhenNormal > 0 && --d->refitsWhenNormal > 0))
-            d->fitLater.start();
+            d->fitLater->start();
     });
     ui->setupUi(this, factories);
     UpdateHideActionText();
@@ -513,7 +520,7 @@ void MainWindow::changeEvent(QEvent* e)
         // Back from maximised the window keeps the size it had and may be fitted with the
         // maximised frame, which has no borders; the normal frame reaches Qt later, by no event.
         d->refitsWhenNormal = PLACE_TRIES;
-        d->fitLater.start();
+        d->fitLater->start();
     }
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && !isActiveWindow())
@@ -536,8 +543,8 @@ void MainWindow::hideEvent(QHideEvent* e)
 
 void MainWindow::resizeEvent(QResizeEvent* e)
 {
-    if (d->fitLater.isActive())
-        d->fitLater.start();
+    if (d->fitLater->isActive())
+        d->fitLater->start();
     HideFloatingWindows();
     QWidget::resizeEvent(e);
 }
@@ -566,9 +573,10 @@ void MainWindow::showEvent(QShowEvent* e)
     // once it is normal.
     d->placed = isMaximized() || isFullScreen();
     d->placeWhenNormal = d->placed;
+    d->placedWithoutFrame = false;
     d->placeTries = 0;
     if (!d->placed)
-        d->fitLater.start();
+        d->fitLater->start();
     // A window manager that keeps the window where it asked to be frames it without moving it:
     // the window's exposure says when to look at the frame.
     windowHandle()->installEventFilter(this);
@@ -698,9 +706,9 @@ void MainWindow::FitNowOrLater()
     // and the last one again.
     if (!d->placed) {
         FitToScreen();
-        d->fitLater.start();
-    } else if (d->fitLater.isActive()) {
-        d->fitLater.start();
+        d->fitLater->start();
+    } else if (d->fitLater->isActive()) {
+        d->fitLater->start();
     } else {
         FitToScreen();
     }
@@ -730,6 +738,12 @@ void MainWindow::FitToScreen()
     // for later is left alone.
     if (!isVisible() || (screen == d->fittedScreen && frame == d->fittedFrame))
         return;
+    if (d->placedWithoutFrame && frame.height() > 0 && !isMaximized() && !isFullScreen()) {
+        d->placedWithoutFrame = false;
+        d->placed = false;
+        d->placeTries = 0;
+        d->fitLater->start();
+    }
     if (isMaximized() || isFullScreen()) {
         // The window manager places it; made normal again, it returns where it was, and is
         // fitted to its frame then (and placed, the first time).

@@ -133,9 +133,10 @@ private:
     // Keeps the window inside the available area of its screen: the central widget's minimum
     // shrinks below its usual size where the screen has no room for it, and so does the window
     // as it shows or its screen or frame changes; until the window manager has framed it as it
-    // shows (shown maximised or full screen, as it is first made normal), the window moves so
-    // that its whole frame is inside, title bar first. At a scale
-    // above 1 a device pixel is kept spare on each side for Qt's rounding of the frame.
+    // shows (shown maximised or full screen, as it is first made normal; shown with no window
+    // manager, once one frames it), the window moves so that its whole frame is inside, title bar
+    // first. At a scale above 1 a device pixel is kept spare on each side for Qt's rounding of the
+    // frame.
     void FitToScreen();
     // FitToScreen, or once the window manager has finished framing the window as it shows or
     // returning it to normal.

@@ -172,8 +172,11 @@ TEST_F(CommandLineTest, APhotoAnotherProgramHoldsIsPassedOverOnEachReadOfTheComm
     EXPECT_TRUE(held.Asked()) << "its holder was never told to let go";
     held.Release();
     const ShellTestSupport::LogCapture log;
-    EXPECT_EQ("photo.png", FileName(Parse({"held.png", "photo.png"})));
+    const Kaleon::CommandLine line = Parse({"held.png", "photo.png"});
+    EXPECT_EQ("photo.png", FileName(line));
     EXPECT_TRUE(Logged(log, PassedOver("held.png") + "another program holds it and did not let go within 2 s"));
+    ASSERT_EQ(1U, line.passedOver.size());
+    EXPECT_TRUE(line.passedOver[0].held) << "the window would wait for it";
 }
 
 // A logout while the check waits for another program to let go of a photo: the check, which runs
@@ -211,9 +214,19 @@ TEST_F(CommandLineTest, AnEndSignalGivesUpTheWaitForAHeldPhoto)
 TEST_F(CommandLineTest, EachPhotoPassedOverIsLoggedAndTheFirstIsKeptWhenNoneIsTaken)
 {
     const ShellTestSupport::LogCapture log;
-    const Kaleon::CommandLine taken = Parse({"notes.txt", "gone.png", "album.png", "pipe.jpg", "photo.png"});
+    const Kaleon::CommandLine taken =
+        Parse({"notes.txt", "gone.png", "album.png", "pipe.jpg", "photo.png", "later.jpg"});
     EXPECT_EQ("photo.png", FileName(taken));
-    EXPECT_TRUE(taken.passedOver.empty()) << "a photo of the line shows";
+    std::vector<std::string> passedOver;
+    for (const Kaleon::PassedOverPhoto& photo : taken.passedOver) {
+        passedOver.push_back(photo.file.utf8string().substr(photo.file.utf8string().find_last_of('/') + 1));
+        EXPECT_FALSE(photo.held);
+    }
+    EXPECT_EQ((std::vector<std::string>{"notes.txt", "gone.png", "album.png", "pipe.jpg"}), passedOver)
+        << "the window names them should no photo show";
+    ASSERT_EQ(1U, taken.laterFiles.size()) << "the window may still refuse the photo taken";
+    EXPECT_EQ(s_folder->filePath(QStringLiteral("later.jpg")).toStdString(), taken.laterFiles.front().utf8string());
+    EXPECT_FALSE(Logged(log, PassedOver("later.jpg"))) << "checked only should the one before it not show";
     EXPECT_TRUE(Logged(log, PassedOver("notes.txt") + "it is no picture the editor can read"));
     EXPECT_TRUE(Logged(log, PassedOver("gone.png") + "it cannot be opened: " + std::strerror(ENOENT)));
     EXPECT_TRUE(Logged(log, PassedOver("album.png") + "it is not a regular file"));
@@ -222,9 +235,11 @@ TEST_F(CommandLineTest, EachPhotoPassedOverIsLoggedAndTheFirstIsKeptWhenNoneIsTa
 
     const Kaleon::CommandLine none = Parse({"gone.png", "notes.txt"});
     EXPECT_TRUE(none.inputFile.empty());
-    EXPECT_EQ(s_folder->filePath(QStringLiteral("gone.png")).toStdString(), none.passedOver.utf8string())
-        << "the window would have shown the first";
-    EXPECT_FALSE(none.passedOverHeld);
+    ASSERT_EQ(2U, none.passedOver.size()) << "the window names each";
+    EXPECT_EQ(s_folder->filePath(QStringLiteral("gone.png")).toStdString(), none.passedOver[0].file.utf8string());
+    EXPECT_EQ(s_folder->filePath(QStringLiteral("notes.txt")).toStdString(), none.passedOver[1].file.utf8string());
+    EXPECT_FALSE(none.passedOver[0].held);
+    EXPECT_TRUE(none.laterFiles.empty());
     EXPECT_TRUE(Parse({"photo.png"}).passedOver.empty());
     EXPECT_EQ(s_fifo->Readers(), 0) << "the FIFO was opened for reading: its open waits for a writer";
 }

@@ -2,6 +2,8 @@
 
 // The link identifiers of the program and the framework's global constants.
 
+#include "Core/BuildRevision.h"
+
 #include <cstdint>
 #include <list>
 #include <map>
@@ -139,10 +141,11 @@ inline const std::string OVERRIDE_SUFFIX = ".OVERRIDE";
 // Product settings: the time of the first start, seconds since 1970-01-01 UTC.
 inline const std::string DATE_OF_FIRST_START_KEY = "DateOfFirstStart";
 
-// The build information the start banner logs, one line each.
+// The build information the start banner logs, one line each; the commit is the revision the
+// build was configured from.
 inline const std::list<std::string> BUILD_INFO_LINES = {
     "FFmpeg version: ffmpeg/4.0.1-27@core/stable",
-    "Build commit: f40fad0",
+    std::string("Build commit: ") + Core::BUILD_REVISION,
 };
 
 } // namespace App

@@ -324,14 +324,26 @@ PictureFile NotOpened(int error, const QByteArray& path, const QString& name)
 
 // Why a picture is refused, from its header alone; empty when it may be decoded. The size comes
 // first: a picture too large for memory is refused before decoding.
-std::optional<PictureFile> HeaderRefusal(const PictureReader& header, const QString& name)
+std::optional<PictureFile> HeaderRefusal(const PictureReader& header, QIODevice* device,
+                                         const std::atomic<bool>* abandoned, const QString& name)
 {
-    if (!header.canRead() || !PictureSuffixes().contains(QString::fromLatin1(header.format()).toLower()))
+    // Asked first: Qt's JPEG reader names no format once its header could not be read.
+    const QByteArray format = header.format().toLower();
+    if (!header.canRead() || !PictureSuffixes().contains(QString::fromLatin1(format)))
         return NoPicture(name);
     const QSize size = header.UprightSize();
-    if (!size.isValid())
+    if (!size.isValid()) {
+        // Qt gives a JPEG's size only once it has its first scan's header: the decoder tells one
+        // cut or damaged before that, at its walk over the markers.
+        if (format == "jpeg") {
+            DeviceBytes bytes(device);
+            JpegRefusal refusal;
+            if (DecodeJpeg(bytes, abandoned, refusal).isNull() && refusal.reason != JpegRefusal::None)
+                return Refused(name, ErrorOf(refusal.reason), refusal);
+        }
         return Refused(
             [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name); });
+    }
     if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
         return Refused(name, QImageReader::UnknownError, {JpegRefusal::TooLarge, size});
     return std::nullopt;
@@ -357,7 +369,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     }
     PictureReader fromFile(&file);
     fromFile.setAbandoned(abandoned);
-    if (std::optional<PictureFile> refused = HeaderRefusal(fromFile, name))
+    if (std::optional<PictureFile> refused = HeaderRefusal(fromFile, &file, abandoned, name))
         return std::move(*refused);
     // The bytes are kept when they are smaller than the pixels, and the picture is decoded from
     // them, so that it is the same picture whatever becomes of the file. Their header is checked
@@ -377,7 +389,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
         file.close();
         buffer.open(QIODevice::ReadOnly);
         fromBytes.setDevice(&buffer);
-        if (std::optional<PictureFile> refused = HeaderRefusal(fromBytes, name))
+        if (std::optional<PictureFile> refused = HeaderRefusal(fromBytes, &buffer, abandoned, name))
             return std::move(*refused);
         reader = &fromBytes;
     }

@@ -626,6 +626,8 @@ TEST_F(PictureReaderTest, AJpegDamagedOnTheWayIsRefusedAndOneThatLosesNothingOpe
     const int length = exif.size() + 2;
     const QByteArray withThumbnail =
         QByteArray(baseline).insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
+    // The size of a camera's photo, which Qt's reader cannot give once the file stops there.
+    const QByteArray large = Declaring(baseline, 4000, 3000);
     struct Case
     {
         std::string fault;
@@ -633,6 +635,8 @@ TEST_F(PictureReaderTest, AJpegDamagedOnTheWayIsRefusedAndOneThatLosesNothingOpe
         bool damaged;
     };
     std::vector<Case> cases = {
+        {"a JPEG cut just after its frame header refused for its size",
+         large.left(NthSegment(large, 0xC0, 0).end), true},
         {"a JPEG cut at the start of its data opened", baseline.left(baseline.indexOf("\xFF\xDA") + 40), true},
         {"a JPEG cut at a quarter opened", baseline.left(baseline.size() / 4), true},
         {"a JPEG cut at three quarters opened", baseline.left(baseline.size() * 3 / 4), true},

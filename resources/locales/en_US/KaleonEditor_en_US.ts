@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>Kaleon::WorkspaceWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2</source>
+        <translation>&quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tarsel::Kaleon::Mediator</name>
     <message>
         <source>Allowed options</source>

@@ -175,21 +175,17 @@ void ChooseInputFile(const std::vector<std::string>& inputs, CommandLine& line, 
     }
     // The check runs before any window shows: a photo another program holds must not hold the start.
     const auto leaseDeadline = std::chrono::steady_clock::now() + kLeaseBound;
-    bool firstHeld = false;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const Verdict verdict = Check(inputs[i], leaseDeadline);
         if (verdict.taken) {
             line.inputFile = ioPath(inputs[i]);
+            for (std::size_t later = i + 1; later < inputs.size(); ++later)
+                line.laterFiles.emplace_back(inputs[later]);
             return;
         }
         LOG_IF(WARNING, !quiet) << "The photo \"" << inputs[i] << "\" named on the command line is passed over: "
                                 << verdict.why;
-        if (i == 0)
-            firstHeld = verdict.held;
-    }
-    if (!inputs.empty()) {
-        line.passedOver = ioPath(inputs.front());
-        line.passedOverHeld = firstHeld;
+        line.passedOver.push_back({ioPath(inputs[i]), verdict.held});
     }
 }
 

@@ -31,6 +31,7 @@
 #include "Kaleon/ShortcutDialog.h"
 #include "Kaleon/StatisticsEventHandler.h"
 #include "Kaleon/WorkspaceControllerHelper.h"
+#include "Kaleon/WorkspaceWindow.h"
 #include "KaleonApplication.h"
 #include "KaleonConstants.h"
 #include "LifetimeObserver.h"
@@ -43,6 +44,7 @@
 #include "ResourceId.h"
 #include "ResourceManager.h"
 #include "ShellParsers.h"
+#include "StartPhotos.h"
 #include "Tarsel/Exception.h"
 #include "Util/AlertBox.h"
 #include "Util/NativeFileName.h"
@@ -236,6 +238,7 @@ struct Mediator::Impl
     std::unique_ptr<App::ILifetimeObserver> sessionSaver = std::make_unique<SessionSaver>(workspace);
     std::shared_ptr<App::ILifetimeManager> lifetime = Running().Get<App::ILifetimeManager>();
     std::unique_ptr<App::IUpdateManagerObserver> manualCheck;
+    std::unique_ptr<StartPhotos> startPhotos;
     // Set while the person's own request for feedback runs.
     bool feedbackAsked = false;
 };
@@ -331,6 +334,8 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
             LOG(INFO) << "The satisfaction survey is not offered in this version";
     });
     m_impl->workspace.Initialize(workspaceWindow);
+    m_impl->startPhotos =
+        std::make_unique<StartPhotos>(m_impl->workspace, dynamic_cast<WorkspaceWindow*>(workspaceWindow));
     m_impl->hotkeys = std::make_unique<HotkeysHelper>(
         Running().GetWidgetControlsParser(), workspaceWindow ? workspaceWindow->GetHotkeyGroups() : QStringList(),
         &Running());
@@ -374,25 +379,19 @@ void Mediator::Initialize(MainWindow* mainWindow, IFileUser* fileUser)
 void Mediator::OnMainWindowShown()
 {
     const CommandLine& line = m_impl->commandLine;
-    if (!line.inputFile.empty()) {
-        // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8. A name
-        // that is not valid in that encoding cannot be carried as text; the workspace opens it by
-        // its bytes.
-        if (const std::optional<QString> name =
-                Util::NativeNameAsText(QByteArray::fromStdString(line.inputFile.utf8string())))
-            emit setFileList(QStringList{*name});
-        else
-            m_impl->workspace.AddFileToOpen(line.inputFile);
-        if (!line.tool.empty())
-            m_impl->workspace.ActivateTool(line.tool);
-    } else if (!line.passedOver.empty()) {
-        // None of the photos named shows: the window says why the first does not. The window's
-        // own read says why for any reason but a lease, for which it would wait.
-        if (line.passedOverHeld)
-            m_impl->workspace.RefuseFile(line.passedOver, HeldPhotoReason());
-        else
-            m_impl->workspace.AddFileToOpen(line.passedOver);
-    }
+    if (m_impl->startPhotos)
+        m_impl->startPhotos->Start(line, [this, &line] {
+            // The bus carries names: the path's bytes in the file-system encoding, not as UTF-8. A
+            // name that is not valid in that encoding cannot be carried as text; the workspace
+            // opens it by its bytes.
+            if (const std::optional<QString> name =
+                    Util::NativeNameAsText(QByteArray::fromStdString(line.inputFile.utf8string())))
+                emit setFileList(QStringList{*name});
+            else
+                m_impl->workspace.AddFileToOpen(line.inputFile);
+        });
+    if (!line.inputFile.empty() && !line.tool.empty())
+        m_impl->workspace.ActivateTool(line.tool);
     EnableStatisticsDialog::ShowIfNeeded(m_impl->mainWindow);
 }
 

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 #include <QtMath>
 
@@ -156,10 +157,15 @@ testing::AssertionResult FrameKnown(const XServer& server, const QWidget& window
     return testing::AssertionFailure() << Frames(server, window);
 }
 
+// How long after the window showed a session's late window manager comes: past the window's own
+// wait for a frame as it shows (20 rests of 150 ms), so that it has given up waiting.
+constexpr int LATE_MANAGER_MS = 3000;
+
 // A window manager that comes after the window showed (one started late, or restarted) frames
 // it where it is, with no move or resize of the window: Qt, which read the window's frame as it
 // last moved, still has none, and the window would take its client area for the whole of it.
-// First of the run, as it starts the run's window manager.
+// Framed at the screen's corner, the title bar would lie above the screen, out of reach. First of
+// the run, as it starts the run's window manager.
 TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -168,18 +174,28 @@ TEST(MainWindowOnTheScreen, LearnsTheFrameOfAWindowManagerThatCameAfterItShowed)
         GTEST_SKIP() << "a window manager was there before the window: the late frame is not checked";
     TestSupport::WindowEnvironment environment;
     Kaleon::MainWindow window(nullptr);
+    QElapsedTimer shown;
+    shown.start();
     window.show();
     ASSERT_TRUE(TestSupport::WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
-    Settle();
+    // Time passes on purpose: the session starts its window manager late, once the window has
+    // given up waiting for a frame (however long that took on this machine).
+    const auto* fitLater = window.findChild<QTimer*>(QStringLiteral("fitLater"));
+    ASSERT_NE(fitLater, nullptr);
+    ASSERT_TRUE(TestSupport::WaitUntil([&] { return shown.elapsed() >= LATE_MANAGER_MS && !fitLater->isActive(); }))
+        << "the window still waits for a frame";
     const WindowManager& manager = RunWindowManager::Get();
     if (const std::string why = NotFramed(server, manager, window); !why.empty())
         GTEST_SKIP() << why << ": the late frame is not checked";
     ASSERT_TRUE(FrameKnown(server, window));
-    // Where it stays is the person's: the window has been placed before the frame came.
     EXPECT_TRUE(TestSupport::WaitUntil([&] {
         const QSize area = server.WorkArea().size();
         return server.Frame(window.winId()).size().boundedTo(area) == server.Frame(window.winId()).size();
     })) << Frames(server, window) << " in " << Describe(server.WorkArea()).toStdString();
+    // Its place too, title bar and left border: the person cannot reach a title bar above the
+    // screen to move it.
+    EXPECT_TRUE(OnTheScreen(server, window));
+    EXPECT_TRUE(FrameKnown(server, window));
 }
 
 TEST(MainWindowOnTheScreen, FitsTheAvailableAreaAtItsSmallestAndMaximised)

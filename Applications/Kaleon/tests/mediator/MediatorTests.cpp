@@ -22,8 +22,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QImage>
 #include <QKeySequenceEdit>
@@ -232,9 +234,73 @@ TEST_F(MediatorTest, APhotoWhoseNameIsNoUtf8OpensFromTheSystemsRequest)
     EXPECT_EQ(photo, Settled().CurrentFilePath());
 }
 
-// Of several photos named, none can be taken: the window says why the first, the one it would have
-// shown, is not. One another program holds is never waited for by the window's read.
-TEST_F(MediatorTest, WhenNoPhotoNamedCanBeShownTheWindowSaysWhyTheFirstIsNot)
+// A JPEG cut at half: its first bytes say JPEG, and only its read finds it damaged.
+QByteArray DamagedJpeg()
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "jpeg");
+    return bytes.left(bytes.size() / 2);
+}
+
+// Of several photos named, the first that can be shown shows: one the window refuses once it has
+// read it is passed over for the next, named with why in the log.
+TEST_F(MediatorTest, OfSeveralPhotosNamedTheFirstTheWindowCanShowShows)
+{
+    for (const char* name : {"damaged.jpg", "cut.jpg"}) {
+        QFile file(m_folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(DamagedJpeg()) > 0);
+    }
+    const QString damaged = m_folder.filePath(QStringLiteral("damaged.jpg"));
+    const QString cut = m_folder.filePath(QStringLiteral("cut.jpg"));
+    const QString notes = m_folder.filePath(QStringLiteral("notes.txt"));
+    QFile text(notes);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+    const std::string refused = "cannot be opened: the picture in it is damaged or incomplete.";
+    struct Case
+    {
+        const char* fault;
+        std::vector<QString> named;
+        std::vector<QString> passedOver;
+    } const cases[] = {
+        {"damaged_first_hides_the_good_photo", {damaged, Photo()}, {damaged}},
+        {"each_damaged_one_passed_over", {damaged, cut, Photo()}, {damaged, cut}},
+        {"after_one_the_check_passed_over", {notes, damaged, Photo()}, {damaged}},
+        {"the_good_photo_first_shows", {Photo(), damaged}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<std::string> words;
+        for (const QString& photo : c.named)
+            words.push_back(photo.toStdString());
+        Build(words);
+        m_mediator->Initialize(m_window.get(), nullptr);
+        const ShellTestSupport::LogCapture log;
+        emit m_window->showToParent();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Workspace().CurrentFilePath() == Photo(); }, 10000))
+            << "shown: " << Workspace().CurrentFilePath().toStdString();
+        EXPECT_EQ(QSize(64, 48), Settled().ImageSize());
+        const std::vector<std::string> lines = log.Lines();
+        for (const QString& photo : c.passedOver) {
+            const std::string said = "The photo \"" + photo.toStdString() +
+                                     "\" named on the command line is passed over: \"" +
+                                     QFileInfo(photo).fileName().toStdString() + "\" " + refused;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
+        }
+        EXPECT_EQ(c.passedOver.size(), size_t(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                      return line.find("named on the command line is passed over: \"") != std::string::npos;
+                  })));
+        Destroy();
+    }
+}
+
+// Of several photos named, none can be shown: the window says why of each, in the order named. One
+// another program holds is never waited for by the window's read.
+TEST_F(MediatorTest, WhenNoPhotoNamedCanBeShownTheWindowSaysWhyOfEach)
 {
     const QString held = m_folder.filePath(QStringLiteral("held.png"));
     ASSERT_TRUE(QFile::copy(Photo(), held));
@@ -243,26 +309,42 @@ TEST_F(MediatorTest, WhenNoPhotoNamedCanBeShownTheWindowSaysWhyTheFirstIsNot)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
     text.close();
     const TestSupport::HeldFile lease(QFile::encodeName(held));
+    const QString damaged = m_folder.filePath(QStringLiteral("damaged.jpg"));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && cut.write(DamagedJpeg()) > 0);
+    cut.close();
+    const QString heldSaid = QStringLiteral("\"held.png\" cannot be opened: another program holds it and does not let go.");
+    const QString notesSaid =
+        QStringLiteral("\"notes.txt\" cannot be opened: it is not a PNG or JPEG picture that can be read.");
+    const QString damagedSaid =
+        QStringLiteral("\"damaged.jpg\" cannot be opened: the picture in it is damaged or incomplete.");
     struct Case
     {
         const char* fault;
-        QString first;
+        std::vector<QString> named;
         QString said;
     } const cases[] = {
-        {"held_photo_passed_over_in_silence", held,
-         QStringLiteral("\"held.png\" cannot be opened: another program holds it and does not let go.")},
-        {"missing_photo_passed_over_in_silence", m_folder.filePath(QStringLiteral("gone.png")),
-         QStringLiteral("\"gone.png\" cannot be opened: the file does not exist.")},
+        {"held_photo_passed_over_in_silence", {held, notes}, heldSaid + '\n' + notesSaid},
+        {"missing_photo_passed_over_in_silence", {m_folder.filePath(QStringLiteral("gone.png")), notes},
+         QStringLiteral("\"gone.png\" cannot be opened: the file does not exist.\n") + notesSaid},
+        {"only_the_last_read_named", {damaged, notes}, damagedSaid + '\n' + notesSaid},
+        {"one_passed_over_before_the_taken_one_left_unnamed", {notes, damaged}, notesSaid + '\n' + damagedSaid},
+        {"one_taken_of_one_named_as_before", {damaged}, damagedSaid},
+        {"held_and_damaged", {held, damaged, notes}, heldSaid + '\n' + damagedSaid + '\n' + notesSaid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        Build({c.first.toStdString(), notes.toStdString()});
+        std::vector<std::string> words;
+        for (const QString& photo : c.named)
+            words.push_back(photo.toStdString());
+        Build(words);
         m_mediator->Initialize(m_window.get(), nullptr);
         emit m_window->showToParent();
         const auto* notice = Settled().findChild<QLabel*>(QStringLiteral("openErrorLabel"));
         ASSERT_NE(nullptr, notice);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->text() == c.said; }, 10000))
+            << notice->text().toStdString();
         EXPECT_FALSE(notice->isHidden());
-        EXPECT_EQ(c.said.toStdString(), notice->text().toStdString());
         EXPECT_TRUE(Workspace().CurrentFilePath().isEmpty());
         Destroy();
     }
