@@ -78,7 +78,7 @@ test)
     tested=0
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" 2>&1 | tee "$test_log" || tested=$?
     built=0
-    if jobs -rp | grep -qx "$release"; then
+    if jobs -rp | grep -x "$release" >/dev/null; then
         kill -TERM "$release"
         wait "$release" || true
         echo "-- The tests have ended: the Release build goes on at normal priority" >>"$release_log"
