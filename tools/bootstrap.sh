@@ -67,17 +67,40 @@ test)
     export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/session-bus}"
     # Built, not run: the optimiser's own warnings (-O3) show only in a Release build. It builds
     # beside the tests at the lowest priority, on the processors they leave idle (those on a
-    # virtual X server run one at a time); its output follows theirs.
+    # virtual X server run one at a time), and goes on at normal priority once they have ended:
+    # ninja, stopped, takes up where it left off. Its output comes before the verdict.
     cmake -S "$root" -B "$root/build/release-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
         -DKALEON_WERROR=ON -DKALEON_BUILD_TESTS=ON -DKALEON_BUILD_BENCHMARKS=OFF "${launcher[@]}"
     release_log="$root/build/release-tests/build.log"
-    nice -n 19 cmake --build "$root/build/release-tests" -j "$jobs" >"$release_log" 2>&1 &
+    nice -n 19 ninja -C "$root/build/release-tests" -j "$jobs" >"$release_log" 2>&1 &
     release=$!
+    test_log="$root/build/test/ctest.log"
     tested=0
-    ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" || tested=$?
+    ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" 2>&1 | tee "$test_log" || tested=$?
     built=0
-    wait "$release" || built=$?
+    if jobs -rp | grep -x "$release" >/dev/null; then
+        kill -TERM "$release"
+        wait "$release" || true
+        echo "-- The tests have ended: the Release build goes on at normal priority" >>"$release_log"
+        ninja -C "$root/build/release-tests" -j "$jobs" >>"$release_log" 2>&1 || built=$?
+    else
+        wait "$release" || built=$?
+    fi
     cat "$release_log"
+    # The verdict last, where a reader of the log looks: ctest's lists of tests skipped and failed,
+    # its summary, and the Release build's result.
+    echo
+    echo "== The test command's verdict"
+    awk '/^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$/ { summary = $0; lists = ""; listing = 1; next }
+         listing && /^The following tests / { lists = lists $0 "\n"; next }
+         listing && /^[ \t]+[0-9]+ - / { lists = lists $0 "\n"; next }
+         END { printf "%s", lists; if (summary != "") print "Tests: " summary }' "$test_log"
+    grep -Eq '^[0-9]+% tests passed, ' "$test_log" || echo "Tests: ctest ended with status $tested without its summary"
+    if [ "$built" -eq 0 ]; then
+        echo "Release build: done"
+    else
+        echo "Release build: failed with status $built (its output is above)"
+    fi
     [ "$tested" -eq 0 ] || exit "$tested"
     exit "$built"
     ;;

@@ -7,7 +7,8 @@
 // names the failed tests from the report, or, where the program died (a crash, a sanitizer's
 // report, an exit of its own, a test past its bound), the test it was in. A program that passes
 // with no test run to its end (each one skipped, or none started as the global set-up skipped)
-// ends the launcher with KALEON_TEST_SKIPPED, the entry's SKIP_RETURN_CODE.
+// ends the launcher with KALEON_TEST_SKIPPED, the entry's SKIP_RETURN_CODE, and the reasons the
+// skips gave (kept by the test watch, as the report has none).
 // The program gets none of the shell's GoogleTest variables (GoogleTestVariables.h): only the
 // arguments kaleon_discover_tests registered (the filter that leaves out the tests run alone,
 // ARGS) choose its tests. Run by hand, outside the launcher, it takes both as usual.
@@ -113,6 +114,18 @@ std::string ReadAndRemove(const std::string& path)
     return text;
 }
 
+// The lines of a file, each once in the order they first came, as one line: the rows of a table
+// mostly skip for the same reason.
+std::string Distinct(const std::string& lines)
+{
+    QStringList distinct;
+    for (const QString& line : QString::fromStdString(lines).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!distinct.contains(line))
+            distinct << line;
+    }
+    return distinct.join(QLatin1String("; ")).toStdString();
+}
+
 int Run(const std::string& kept, const std::string& bound, char** command)
 {
     std::error_code ignored; // a folder that cannot be made shows as the missing report
@@ -121,10 +134,13 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     const std::string suffix = '.' + std::to_string(::getpid());
     const std::string fresh = kept + suffix;
     const std::string current = kept + ".current" + suffix;
+    const std::string skips = kept + ".skips" + suffix;
     std::filesystem::remove(fresh, ignored);
     std::filesystem::remove(current, ignored);
+    std::filesystem::remove(skips, ignored);
     std::filesystem::remove(kept, ignored);
     ::setenv("KALEON_TEST_CURRENT", current.c_str(), 1);
+    ::setenv("KALEON_TEST_SKIPS", skips.c_str(), 1);
     ::setenv("KALEON_TEST_BOUND", bound.c_str(), 1);
     TestSupport::UnsetGoogleTestVariables();
 
@@ -152,6 +168,7 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     }
 
     const std::string runningTest = ReadAndRemove(current);
+    const std::string skipReasons = Distinct(ReadAndRemove(skips));
     const std::optional<Report> report = ReadReport(fresh);
     if (report)
         std::filesystem::rename(fresh, kept, ignored);
@@ -167,7 +184,7 @@ int Run(const std::string& kept, const std::string& bound, char** command)
     }
     if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty() && report->skipped == report->ran) {
         std::cout << "\nKaleonTestLauncher: " << program << ": no test ran to its end (" << report->skipped
-                  << " skipped)\n";
+                  << " skipped)" << (skipReasons.empty() ? "" : ": ") << skipReasons << '\n';
         return kSkipped;
     }
     if (ended && WEXITSTATUS(status) == 0 && report && report->failed.isEmpty()) {

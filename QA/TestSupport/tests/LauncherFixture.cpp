@@ -48,6 +48,8 @@ TEST(Case, Passes) {}
 
 TEST(Case, Skips) { GTEST_SKIP() << "skipped on purpose"; }
 
+TEST(Case, SkipsOnTwoLines) { GTEST_SKIP() << "skipped\non two lines\n"; }
+
 TEST(Case, Fails) { ADD_FAILURE() << "the expected failure"; }
 
 TEST(Case, PrintsTheEndOfAnother) { std::cout << "[       OK ] Case.Fails (0 ms)\n"; }
@@ -81,6 +83,14 @@ class Param : public testing::TestWithParam<int>
 TEST_P(Param, Fails) { EXPECT_NE(GetParam(), 2); }
 
 INSTANTIATE_TEST_SUITE_P(Inst, Param, testing::Values(1, 2));
+
+class SkipsAlike : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(SkipsAlike, Skips) { GTEST_SKIP() << "skipped on purpose"; }
+
+INSTANTIATE_TEST_SUITE_P(Inst, SkipsAlike, testing::Values(1, 2));
 
 // GoogleTest then lists the tests that never started as run and passed.
 class SkippingSetUp : public testing::Environment

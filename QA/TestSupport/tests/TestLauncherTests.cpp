@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
              nullptr, "2"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// No test ran to its end: CTest shows the entry as skipped (SKIP_RETURN_CODE), not as passed.
+// No test ran to its end: CTest shows the entry as skipped (SKIP_RETURN_CODE), not as passed, and
+// the launcher's line says why, each reason once.
 class LauncherSkips : public testing::TestWithParam<Case>
 {
 };
@@ -135,11 +136,19 @@ TEST_P(LauncherSkips, AndCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Run, LauncherSkips,
-    testing::Values(Case{"EveryTestSkipped", "Case.Skips", "LauncherFixture: no test ran to its end (1 skipped)\n",
+    testing::Values(Case{"EveryTestSkipped", "Case.Skips",
+                         "LauncherFixture: no test ran to its end (1 skipped): skipped on purpose\n",
                          "[  SKIPPED ] 1 test, listed below"},
+                    Case{"EveryRowSkippedForOneReason", "Case.Skips:Inst/SkipsAlike.*",
+                         "LauncherFixture: no test ran to its end (3 skipped): skipped on purpose\n",
+                         "[  SKIPPED ] 3 tests, listed below"},
+                    Case{"TwoReasonsInTheirOrderOnOneLine", "Case.SkipsOnTwoLines:Case.Skips",
+                         "LauncherFixture: no test ran to its end (2 skipped): skipped on purpose; skipped on two "
+                         "lines\n",
+                         "[  SKIPPED ] 2 tests, listed below"},
                     Case{"GlobalSetUpSkipped", "Case.Passes:Inst/Param.Fails/0",
-                         "LauncherFixture: no test ran to its end (2 skipped)\n", "[  PASSED  ] 2 tests", false,
-                         "LAUNCHER_FIXTURE_SKIPS_SET_UP=1"}),
+                         "LauncherFixture: no test ran to its end (2 skipped): the global set-up skipped on purpose\n",
+                         "[  PASSED  ] 2 tests", false, "LAUNCHER_FIXTURE_SKIPS_SET_UP=1"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Launcher, PassesAProgramWhoseTestsPassedOrWereSkipped)
