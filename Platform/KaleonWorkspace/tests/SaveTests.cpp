@@ -47,6 +47,47 @@ using TestSupport::DialogAnswers;
 // Generous: only a hang fails, also under the sanitizers on a busy core.
 constexpr int kSaveBoundMs = 30000;
 
+// A step of a worker (a save's, a print's) held there until let go, or until givenUp (when given)
+// becomes true; bounded, so that a test that fails before it lets go ends, it does not hang.
+// Shared with the workers: one may still leave the hold as its watch goes.
+struct HeldStep
+{
+    // On the worker, lock held.
+    void Hold(std::unique_lock<std::mutex>& lock, const std::atomic<bool>* givenUp = nullptr)
+    {
+        held = true;
+        // The flag the end sets notifies nobody: it is looked at every few milliseconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!letGo && !(givenUp != nullptr && givenUp->load()) && std::chrono::steady_clock::now() < deadline)
+            released.wait_for(lock, std::chrono::milliseconds(5));
+    }
+
+    // Waits, the events going on, until a worker is held.
+    bool WaitUntilHeld()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const std::lock_guard<std::mutex> lock(mutex);
+                return held;
+            },
+            kSaveBoundMs);
+    }
+
+    void Release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            letGo = true;
+        }
+        released.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    bool letGo = false;
+};
+
 // While it lives, sees the steps every save takes (Kaleon::WatchSaveSteps) and holds the first
 // save that reaches the step asked for there, on its worker, until Release().
 class SaveWatch
@@ -54,15 +95,11 @@ class SaveWatch
 public:
     explicit SaveWatch(std::optional<SaveStep> holdAt = std::nullopt)
     {
-        // Shared with the saves: one may still leave the watch as this goes.
         Kaleon::WatchSaveSteps([state = m_state, holdAt](SaveStep step) {
             std::unique_lock<std::mutex> lock(state->mutex);
             state->steps.push_back(step);
-            if (step != holdAt || state->held)
-                return;
-            state->held = true;
-            // Bounded: a test that fails before it lets go ends, it does not hang.
-            state->released.wait_for(lock, std::chrono::seconds(60), [&state] { return state->letGo; });
+            if (step == holdAt && !state->held)
+                state->Hold(lock);
         });
     }
     ~SaveWatch()
@@ -73,25 +110,8 @@ public:
     SaveWatch(const SaveWatch&) = delete;
     SaveWatch& operator=(const SaveWatch&) = delete;
 
-    // Waits, the events going on, until a save is held.
-    bool WaitUntilHeld() const
-    {
-        return QTest::qWaitFor(
-            [this] {
-                const std::lock_guard<std::mutex> lock(m_state->mutex);
-                return m_state->held;
-            },
-            kSaveBoundMs);
-    }
-
-    void Release()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_state->mutex);
-            m_state->letGo = true;
-        }
-        m_state->released.notify_all();
-    }
+    bool WaitUntilHeld() const { return m_state->WaitUntilHeld(); }
+    void Release() { m_state->Release(); }
 
     int Count(SaveStep step) const
     {
@@ -100,13 +120,9 @@ public:
     }
 
 private:
-    struct State
+    struct State : HeldStep
     {
-        std::mutex mutex;
-        std::condition_variable released;
         std::vector<SaveStep> steps;
-        bool held = false;
-        bool letGo = false;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
@@ -508,19 +524,11 @@ public:
 
     PrintWatch(Kaleon::PrintStep holdAt, Until until)
     {
-        // Shared with the prints: one may still leave the watch as this goes.
         Kaleon::WatchPrintSteps([state = m_state, holdAt, until](Kaleon::PrintStep step,
                                                                   const std::atomic<bool>& abandoned) {
-            if (step != holdAt)
-                return;
             std::unique_lock<std::mutex> lock(state->mutex);
-            state->held = true;
-            // Bounded: a test that fails before it lets go ends, it does not hang. The flag the
-            // end sets notifies nobody: it is looked at every few milliseconds.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!state->letGo && !(until == Until::GivenUp && abandoned.load()) &&
-                   std::chrono::steady_clock::now() < deadline)
-                state->released.wait_for(lock, std::chrono::milliseconds(5));
+            if (step == holdAt)
+                state->Hold(lock, until == Until::GivenUp ? &abandoned : nullptr);
         });
     }
     ~PrintWatch()
@@ -531,34 +539,11 @@ public:
     PrintWatch(const PrintWatch&) = delete;
     PrintWatch& operator=(const PrintWatch&) = delete;
 
-    bool WaitUntilHeld() const
-    {
-        return QTest::qWaitFor(
-            [this] {
-                const std::lock_guard<std::mutex> lock(m_state->mutex);
-                return m_state->held;
-            },
-            kSaveBoundMs);
-    }
-
-    void Release()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_state->mutex);
-            m_state->letGo = true;
-        }
-        m_state->released.notify_all();
-    }
+    bool WaitUntilHeld() const { return m_state->WaitUntilHeld(); }
+    void Release() { m_state->Release(); }
 
 private:
-    struct State
-    {
-        std::mutex mutex;
-        std::condition_variable released;
-        bool held = false;
-        bool letGo = false;
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<HeldStep> m_state = std::make_shared<HeldStep>();
 };
 
 // Answers the print dialog, printing to path.
