@@ -53,8 +53,9 @@ class OS_SERVICES_EXPORT MemoryBudget
 {
 public:
     // Kept free of every reservation, for what the program allocates besides its reserved work:
-    // the window's own buffers, fonts, the OpenGL probe, a fit's lines, libraries' caches. Opening
-    // a 15000 x 15000 photo, the process allocated 20-45 MB beyond what its decode reserved.
+    // the window's own buffers, fonts, the OpenGL probe, a fit's lines, libraries' caches. The
+    // editor opening a 15000 x 15000 photo in a memory group took 23 MiB beyond its decode and the
+    // file's bytes: about a quarter of this.
     static constexpr quint64 kMargin = quint64(96) << 20;
 
     // bytes of the budget: granted when they fit in what Util::AvailableMemory() gives, less
