@@ -110,6 +110,12 @@ QString LacksMemoryToEncode()
     return WorkspaceWindow::tr("there is not enough memory to save it.");
 }
 
+StepWatch<quint64>& EncodedBytes()
+{
+    static auto* const watch = new StepWatch<quint64>;
+    return *watch;
+}
+
 // A buffer that refuses what comes once abandoned, or once it would outgrow its share of the
 // memory budget that cannot grow: the encoder writing into it stops there.
 class EncodingBuffer : public QBuffer
@@ -139,6 +145,7 @@ protected:
         }
         const qint64 written = QBuffer::writeData(data, length);
         m_memory.SetAllocated(quint64(buffer().size()));
+        EncodedBytes().Take(quint64(buffer().size()));
         return written;
     }
 
@@ -353,6 +360,11 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
 void WatchSaveSteps(std::function<void(SaveStep)> watch)
 {
     SaveSteps().Set(std::move(watch));
+}
+
+void WatchEncodedBytes(std::function<void(quint64 bytes)> watch)
+{
+    EncodedBytes().Set(std::move(watch));
 }
 
 } // namespace Kaleon

@@ -85,5 +85,8 @@ enum class SaveStep { Encode, Write, ReadBack };
 // For tests: watch (when set) is called on the saving thread as each step of every save begins;
 // an empty one ends the watch. Any thread.
 KALEON_WORKSPACE_EXPORT void WatchSaveSteps(std::function<void(SaveStep)> watch);
+// For tests: watch (when set) is called on the encoding thread each time an encoding has put more
+// of its output in memory, with the bytes it holds by then; an empty one ends the watch. Any thread.
+KALEON_WORKSPACE_EXPORT void WatchEncodedBytes(std::function<void(quint64 bytes)> watch);
 
 } // namespace Kaleon
