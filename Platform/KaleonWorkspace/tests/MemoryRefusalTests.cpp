@@ -433,19 +433,9 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
             return now > start ? limit - std::min(limit, now - start) : limit;
         };
     };
-    // The noise's PNG, as the save writes it.
-    QByteArray noisePng;
-    {
-        QBuffer buffer(&noisePng);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(QImageWriter(&buffer, "png").write(noise));
-    }
     const Case cases[] = {
         {"a PNG encoded without its output's share", [&] { return save(photo, QStringLiteral("a.png")); },
          kMiB, "\"a.png\" cannot be saved: " + unsaved},
-        // Its first share grown by a quarter at a time would need more than that.
-        {"a PNG refused though it outgrows its share within what can be had",
-         [&] { return save(noise, QStringLiteral("c.png")); }, quint64(noisePng.size()) + 128 * 1024, QString()},
         {"a PNG's output grown beyond what can be had",
          [&] { return save(noise, QStringLiteral("b.png")); }, 2 * kMiB, "\"b.png\" cannot be saved: " + unsaved, true},
         {"a page copy averaged without its share", [&] { return print(photo.scaled(2000, 1500), "a.pdf"); },
@@ -467,12 +457,62 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
     EXPECT_EQ(Util::MemoryBudget::PendingForTesting(), 0u);
 }
 
+// An output that outgrows its first share is granted what it needs where that fits, though its
+// share grown by a quarter at a time would not.
+TEST_F(MemoryRefusalTest, AnOutputOutgrowingItsShareIsGrantedWhatFits)
+{
+    // Noise, whose PNG, 3 bytes a pixel, is twice its first share.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "png").write(noise));
+    }
+    // What the process may have drops as the output is written, as a memory group's reading does.
+    std::atomic<quint64> written{0};
+    Kaleon::WatchEncodedBytes([&written](quint64 bytes) { written = bytes; });
+    struct Case
+    {
+        const char* fault;
+        // Beyond the margin.
+        quint64 memory;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an output refused though what it needs fits", quint64(png.size()) + 128 * 1024, true},
+        {"an output grown beyond what can be had", quint64(png.size()) - 128 * 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        written = 0;
+        const quint64 limit = c.memory + Util::MemoryBudget::kMargin;
+        const TestSupport::MemoryAnswer memory([limit, &written] { return std::optional<quint64>(limit - written); });
+        Kaleon::SaveOrder order;
+        order.path = m_folder.filePath(QStringLiteral("noise.png"));
+        order.format = "png";
+        order.held = noise;
+        const QString error = Kaleon::SavePicture(order, nullptr).error;
+        EXPECT_EQ(error.isEmpty(), c.saved) << error.toStdString();
+        EXPECT_EQ(QFileInfo::exists(order.path), c.saved);
+        QFile::remove(order.path);
+    }
+    Kaleon::WatchEncodedBytes({});
+}
+
 // Memory other programs take while work fills its share stops the work, which may no longer have
 // the rest, before the process is ended for it: it writes nothing and says so.
 TEST_F(MemoryRefusalTest, WorkStopsOnceMemoryIsTakenMeanwhile)
 {
-    QImage noise(2000, 2000, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y) {
+    // Noise in its top third: a PNG of several times the bytes between two looks at the memory,
+    // within its first share.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    noise.fill(Qt::gray);
+    for (int y = 0; y < noise.height() / 3; ++y) {
         auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
         QRandomGenerator(quint32(y)).fillRange(line, noise.width());
     }
