@@ -138,7 +138,7 @@ TEST_F(MemorySharesTest, ADecodedPicturesShareIsItsPixelsAllocated)
     const QByteArray turned = WithOrientation(Encoded(Gradient(kSize), "jpeg"), 6);
     const QByteArray turnedFile = Write(QStringLiteral("turned.jpg"), turned);
     // Room for the peaks: twice the rows of the photo, the palette's 5 bytes a pixel.
-    constexpr quint64 kRoom = quint64(600) * 400 * 8;
+    constexpr quint64 kRoom = quint64(kSize.width()) * quint64(kSize.height()) * 8;
     struct Case
     {
         const char* fault;
