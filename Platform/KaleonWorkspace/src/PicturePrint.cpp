@@ -6,6 +6,7 @@
 #include "StepWatch_p.h"
 #include "Kaleon/WorkspaceWindow.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -76,7 +77,8 @@ QString LacksMemory()
 quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha)
 {
     // A printer's own finest dots are asked for only as the print begins, on its worker.
-    const QSize page = printer.pageLayout().fullRectPixels(kPdfDots).size();
+    const QPageLayout layout = printer.pageLayout();
+    const QSize page = (printer.fullPage() ? layout.fullRectPixels(kPdfDots) : layout.paintRectPixels(kPdfDots)).size();
     const QSize placed = size.scaled(page, Qt::KeepAspectRatio);
     if (placed.width() >= size.width())
         return PaintEngineBytes(size, QImage::Format_RGB32, alpha);

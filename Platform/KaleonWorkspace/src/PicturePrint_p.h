@@ -30,7 +30,7 @@ KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& he
 // The memory PrintPicture reserves for a picture of size (alpha: with an alpha channel) beside its
 // full-size pixels, as far as it can be told before the print: its page copy and what the paint
 // engine takes, for a page at a PDF file's resolution.
-quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha);
+KALEON_WORKSPACE_EXPORT quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha);
 
 // The steps of a print, in their order: its page about to be begun (the print may still stop
 // there, printing nothing), and begun.
