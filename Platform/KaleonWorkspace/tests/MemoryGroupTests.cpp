@@ -124,7 +124,9 @@ bool Fitted(Kaleon::PictureView& view)
 bool AtActualSize(Kaleon::WorkspaceWindow& window)
 {
     Kaleon::PictureView* view = View(window);
-    (void)view->grab();
+    // A corner: the whole view at actual size would be painted into a copy as large as the photo,
+    // memory the group would charge to the window's work.
+    (void)view->grab(QRect(0, 0, 16, 16));
     return !window.IsFitToWindow() && view->IsFinal() && view->FullAtHand().size() == PhotoSize();
 }
 
