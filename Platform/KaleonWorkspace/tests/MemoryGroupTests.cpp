@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QColorSpace>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +55,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include <jpeglib.h>
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
@@ -524,6 +528,68 @@ quint64 PngBytes(const QString& path)
     return writer.write(QImage(path)) ? quint64(bytes.size()) : 0;
 }
 
+// The photo's gradient with an Adobe RGB profile embedded: the window converts its colours to sRGB.
+bool WriteAdobeRgbPhoto(const QString& path)
+{
+    QImage image = TestSupport::Gradient(PhotoSize());
+    image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QImageWriter writer(path, "jpeg");
+    return writer.write(image) && QImage(path).colorSpace() == QColorSpace(QColorSpace::AdobeRgb);
+}
+
+// libjpeg holds a progressive photo's coefficients whole beside its rows: in full colour (4:4:4),
+// 64 of 2 bytes for each 8 x 8 block of each of 3 components.
+quint64 CoefficientBytes(int side)
+{
+    const quint64 blocks = (quint64(side) + 7) / 8;
+    return 3 * blocks * blocks * 64 * 2;
+}
+
+// Counting the coefficients twice refuses only where they are more than the margin: the side at
+// which they are 5/3 of it, in full colour, which takes fewer pixels for it than Qt's 4:2:0.
+int ProgressiveSide()
+{
+    const int side = int(std::ceil(std::sqrt(double(kMargin) * 5 / 3 / 6)));
+    return std::max(PhotoSide(), (side + 15) / 16 * 16);
+}
+
+bool WriteProgressivePhoto(const QString& path)
+{
+    const int side = ProgressiveSide();
+    const QImage picture = TestSupport::Gradient(QSize(side, side));
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (file == nullptr)
+        return false;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(side);
+    info.image_height = JDIMENSION(side);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(side) * 3);
+    while (info.next_scanline < info.image_height) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < side; ++x) {
+            row[size_t(x) * 3] = JSAMPLE(qRed(pixels[x]));
+            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
+            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
 // The case's amount, in MiB, for the trace.
 std::string InMiB(quint64 bytes) { return std::to_string(bytes / kMiB) + " MiB"; }
 
@@ -857,6 +923,54 @@ TEST_F(MemoryGroupTest, TheLimitLoweredWhileAPhotoIsDecodedEndsNothing)
         EXPECT_EQ(outcome.Reported("open"), kOpenRefused);
     }
 }
+
+struct CostCase
+{
+    const char* name;
+    const char* file;
+    bool (*write)(const QString& path);
+    int (*side)();
+    // Beyond what the group uses once the application runs, given the file's bytes: more than
+    // the decode's peak beside the margin, less than what the budget would count for it more.
+    quint64 (*amount)(quint64 file);
+};
+
+void PrintTo(const CostCase& c, std::ostream* out) { *out << c.name; }
+
+class DecodeCostTest : public MemoryGroupTest, public ::testing::WithParamInterface<CostCase>
+{
+};
+
+// A photo whose decode costs more than its rows opens where that cost fits beside the margin.
+TEST_P(DecodeCostTest, ThePhotoShowsWhereItsDecodeFits)
+{
+    const CostCase& c = GetParam();
+    const QString photo = Written(c.file, c.write);
+    ASSERT_FALSE(photo.isEmpty());
+    const quint64 amount = c.amount(quint64(QFileInfo(photo).size()));
+    SCOPED_TRACE(InMiB(amount));
+    const Outcome outcome = Run(Order{QStringLiteral("open"), photo, QString(), amount});
+    const std::string side = std::to_string(c.side());
+    EXPECT_EQ(outcome.Reported("open"), "") << "refused where its decode fits beside the margin";
+    EXPECT_EQ(outcome.Reported("shown"), side + "x" + side);
+}
+
+quint64 RowBytes(int side) { return quint64(side) * quint64(side) * 4; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, DecodeCostTest,
+    ::testing::Values(
+        // Its rows and libjpeg's coefficients, half way from their peak beside the margin to them
+        // with the coefficients counted twice.
+        CostCase{"progressive_coefficients_counted_once", "progressive.jpg", WriteProgressivePhoto, ProgressiveSide,
+                 [](quint64 file) {
+                     const quint64 coefficients = CoefficientBytes(ProgressiveSide());
+                     return file + kMargin + RowBytes(ProgressiveSide()) + coefficients + (coefficients - kMargin) / 2;
+                 }},
+        // Qt converts the rows to sRGB in place: half a copy of them beyond the rows and the margin.
+        CostCase{"colour_profile_converted_in_place", "adobe-rgb.jpg", WriteAdobeRgbPhoto, PhotoSide,
+                 [](quint64 file) { return file + kMargin + DecodedBytes() * 3 / 2; }}),
+    [](const ::testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
 
 // ---- By hand: one route in a group of a given limit (tools/memory-groups.sh).
 
