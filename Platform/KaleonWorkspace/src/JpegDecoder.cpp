@@ -239,6 +239,13 @@ struct Decoding
     // The share of the memory budget its peak takes, from once its header is read (a frame above
     // the jumps owns it).
     Util::MemoryReservation* memory;
+    // Whether libjpeg keeps the coefficients of the whole picture, and how many rows of blocks of
+    // each component's it has zeroed or written by now; the components of the scan read last.
+    bool keepsCoefficients;
+    JDIMENSION coefficientRows[MAX_COMPONENTS];
+    bool inLastScan[MAX_COMPONENTS];
+    // What the decode had filled of its share when it last looked.
+    quint64 filledAtLook;
     JOCTET* profile;
     unsigned int profileSize;
     int orientation;
@@ -324,6 +331,14 @@ void CountScan(Decoding& decoding)
     if (info.input_scan_number == decoding.scansCounted)
         return;
     decoding.scansCounted = info.input_scan_number;
+    // The scan before has been read whole.
+    for (int i = 0; i < info.num_components; ++i) {
+        if (decoding.inLastScan[i])
+            decoding.coefficientRows[i] = info.comp_info[i].height_in_blocks;
+        decoding.inLastScan[i] = false;
+    }
+    for (int i = 0; i < info.comps_in_scan; ++i)
+        decoding.inLastScan[info.cur_comp_info[i]->component_index] = true;
     for (int i = 0; i < info.comps_in_scan; ++i)
         decoding.scanVisits += static_cast<unsigned long long>(info.cur_comp_info[i]->width_in_blocks) *
                                info.cur_comp_info[i]->height_in_blocks;
@@ -331,8 +346,54 @@ void CountScan(Decoding& decoding)
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::TooManyScans);
 }
 
+// The bytes of a component's coefficients that libjpeg keeps for rows of blocks of it; all of
+// them without rows.
+quint64 CoefficientBytes(const jpeg_component_info& component, std::optional<JDIMENSION> rows = {})
+{
+    const auto roundedUp = [](JDIMENSION blocks, int factor) {
+        return (quint64(blocks) + quint64(factor) - 1) / quint64(factor) * quint64(factor);
+    };
+    const quint64 height = roundedUp(component.height_in_blocks, component.v_samp_factor);
+    return roundedUp(component.width_in_blocks, component.h_samp_factor) * std::min<quint64>(rows.value_or(height), height) *
+           sizeof(JBLOCK);
+}
+
+// What the decode has filled of its share by now: libjpeg zeroes the coefficient rows of a
+// component as a scan first reaches them, and the picture's rows are written as they are decoded.
+quint64 Filled(const Decoding& decoding)
+{
+    const jpeg_decompress_struct& info = decoding.info;
+    quint64 filled = quint64(info.output_scanline) * decoding.stride;
+    if (!decoding.keepsCoefficients)
+        return filled;
+    for (int i = 0; i < info.num_components; ++i) {
+        JDIMENSION rows = decoding.coefficientRows[i];
+        // The scan under way has reached its row of blocks, which libjpeg zeroes as it reads it.
+        if (decoding.inLastScan[i])
+            rows = std::max(rows, info.input_iMCU_row * JDIMENSION(info.comp_info[i].v_samp_factor));
+        filled += CoefficientBytes(info.comp_info[i], rows);
+    }
+    return filled;
+}
+
+// Tells the share what the decode has filled, and stops the decode for want of memory once the
+// process may no longer have what is still to come; every FILL_STEP bytes.
+void LookAtMemory(Decoding& decoding)
+{
+    if (decoding.memory == nullptr || !*decoding.memory)
+        return;
+    const quint64 filled = Filled(decoding);
+    if (filled < decoding.filledAtLook + FILL_STEP)
+        return;
+    decoding.filledAtLook = filled;
+    decoding.memory->SetAllocated(filled);
+    if (!decoding.memory->StillCovered())
+        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
+}
+
 // Called by libjpeg for every row of blocks, also while it reads a progressive picture's scans
-// before its first row, however little input they take, and before each scan's first.
+// before its first row, however little input they take, and before each scan's first; and for
+// every call that reads rows.
 void OnProgress(j_common_ptr info)
 {
     Decoding& decoding = DecodingOf(info);
@@ -340,6 +401,7 @@ void OnProgress(j_common_ptr info)
         probe(++decoding.progressCalls);
     CountScan(decoding);
     StopIfAbandoned(info);
+    LookAtMemory(decoding);
 }
 
 void OnInitSource(j_decompress_ptr) {}
@@ -476,27 +538,17 @@ quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
     const quint64 rows = quint64((size_t(info.image_width) * (grey ? 1 : 4) + 3) & ~size_t(3)) * info.image_height;
     quint64 coefficients = 0;
     if (jpeg_has_multiple_scans(&info) || info.buffered_image) {
-        const auto roundedUp = [](JDIMENSION blocks, int factor) {
-            return (quint64(blocks) + quint64(factor) - 1) / quint64(factor) * quint64(factor);
-        };
-        for (int i = 0; i < info.num_components; ++i) {
-            const jpeg_component_info& component = info.comp_info[i];
-            coefficients += roundedUp(component.width_in_blocks, component.h_samp_factor) *
-                            roundedUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
-        }
+        for (int i = 0; i < info.num_components; ++i)
+            coefficients += CoefficientBytes(info.comp_info[i]);
     }
     return std::max(rows + coefficients, orientation != 1 ? 2 * rows : rows);
 }
 
-// Makes room for rows rows of the picture, while the memory they take can still be had: it may
-// have gone to other programs since the decode began. written: the rows decoded so far.
-void Grow(Decoding& decoding, size_t rows, size_t written)
+// Makes room for rows rows of the picture: the pages are used only as rows are written.
+void Grow(Decoding& decoding, size_t rows)
 {
     if (rows <= decoding.rows)
         return;
-    decoding.memory->SetAllocated(written * decoding.stride);
-    if (!decoding.memory->StillCovered())
-        Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
     void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
     if (grown == nullptr)
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
@@ -552,7 +604,11 @@ void DecodeRows(Decoding& decoding)
     if (!jpeg_read_icc_profile(&info, &decoding.profile, &decoding.profileSize))
         decoding.profile = nullptr;
 
+    decoding.keepsCoefficients = jpeg_has_multiple_scans(&info) || info.buffered_image;
     jpeg_start_decompress(&info);
+    // Every scan has been read by now: all coefficients are written.
+    for (int i = 0; i < info.num_components; ++i)
+        decoding.coefficientRows[i] = info.comp_info[i].height_in_blocks;
     decoding.stride = (size_t(info.output_width) * (grey ? 1 : 4) + 3) & ~size_t(3);
     JSAMPARRAY own = direct ? nullptr
                             : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
@@ -562,7 +618,7 @@ void DecodeRows(Decoding& decoding)
         const JDIMENSION first = info.output_scanline;
         const JDIMENSION batch = std::min(ROWS_PER_BATCH, info.output_height - first);
         // Doubled as the rows come, up to the picture's height.
-        Grow(decoding, std::min(size_t(info.output_height), std::max(size_t(first + batch), 2 * decoding.rows)), first);
+        Grow(decoding, std::min(size_t(info.output_height), std::max(size_t(first + batch), 2 * decoding.rows)));
         if (direct) {
             JSAMPROW rows[ROWS_PER_BATCH];
             for (JDIMENSION i = 0; i < batch; ++i)
@@ -616,7 +672,47 @@ Outcome Run(Decoding& decoding)
     return Outcome::Whole;
 }
 
+// A header read alone, outside the frames its errors jump over.
+struct HeaderRead
+{
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnHeaderError(j_common_ptr info)
+{
+    std::longjmp(static_cast<HeaderRead*>(info->client_data)->jump, 1);
+}
+
+bool ReadCost(HeaderRead& read, const QByteArray& encoded, quint64& cost)
+{
+    if (setjmp(read.jump) != 0)
+        return false;
+    jpeg_decompress_struct& info = read.info;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(encoded.constData()), static_cast<unsigned long>(encoded.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    cost = PeakCost(info, info.out_color_space == JCS_GRAYSCALE, OrientationOf(info.marker_list));
+    return true;
+}
+
 } // namespace
+
+std::optional<quint64> JpegDecodeCost(const QByteArray& encoded)
+{
+    HeaderRead read{};
+    read.info.err = jpeg_std_error(&read.errors);
+    read.errors.error_exit = OnHeaderError;
+    read.errors.output_message = OnOutput;
+    read.info.client_data = &read;
+    quint64 cost = 0;
+    const bool costed = ReadCost(read, encoded, cost);
+    jpeg_destroy_decompress(&read.info);
+    return costed ? std::optional<quint64>(cost) : std::nullopt;
+}
 
 void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
 {
@@ -692,6 +788,14 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
     }
     if (!profile.isEmpty())
         image.setColorSpace(QColorSpace::fromIccProfile(profile));
+    if (decoding.orientation != 1) {
+        // The turned copy is the rest of the share, which others may have taken meanwhile.
+        memory.SetAllocated(quint64(image.sizeInBytes()));
+        if (!memory.StillCovered()) {
+            refusal.reason = JpegRefusal::OutOfMemory;
+            return {};
+        }
+    }
     image = Upright(std::move(image), decoding.orientation);
     // A turned copy that could not be made.
     if (image.isNull())

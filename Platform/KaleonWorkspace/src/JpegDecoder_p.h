@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 
 namespace Kaleon {
 
@@ -58,6 +59,10 @@ struct JpegRefusal
 // decode stops at its next piece of input, row of blocks or batch of rows and returns a null
 // image, refusal None.
 KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
+
+// The most memory DecodeJpeg takes for the JPEG in encoded (its share of the budget), from its
+// header alone; empty when the header cannot be read.
+KALEON_WORKSPACE_EXPORT std::optional<quint64> JpegDecodeCost(const QByteArray& encoded);
 
 // Tests put a probe in place that each decode calls from libjpeg's progress hook, with the number
 // of that call in the decode, before it looks at whether it was abandoned; none (null) by default.

@@ -26,6 +26,8 @@ struct PictureFile
     std::function<QString()> reword = {};
     // The format of the content as the reader found it, whatever the name says: "png" or "jpeg".
     QByteArray format = {};
+    // Whether the image's colours were converted for the screen from those the file holds.
+    bool converted = false;
 };
 
 // Checks and decodes the file; safe on any thread. path is the name as the file system has it

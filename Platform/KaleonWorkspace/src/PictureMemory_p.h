@@ -7,6 +7,11 @@
 
 namespace Kaleon {
 
+// Bytes that work fills of its share of the memory budget between two looks at whether the process
+// may still have the rest (Util::MemoryReservation::StillCovered): other programs may take memory
+// while it runs.
+inline constexpr quint64 FILL_STEP = quint64(4) << 20;
+
 // The bytes of the pixels of a picture of size in format.
 quint64 PictureBytes(const QSize& size, QImage::Format format);
 

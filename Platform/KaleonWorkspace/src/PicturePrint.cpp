@@ -48,11 +48,16 @@ int PrinterDots(const QPrinter& printer)
 // picture is painted on a PDF page at 1200 dpi: 0.06 to 0.29 bytes a pixel for photo-like pictures
 // of 4000 x 4000 and 9583 x 9583 (the page copy of a 15000 x 15000 photo on A4), 1.16 for noise;
 // a quarter more than noise's is reserved.
+quint64 PaintEngineBytes(const QSize& size, QImage::Format format, bool alpha)
+{
+    const quint64 pixels = quint64(size.width()) * quint64(size.height());
+    const bool converted = format != QImage::Format_RGB32 && format != QImage::Format_ARGB32;
+    return pixels * 5 / 4 + (alpha ? pixels : 0) + (converted ? 4 * pixels : 0);
+}
+
 quint64 PaintEngineBytes(const QImage& image)
 {
-    const quint64 pixels = quint64(image.width()) * quint64(image.height());
-    const bool converted = image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32;
-    return pixels * 5 / 4 + (image.hasAlphaChannel() ? pixels : 0) + (converted ? 4 * pixels : 0);
+    return PaintEngineBytes(image.size(), image.format(), image.hasAlphaChannel());
 }
 
 StepWatch<PrintStep, const std::atomic<bool>&>& PrintSteps()
@@ -67,6 +72,17 @@ QString LacksMemory()
 }
 
 } // namespace
+
+quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha)
+{
+    // A printer's own finest dots are asked for only as the print begins, on its worker.
+    const QSize page = printer.pageLayout().fullRectPixels(kPdfDots).size();
+    const QSize placed = size.scaled(page, Qt::KeepAspectRatio);
+    if (placed.width() >= size.width())
+        return PaintEngineBytes(size, QImage::Format_RGB32, alpha);
+    const QImage::Format format = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return PictureBytes(placed, format) + PaintEngineBytes(placed, format, alpha);
+}
 
 QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned)
 {
@@ -92,9 +108,11 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
         return {};
     if (image.isNull())
         return LacksMemory();
-    // Taken before the page is begun: a print refused then has written nothing.
+    // Taken before the page is begun: a print refused then has written nothing. What is taken
+    // inside the engine cannot be watched as it fills: whether the process may still have it is
+    // asked once more, last, before the page.
     const Util::MemoryReservation engine = Util::MemoryBudget::Reserve(PaintEngineBytes(image));
-    if (!engine)
+    if (!engine || !engine.StillCovered())
         return LacksMemory();
     PrintSteps().Take(PrintStep::BeginPage, abandoned);
     if (abandoned.load())

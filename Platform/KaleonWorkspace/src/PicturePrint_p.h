@@ -3,6 +3,7 @@
 #include "KaleonWorkspaceExport.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -25,6 +26,11 @@ class PictureSource;
 // true before the page is begun.
 KALEON_WORKSPACE_EXPORT QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source,
                                              const std::atomic<bool>& abandoned);
+
+// The memory PrintPicture reserves for a picture of size (alpha: with an alpha channel) beside its
+// full-size pixels, as far as it can be told before the print: its page copy and what the paint
+// engine takes, for a page at a PDF file's resolution.
+quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha);
 
 // The steps of a print, in their order: its page about to be begun (the print may still stop
 // there, printing nothing), and begun.

@@ -99,28 +99,66 @@ private:
     const std::atomic<bool>* m_abandoned;
 };
 
-// The picture's colours as sRGB shows them, when the picture says which colour space it is in.
-// Qt converts a picture over memory it does not own, or with a palette, into a copy: that copy
-// takes its share of the budget first; false, the picture as it was, when it cannot have it.
-bool ConvertToSRgb(QImage& image)
+bool HasPalette(const QImage& image)
 {
+    return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+           image.format() == QImage::Format_MonoLSB;
+}
+
+} // namespace
+
+bool ConvertsInPlace(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The picture's colours as sRGB shows them, when the picture says which colour space it is in;
+// converted tells whether they were. Qt converts the pixels of 32- and 64-bit RGB in place; others
+// through a copy, which takes its share of the budget first. False, the picture as it was, when
+// that share cannot be had.
+bool ConvertToSRgb(QImage& image, bool& converted)
+{
+    converted = false;
     const QColorSpace space = image.colorSpace();
     if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
         return true;
-    // Its copy in 32 bits and, for a picture of fewer bits, the copy back to them.
-    const quint64 bytes = PictureBytes(image.size(), QImage::Format_ARGB32) +
-                          (image.depth() < 32 ? quint64(image.sizeInBytes()) : 0);
-    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(bytes);
-    if (!memory)
-        return false;
-    QImage converted = image;
+    // A second copy of the pixels would have Qt convert into a copy of its own.
+    QImage pixels = std::move(image);
     image = QImage();
+    if (ConvertsInPlace(pixels)) {
+        pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+        image = std::move(pixels);
+        converted = true;
+        return true;
+    }
+    // Its copy in 32 bits and, but for a picture with a palette, which stays in 32 bits, the copy
+    // back to its own format.
+    const bool palette = HasPalette(pixels);
+    const quint64 bytes =
+        PictureBytes(pixels.size(), QImage::Format_ARGB32) + (palette ? 0 : quint64(pixels.sizeInBytes()));
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(bytes);
+    if (!memory) {
+        image = std::move(pixels);
+        return false;
+    }
     // Qt would bring a picture with a palette back to one after converting it, dithered.
-    if (converted.format() == QImage::Format_Indexed8 || converted.format() == QImage::Format_Mono ||
-        converted.format() == QImage::Format_MonoLSB)
-        converted = converted.convertToFormat(converted.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    converted.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    image = HoldingMemory(std::move(converted), std::move(memory));
+    if (palette)
+        pixels = pixels.convertToFormat(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    image = HoldingMemory(std::move(pixels), std::move(memory));
+    converted = true;
     return true;
 }
 
@@ -220,6 +258,7 @@ QImage PictureReader::read()
 {
     m_failure.reset();
     m_refusal = {};
+    m_converted = false;
     const auto outOfMemory = [this] {
         m_refusal = {JpegRefusal::OutOfMemory, UprightSize()};
         m_failure = QImageReader::UnknownError;
@@ -250,7 +289,7 @@ QImage PictureReader::read()
     if (image.isNull())
         return image;
     m_failure.reset();
-    if (!m_keepsColourSpace && !ConvertToSRgb(image))
+    if (!m_keepsColourSpace && !ConvertToSRgb(image, m_converted))
         return outOfMemory();
     return image;
 }
@@ -258,6 +297,21 @@ QImage PictureReader::read()
 QImageReader::ImageReaderError PictureReader::error() const
 {
     return m_failure ? *m_failure : m_reader.error();
+}
+
+quint64 DecodeCost(const QByteArray& encoded, bool* alpha)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    const QImageReader header(&buffer);
+    if (alpha != nullptr)
+        *alpha = QImage::toPixelFormat(header.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha;
+    if (header.format().toLower() == "jpeg") {
+        if (const std::optional<quint64> cost = JpegDecodeCost(encoded))
+            return *cost;
+    }
+    return PixelBytes(header);
 }
 
 QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString* error)
@@ -405,6 +459,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     PictureFile picture;
     picture.format = format;
     picture.image = std::move(image);
+    picture.converted = reader->converted();
     if (reader == &fromBytes) {
         buffer.close();
         picture.encoded = std::move(encoded);

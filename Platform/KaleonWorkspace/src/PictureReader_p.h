@@ -65,6 +65,8 @@ public:
     QImageReader::ImageReaderError error() const;
     // Why the last read of a JPEG gave no picture, or of any picture for want of memory; else None.
     const JpegRefusal& jpegRefusal() const { return m_refusal; }
+    // Whether the last picture read had its colours converted from its file's colour space.
+    bool converted() const { return m_converted; }
 
 private:
     QImageReader m_reader;
@@ -73,7 +75,17 @@ private:
     // Why the last read failed, when it was not Qt's reader's own.
     std::optional<QImageReader::ImageReaderError> m_failure;
     JpegRefusal m_refusal;
+    bool m_converted = false;
 };
+
+// Whether Qt converts image to another colour space in its own pixels, when they are its only
+// copy; else it converts through a copy.
+KALEON_WORKSPACE_EXPORT bool ConvertsInPlace(const QImage& image);
+
+// The most memory decoding encoded as PictureReader does takes, from its header alone: what its
+// decode reserves, without a conversion of its colours through a copy. alpha (when given) tells
+// whether the picture has an alpha channel.
+quint64 DecodeCost(const QByteArray& encoded, bool* alpha = nullptr);
 
 // The colours a decoded picture is given: converted for the screen, or as its file stores them.
 enum class PictureColours { ForScreen, AsStored };

@@ -167,6 +167,39 @@ bool AverageRows(const QImage& picture, const QSize& size, int first, int end, u
 
 } // namespace
 
+namespace {
+
+// What the bands of an averaging have filled of its share, told to the share every FILL_STEP
+// bytes. Any band's thread.
+class FillWatch
+{
+public:
+    FillWatch(Util::MemoryReservation& memory, qsizetype bytesPerLine) : m_memory(memory), m_bytesPerLine(bytesPerLine) {}
+
+    // rows more are written; false once the process may no longer have what is still to come.
+    bool Filled(int rows)
+    {
+        const quint64 filled = quint64(m_rows.fetch_add(rows) + rows) * quint64(m_bytesPerLine);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_covered && filled >= m_filledAtLook + FILL_STEP) {
+            m_filledAtLook = filled;
+            m_memory.SetAllocated(filled);
+            m_covered = m_memory.StillCovered();
+        }
+        return m_covered;
+    }
+
+private:
+    Util::MemoryReservation& m_memory;
+    const qsizetype m_bytesPerLine;
+    std::atomic<qint64> m_rows{0};
+    std::mutex m_mutex;
+    quint64 m_filledAtLook = 0;
+    bool m_covered = true;
+};
+
+} // namespace
+
 QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped)
 {
     // A large picture is shared out in bands of rows, which read the picture lines they need each.
@@ -193,9 +226,15 @@ QImage AreaAveragedInBands(const QImage& picture, const QSize& size, const std::
     const qsizetype bytesPerLine = scaled.bytesPerLine();
     const int parts = std::clamp(bands, 1, scaled.height());
     std::atomic<bool> whole{true};
+    FillWatch fill(memory, bytesPerLine);
     const auto rows = [&](int part) {
+        // Asked before each ROWS_PER_LOOK rows: the rows before were written.
+        bool first = true;
+        const auto stoppedOrLacking = [&] {
+            return (stopped && stopped()) || !fill.Filled(std::exchange(first, false) ? 0 : ROWS_PER_LOOK);
+        };
         if (!AverageRows(picture, scaled.size(), scaled.height() * part / parts, scaled.height() * (part + 1) / parts,
-                         bits, bytesPerLine, stopped))
+                         bits, bytesPerLine, stoppedOrLacking))
             whole.store(false);
     };
     std::vector<std::thread> workers;
@@ -299,7 +338,7 @@ PictureView::PictureView(Decoder decoder, PictureWork& work, QWidget* parent)
 // guarded by a QPointer.
 PictureView::~PictureView() = default;
 
-void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
+void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format, bool converted)
 {
     m_release.stop();
     if (m_request != 0)
@@ -310,6 +349,7 @@ void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format)
     ++m_picture;
     m_encoded = std::move(encoded);
     m_format = std::move(format);
+    m_converted = converted;
     m_size = full.size();
     m_full = std::make_shared<const QImage>(std::move(full));
     m_source = std::make_shared<PictureSource>(m_full, m_encoded, m_decoder);

@@ -81,8 +81,9 @@ public:
     ~PictureView() override;
 
     // full: the decoded picture; encoded: the bytes it came from, or empty to keep full; format:
-    // the format of those bytes, as a reader names it.
-    void SetPicture(QImage full, QByteArray encoded, QByteArray format);
+    // the format of those bytes, as a reader names it; converted: whether full's colours were
+    // converted for the screen from those the bytes hold.
+    void SetPicture(QImage full, QByteArray encoded, QByteArray format, bool converted = false);
 
     bool HasPicture() const { return m_size.isValid(); }
     QSize PictureSize() const { return m_size; }
@@ -91,6 +92,8 @@ public:
     const QByteArray& Format() const { return m_format; }
     // The full-size pixels when they are at hand, else null. No decoding.
     QImage FullAtHand() const;
+    // Whether the pixels have other colours than the file's bytes hold: converted for the screen.
+    bool Converted() const { return m_converted; }
     // Where a job gets the full-size pixels from.
     std::shared_ptr<PictureSource> Source() const { return m_source; }
 
@@ -150,6 +153,7 @@ private:
     QSize m_shownFor;
     QByteArray m_encoded;
     QByteArray m_format;
+    bool m_converted = false;
     QSize m_size;
     QImage m_shown;
     // The picture averaged to twice the screens' size, for a picture much larger than them.

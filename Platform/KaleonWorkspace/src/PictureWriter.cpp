@@ -105,6 +105,12 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
 constexpr quint64 PNG_HUNDREDTHS = 150;
 constexpr quint64 JPEG_HUNDREDTHS = 40;
 
+// The share an encoding's output is first given.
+quint64 OutputShare(const QSize& size, bool jpeg)
+{
+    return quint64(size.width()) * quint64(size.height()) * (jpeg ? JPEG_HUNDREDTHS : PNG_HUNDREDTHS) / 100;
+}
+
 QString LacksMemoryToEncode()
 {
     return WorkspaceWindow::tr("there is not enough memory to save it.");
@@ -116,8 +122,12 @@ StepWatch<quint64>& EncodedBytes()
     return *watch;
 }
 
-// A buffer that refuses what comes once abandoned, or once it would outgrow its share of the
-// memory budget that cannot grow: the encoder writing into it stops there.
+// The least an output grows by where a quarter more does not fit.
+constexpr quint64 GROWTH_STEP = quint64(64) << 10;
+
+// A buffer that refuses what comes once abandoned, once it would outgrow its share of the memory
+// budget that cannot grow, or once the process may no longer have what its share has yet to fill:
+// the encoder writing into it stops there.
 class EncodingBuffer : public QBuffer
 {
 public:
@@ -134,25 +144,44 @@ protected:
         if (m_abandoned != nullptr && m_abandoned->load())
             return -1;
         const quint64 needed = quint64(pos() + length);
-        if (needed > m_reserved) {
-            // A quarter more at a time, so that a growing output asks the budget seldom.
-            const quint64 more = std::max(needed - m_reserved, m_reserved / 4);
-            if (!m_memory.Grow(more)) {
+        if (needed > m_reserved && !Grow(needed - m_reserved)) {
+            m_outOfMemory = true;
+            return -1;
+        }
+        const qint64 written = QBuffer::writeData(data, length);
+        const quint64 filled = quint64(buffer().size());
+        EncodedBytes().Take(filled);
+        if (filled >= m_filledAtLook + FILL_STEP) {
+            m_filledAtLook = filled;
+            m_memory.SetAllocated(filled);
+            if (!m_memory.StillCovered()) {
                 m_outOfMemory = true;
                 return -1;
             }
-            m_reserved += more;
         }
-        const qint64 written = QBuffer::writeData(data, length);
-        m_memory.SetAllocated(quint64(buffer().size()));
-        EncodedBytes().Take(quint64(buffer().size()));
         return written;
     }
 
 private:
+    // A quarter more at a time, so that a growing output asks the budget seldom; where that does
+    // not fit, what it needs, in whole GROWTH_STEPs.
+    bool Grow(quint64 lacking)
+    {
+        m_memory.SetAllocated(quint64(buffer().size()));
+        const quint64 least = (lacking + GROWTH_STEP - 1) / GROWTH_STEP * GROWTH_STEP;
+        for (const quint64 more : {std::max(least, m_reserved / 4), least}) {
+            if (m_memory.Grow(more)) {
+                m_reserved += more;
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::atomic<bool>* const m_abandoned;
     Util::MemoryReservation& m_memory;
     quint64 m_reserved;
+    quint64 m_filledAtLook = 0;
     bool m_outOfMemory = false;
 };
 
@@ -160,10 +189,10 @@ private:
 constexpr qint64 WRITE_PIECE = qint64(4) << 20;
 
 // The picture that encoded holds, as DecodePicture reads it, but given up (null, no error) once
-// abandoned (when given) becomes true. outOfMemory (when given) tells a refusal for want of memory.
-// Any thread.
+// abandoned (when given) becomes true. outOfMemory (when given) tells a refusal for want of memory,
+// converted (when given) whether its colours were converted for the screen. Any thread.
 QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const std::atomic<bool>* abandoned,
-                     QString* error, bool* outOfMemory = nullptr)
+                     QString* error, bool* outOfMemory = nullptr, bool* converted = nullptr)
 {
     QBuffer buffer;
     buffer.setData(encoded);
@@ -175,6 +204,8 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
         *error = ReadFailure(reader.error(), reader.jpegRefusal());
     if (outOfMemory != nullptr)
         *outOfMemory = image.isNull() && reader.jpegRefusal().reason == JpegRefusal::OutOfMemory;
+    if (converted != nullptr)
+        *converted = reader.converted();
     return image;
 }
 
@@ -232,6 +263,14 @@ WriteEnd WritePictureFile(QSaveFile& file, const QByteArray& bytes, const std::a
     return WriteEnd::Written;
 }
 
+// Whether a PNG of order.held reads back as the very pixels held: PNG keeps every format the
+// window decodes into, but premultiplied alpha, which it stores divided out.
+bool WrittenAsHeld(const SaveOrder& order)
+{
+    return order.format == "png" && !order.held.isNull() &&
+           order.held.pixelFormat().premultiplied() != QPixelFormat::Premultiplied;
+}
+
 StepWatch<SaveStep>& SaveSteps()
 {
     static auto* const watch = new StepWatch<SaveStep>;
@@ -239,6 +278,12 @@ StepWatch<SaveStep>& SaveSteps()
 }
 
 } // namespace
+
+quint64 EncodeCost(const QSize& size, const QByteArray& format, bool alpha)
+{
+    const bool jpeg = format == "jpeg";
+    return OutputShare(size, jpeg) + (jpeg && alpha ? PictureBytes(size, QImage::Format_RGB32) : 0);
+}
 
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
                          const std::atomic<bool>* abandoned, Util::MemoryReservation* output)
@@ -255,9 +300,7 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
         if (!flat)
             return lacksMemory();
     }
-    const quint64 pixels = quint64(image.width()) * quint64(image.height());
-    Util::MemoryReservation memory =
-        Util::MemoryBudget::Reserve(pixels * (jpeg ? JPEG_HUNDREDTHS : PNG_HUNDREDTHS) / 100);
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(OutputShare(image.size(), jpeg));
     if (!memory)
         return lacksMemory();
     QByteArray bytes;
@@ -276,9 +319,21 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
     }
     buffer.close();
     memory.ShrinkTo(quint64(bytes.size()));
+    memory.SetAllocated(quint64(bytes.size()));
     if (output != nullptr)
         *output = std::move(memory);
     return bytes;
+}
+
+quint64 SaveCost(const SaveOrder& order, const QSize& size)
+{
+    if (order.asItWas)
+        return 0;
+    bool alpha = order.held.hasAlphaChannel();
+    const quint64 decode = order.held.isNull() && !order.encoded.isEmpty() ? DecodeCost(order.encoded, &alpha) : 0;
+    // The picture written is read back once the pixels it was encoded from are let go.
+    const quint64 readBack = WrittenAsHeld(order) ? 0 : PictureBytes(size, QImage::Format_ARGB32);
+    return std::max(decode, readBack) + EncodeCost(size, order.format, alpha);
 }
 
 QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error)
@@ -311,10 +366,10 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
         QString error;
         bool outOfMemory = false;
         {
-            // In the colours its file gives it, so that the new file keeps their profile; the
-            // view's pixels are converted for the screen.
+            // In the colours its file gives it, so that the new file keeps their profile: the
+            // pixels held are those colours (SaveOrder).
             QImage image = order.held;
-            if (!order.encoded.isEmpty()) {
+            if (image.isNull() && !order.encoded.isEmpty()) {
                 image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error, &outOfMemory);
             } else if (image.isNull()) {
                 if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
@@ -346,10 +401,16 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
         return givenUp();
     }
     SaveOutcome saved;
-    // The window shows what was written: the loss of a JPEG, a transparency flattened.
-    if (!order.asItWas || order.readBack) {
+    if (WrittenAsHeld(order)) {
+        // What was written is what is held: decoding it again would take its memory twice.
+        saved.written = order.held;
+        if (KeepsEncoded(bytes.size(), saved.written.size()))
+            saved.bytes = std::move(bytes);
+    } else if (!order.asItWas || order.readBack) {
+        // The window shows what was written: the loss of a JPEG, a transparency flattened.
         SaveSteps().Take(SaveStep::ReadBack);
-        saved.written = DecodeAgain(bytes, abandoned, &saved.unreadable);
+        saved.written =
+            DecodeWatched(bytes, PictureColours::ForScreen, abandoned, &saved.unreadable, nullptr, &saved.converted);
         // The file's own bytes were kept for its picture already.
         if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);

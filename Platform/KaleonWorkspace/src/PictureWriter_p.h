@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -23,8 +24,13 @@ class PictureSource;
 // image's colour space embedded. Null bytes, with the reason (translated) in error, on failure.
 // Once abandoned (when given) becomes true, the encoding stops at its next piece of output with
 // null bytes, and error is of no meaning. The bytes take their share of the memory budget as they
-// grow (Util::MemoryBudget), the encoding stopping where it cannot grow; output (when given) is
-// then that share, to be kept while the bytes are, and stays empty when memory lacked.
+// grow (Util::MemoryBudget), the encoding stopping where what they need does not fit, or where the
+// process may no longer have what their share has yet to fill (others took memory meanwhile);
+// output (when given) is then that share, to be kept while the bytes are, and stays empty when
+// memory lacked.
+// The memory EncodePicture first reserves for a picture of size (alpha: with an alpha channel).
+quint64 EncodeCost(const QSize& size, const QByteArray& format, bool alpha);
+
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
                          const std::atomic<bool>* abandoned = nullptr, Util::MemoryReservation* output = nullptr);
 
@@ -43,7 +49,7 @@ struct SaveOrder
     // Written as the file's own bytes, which encoded holds.
     bool asItWas = false;
     QByteArray encoded;
-    // The full-size pixels at hand, and where to get them else.
+    // The full-size pixels at hand, in the colours the file gives them, and where to get them else.
     QImage held;
     std::shared_ptr<PictureSource> source;
     // The picture shown when it was asked for, and the last the window's view was given then
@@ -64,6 +70,8 @@ struct SaveOutcome
     QImage written;
     // The bytes written, when they are kept in place of the pixels.
     QByteArray bytes;
+    // Whether written's colours were converted for the screen from those of the file.
+    bool converted = false;
     // Why the file written could not be read back for the window (translated); empty when it was,
     // or when it needed not be.
     QString unreadable;
@@ -79,6 +87,11 @@ struct SaveOutcome
 // file is about to take its place: a save given up before then left any file there untouched.
 KALEON_WORKSPACE_EXPORT SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned,
                                                 std::atomic<bool>* putInPlace = nullptr);
+
+// The memory SavePicture reserves for order, for a picture of size, as far as it can be told before
+// the save: its decode (none when the pixels are held), the output's first share and the read back
+// of what it wrote.
+quint64 SaveCost(const SaveOrder& order, const QSize& size);
 
 // The steps of a save that take long, in their order.
 enum class SaveStep { Encode, Write, ReadBack };

@@ -15,6 +15,7 @@
 #include "StopOnExit_p.h"
 #include "Util/AlertBox.h"
 #include "Util/FileListingDialog.h"
+#include "Util/MemoryBudget.h"
 #include "Util/NativeFileName.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -178,12 +180,20 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
     // Actual Size that cannot have the picture's pixels stays fitted and says why.
     d->view->SetFullRefused([this](const QString& reason) {
         d->area->SetFit(true);
+        const bool memory = IsOutOfMemory(reason);
         QString text = tr("\"%1\" cannot be shown at its actual size: %2")
                            .arg(QFileInfo(d->path).fileName(),
-                                reason.isEmpty() ? tr("the picture in it cannot be read.") : reason);
-        // What a save or print holds comes back once it is done.
-        if (IsSavingOrPrinting() && IsOutOfMemory(reason))
-            text += QLatin1Char(' ') + tr("A save or print under way holds memory: try again once it is done.");
+                                memory              ? tr("there is not enough memory for all its pixels.")
+                                : reason.isEmpty() ? tr("the picture in it cannot be read.")
+                                                   : reason);
+        // A save or print asked for before keeps the memory it needs; it comes back once it is done.
+        if (memory && IsSavingOrPrinting()) {
+            text += QLatin1Char(' ') +
+                    (d->saving.isEmpty()
+                         ? tr("A save or print asked for before it holds memory: try again once it is done.")
+                         : tr("Saving \"%1\", asked for before it, holds memory: try again once it is done.")
+                               .arg(d->saving));
+        }
         ShowError(text);
     });
     d->area = new PictureArea(d->view, this);
@@ -435,7 +445,7 @@ void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
     d->area->SetFit(true);
-    d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format));
+    d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format), file.converted);
     ++d->picture;
     ++d->given;
     d->path = QFileInfo(QFile::decodeName(path)).absoluteFilePath();
@@ -462,15 +472,23 @@ void WorkspaceWindow::BeginSave(const QString& path)
         return;
     }
     const std::string named = Named(order.path);
+    // What the save will take is held from now against what is asked after it.
+    auto claim = std::make_shared<Util::MemoryClaim>(Util::MemoryBudget::Claim(SaveCost(order, d->view->PictureSize())));
     QueueOutput(
-        [this, order, named]() mutable {
+        [this, order, named, claim]() mutable {
             // Written as it was, after a save that ended meanwhile gave the view its own picture:
             // the view is given this file's again.
             order.readBack = order.asItWas && order.picture == d->picture && order.given != d->given;
             auto putInPlace = std::make_shared<std::atomic<bool>>(false);
             d->output = d->work->Start(
-                [this, order, putInPlace](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-                    return [this, order, saved = SavePicture(order, &abandoned, putInPlace.get())] {
+                [this, order, putInPlace, claim](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                    SaveOutcome saved;
+                    {
+                        const Util::MemoryClaim::Scope claimed(*claim);
+                        saved = SavePicture(order, &abandoned, putInPlace.get());
+                    }
+                    claim->Release();
+                    return [this, order, saved = std::move(saved)] {
                         // Taken in first: the next save starts from the picture this one wrote.
                         const QString error = SaveEnded(order, saved);
                         OutputEnded();
@@ -504,7 +522,9 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
     // kept; the orientation tag of a JPEG still says how to show it.
     order.asItWas = !d->modified && order.format == d->view->Format() && !d->view->Encoded().isEmpty();
     order.encoded = d->view->Encoded();
-    if (!order.asItWas && order.encoded.isEmpty())
+    // The full-size pixels at hand are written when they hold the file's own colours: decoding the
+    // file again would take their memory a second time.
+    if (!order.asItWas && (order.encoded.isEmpty() || !d->view->Converted()))
         order.held = d->view->FullAtHand();
     order.source = d->view->Source();
     order.picture = d->picture;
@@ -540,7 +560,7 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
         return tr("\"%1\" is saved, but the window cannot show it: %2").arg(QFileInfo(order.path).fileName(), reason);
     }
     if (!written.isNull()) {
-        d->view->SetPicture(written, bytes, order.format);
+        d->view->SetPicture(written, bytes, order.format, saved.converted);
         ++d->given;
     }
     const QString previous = d->path;
@@ -656,14 +676,25 @@ void WorkspaceWindow::OnPrintClicked()
     const std::string named = Named(name) + (printer->outputFileName().isEmpty()
                                                  ? std::string()
                                                  : " (to " + Named(printer->outputFileName()) + ")");
-    // The picture shown now is printed, once the saves and prints asked for before are done.
+    // The picture shown now is printed, once the saves and prints asked for before are done; what
+    // it will take is held from now against what is asked after it.
+    const QImage held = d->view->FullAtHand();
+    bool alpha = held.hasAlphaChannel();
+    const quint64 decode = held.isNull() ? DecodeCost(d->view->Encoded(), &alpha) : 0;
+    auto claim = std::make_shared<Util::MemoryClaim>(
+        Util::MemoryBudget::Claim(decode + PrintCost(*printer, d->view->PictureSize(), alpha)));
     QueueOutput(
-        [this, printer, name, named, held = d->view->FullAtHand(), source = d->view->Source()] {
+        [this, printer, name, named, held, source = d->view->Source(), claim] {
             // Pages begun by the dialog's own look at the printer are not the print's.
             printer->begun->store(false);
             d->output = d->work->Start(
-                [this, printer, name, held, source](const std::atomic<bool>& abandoned) -> PictureWork::Done {
-                    QString error = PrintPicture(*printer, held, *source, abandoned);
+                [this, printer, name, held, source, claim](const std::atomic<bool>& abandoned) -> PictureWork::Done {
+                    QString error;
+                    {
+                        const Util::MemoryClaim::Scope claimed(*claim);
+                        error = PrintPicture(*printer, held, *source, abandoned);
+                    }
+                    claim->Release();
                     if (abandoned.load())
                         return {};
                     return [this, name, error] {

@@ -204,7 +204,7 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
              return said;
          },
          "\"photo.jpg\" cannot be printed: there is not enough memory to print it. Nothing was printed."},
-        {"Actual Size shows the fitted copy stretched without a word",
+        {"Actual Size shows the fitted copy stretched without a word, or says it cannot open the photo",
          [](Kaleon::WorkspaceWindow& window) {
              QString said;
              DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &said)});
@@ -213,7 +213,7 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
              EXPECT_TRUE(window.IsFitToWindow()) << "left at actual size";
              return said;
          },
-         "\"photo.jpg\" cannot be shown at its actual size: there is not enough memory to open it."},
+         "\"photo.jpg\" cannot be shown at its actual size: there is not enough memory for all its pixels."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -336,8 +336,8 @@ struct DecodeHeld
 };
 
 // A save decodes the photo while Actual Size asks for its pixels again: each fits alone, the two
-// do not, and the second is refused before it allocates, saying why; once the save is done its
-// memory is granted again.
+// do not, and the one asked second is refused before it allocates, saying why and naming the save;
+// once the save is done its memory is granted again.
 TEST_F(MemoryRefusalTest, ActualSizeAskedWhileASaveDecodesIsRefusedUntilTheSaveGivesItsMemoryBack)
 {
     const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
@@ -357,7 +357,8 @@ TEST_F(MemoryRefusalTest, ActualSizeAskedWhileASaveDecodesIsRefusedUntilTheSaveG
         actualSize->trigger();
         ASSERT_TRUE(WaitUntil([&answers] { return answers.Answered() == 1; }));
         EXPECT_EQ(said.toStdString(), "\"photo.jpg\" cannot be shown at its actual size: there is not enough memory "
-                                      "to open it. A save or print under way holds memory: try again once it is done.");
+                                      "for all its pixels. Saving \"y.png\", asked for before it, holds memory: try "
+                                      "again once it is done.");
         EXPECT_TRUE(window.IsFitToWindow()) << "left at actual size";
     }
     ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
@@ -454,6 +455,128 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
         EXPECT_EQ(written, c.said.isEmpty()) << "a refused save or print left a file, or a granted one none";
     }
     EXPECT_EQ(Util::MemoryBudget::PendingForTesting(), 0u);
+}
+
+// An output that outgrows its first share is granted what it needs where that fits, though its
+// share grown by a quarter at a time would not.
+TEST_F(MemoryRefusalTest, AnOutputOutgrowingItsShareIsGrantedWhatFits)
+{
+    // Noise, whose PNG, 3 bytes a pixel, is twice its first share.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "png").write(noise));
+    }
+    // What the process may have drops as the output is written, as a memory group's reading does.
+    std::atomic<quint64> written{0};
+    Kaleon::WatchEncodedBytes([&written](quint64 bytes) { written = bytes; });
+    struct Case
+    {
+        const char* fault;
+        // Beyond the margin.
+        quint64 memory;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an output refused though what it needs fits", quint64(png.size()) + 128 * 1024, true},
+        {"an output grown beyond what can be had", quint64(png.size()) - 128 * 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        written = 0;
+        const quint64 limit = c.memory + Util::MemoryBudget::kMargin;
+        const TestSupport::MemoryAnswer memory([limit, &written] { return std::optional<quint64>(limit - written); });
+        Kaleon::SaveOrder order;
+        order.path = m_folder.filePath(QStringLiteral("noise.png"));
+        order.format = "png";
+        order.held = noise;
+        const QString error = Kaleon::SavePicture(order, nullptr).error;
+        EXPECT_EQ(error.isEmpty(), c.saved) << error.toStdString();
+        EXPECT_EQ(QFileInfo::exists(order.path), c.saved);
+        QFile::remove(order.path);
+    }
+    Kaleon::WatchEncodedBytes({});
+}
+
+// Memory other programs take while work fills its share stops the work, which may no longer have
+// the rest, before the process is ended for it: it writes nothing and says so.
+TEST_F(MemoryRefusalTest, WorkStopsOnceMemoryIsTakenMeanwhile)
+{
+    // Noise in its top third: a PNG of several times the bytes between two looks at the memory,
+    // within its first share.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    noise.fill(Qt::gray);
+    for (int y = 0; y < noise.height() / 3; ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
+    }
+    std::atomic<bool> taken{false};
+    struct Case
+    {
+        const char* fault;
+        // Takes the memory once its work is under way; whether the work stopped for it.
+        std::function<bool()> stopped;
+    };
+    const Case cases[] = {
+        {"a PNG encoded on into memory taken meanwhile",
+         [&] {
+             Kaleon::WatchEncodedBytes([&taken](quint64 bytes) {
+                 if (bytes > (quint64(1) << 20))
+                     taken = true;
+             });
+             Kaleon::SaveOrder order;
+             order.path = m_folder.filePath(QStringLiteral("noise.png"));
+             order.format = "png";
+             order.held = noise;
+             const QString error = Kaleon::SavePicture(order, nullptr).error;
+             Kaleon::WatchEncodedBytes({});
+             EXPECT_FALSE(QFileInfo::exists(order.path));
+             return error == QStringLiteral("\"noise.png\" cannot be saved: there is not enough memory to save it. "
+                                            "Nothing was written: a file of that name is as it was.");
+         }},
+        {"a copy averaged on into memory taken meanwhile",
+         [&] {
+             // Asked first as the rows begin, once the copy has its share.
+             const std::function<bool()> takes = [&taken] {
+                 taken = true;
+                 return false;
+             };
+             return Kaleon::AreaAveragedInBands(noise, QSize(1800, 1800), takes, 2).isNull();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        taken = false;
+        const TestSupport::MemoryAnswer memory(
+            [&taken] { return std::optional<quint64>(taken ? 0 : quint64(1) << 40); });
+        EXPECT_TRUE(c.stopped());
+    }
+    EXPECT_EQ(Util::MemoryBudget::PendingForTesting(), 0u);
+}
+
+// At Actual Size the window holds the full-size pixels: a save writes them, where decoding the
+// photo again beside them would not fit.
+TEST_F(MemoryRefusalTest, ASaveAtActualSizeWritesThePixelsTheWindowHolds)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::PictureView* view = OpenFitted(window, photo);
+    ASSERT_NE(view, nullptr);
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    ASSERT_TRUE(WaitUntil([view] {
+        (void)view->grab();
+        return view->IsFinal() && view->FullAtHand().size() == kPhoto;
+    }));
+    const TestSupport::MemoryAnswer memory(Util::MemoryBudget::kMargin + kPhotoBytes / 2);
+    const QString png = m_folder.filePath(QStringLiteral("y.png"));
+    EXPECT_EQ(window.SaveFile(png).toStdString(), "");
+    EXPECT_EQ(QImage(png).size(), kPhoto);
 }
 
 } // namespace MemoryRefusal

@@ -806,6 +806,9 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
     const QByteArray progressive = LibjpegEncoded(photo, PROGRESSIVE);
     const QByteArray turned = WithOrientation(LibjpegEncoded(photo, BASELINE), 6);
     const QByteArray png = Encoded(photo, "png");
+    QImage managed = photo;
+    managed.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QByteArray adobe = Encoded(managed, "jpeg");
     constexpr quint64 GiB = quint64(1) << 30;
     struct Case
     {
@@ -829,6 +832,8 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
         {"the mirrored copy of a photo's rows not counted", WithOrientation(LibjpegEncoded(photo, BASELINE), 2),
          rows * 3 / 2, false},
         {"a PNG refused though its pixels fit", png, rows + 65536, true},
+        {"a photo in another colour space refused for a copy Qt does not make to convert it", adobe, rows + 65536,
+         true},
         {"a PNG decoded though its pixels do not fit", png, rows - 65536, false},
     };
     const ProgressCounted counted;
@@ -851,9 +856,32 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
     }
 }
 
+// What the budget last held apart as still to come for a decode, seen from libjpeg's progress hook.
+std::atomic<quint64> s_pendingInDecode{0};
+
+// A decode counts what it has filled once: by its last rows, the coefficients libjpeg wrote for a
+// progressive picture long before are no longer held apart as still to come, which the process's
+// reading of its memory has already.
+TEST_F(PictureReaderTest, WhatADecodeHasFilledIsCountedOnce)
+{
+    const QByteArray progressive = LibjpegEncoded(Photo(2400, 1800), PROGRESSIVE);
+    // 2 bytes a sample, 4:2:0, in whole blocks of 16 rows.
+    const quint64 coefficients = 2400 * 1808 * 3;
+    const TestSupport::MemoryAnswer memory(quint64(1) << 40);
+    Kaleon::SetJpegProgressProbeForTesting(
+        [](unsigned long) { s_pendingInDecode = Util::MemoryBudget::PendingForTesting(); });
+    HeldBytes bytes(progressive);
+    Kaleon::JpegRefusal refusal;
+    const QImage image = Kaleon::DecodeJpeg(bytes, nullptr, refusal);
+    Kaleon::SetJpegProgressProbeForTesting(nullptr);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LT(s_pendingInDecode.load(), coefficients / 2) << "the coefficients written are counted twice";
+}
+
 TEST_F(PictureReaderTest, MemoryThatCannotBeHadIsSaidToBeWhereverTheDecodeFindsItLacking)
 {
-    const QByteArray baseline = LibjpegEncoded(Photo(1200, 900), BASELINE);
+    // Rows of several times the bytes a decode fills between two looks at the memory.
+    const QByteArray baseline = LibjpegEncoded(Photo(2400, 1800), BASELINE);
     struct Case
     {
         const char* fault;

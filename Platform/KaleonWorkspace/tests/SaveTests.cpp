@@ -562,7 +562,9 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
 {
     const QString photo = Make(QStringLiteral("photo.jpg"), 80, 60);
     const auto named = [](const QString& path) { return "\"" + QFile::encodeName(path).toStdString() + "\""; };
-    const QString old = Path(QStringLiteral("old.png"));
+    // A JPEG, which a PNG photo is encoded anew into and read back from for the window once written.
+    const QString old = Path(QStringLiteral("old.jpg"));
+    const QString png = Make(QStringLiteral("photo.png"), 80, 60, "PNG");
     const QString queued = Path(QStringLiteral("queued.jpg"));
     const QString fifo = Path(QStringLiteral("held.pdf"));
     const QString pdf = Path(QStringLiteral("queued.pdf"));
@@ -574,7 +576,7 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         std::function<std::function<void()>(Kaleon::WorkspaceWindow&)> begin;
         // The lines the log must hold, each as the texts any of which will do.
         std::vector<std::vector<std::string>> lines;
-        // What old.png holds after; empty: the new picture whole.
+        // What old.jpg holds after; empty: the new picture whole.
         QByteArray oldHolds;
         // The print to queued.pdf goes on to its end.
         bool printed = false;
@@ -641,6 +643,7 @@ TEST_F(SaveTest, TheEndNamesEverySaveAndPrintItGaveUpOrNeverStartedAndWhatBecame
         {"a save given up once its file was put in place is said to have left it untouched",
          [&](Kaleon::WorkspaceWindow& window) -> std::function<void()> {
              // Encoded anew, the file is read back for the window once it is in place.
+             Open(window, png);
              watch = std::make_unique<SaveWatch>(SaveStep::ReadBack);
              window.BeginSave(old);
              EXPECT_TRUE(watch->WaitUntilHeld());

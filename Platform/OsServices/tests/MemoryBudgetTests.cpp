@@ -15,6 +15,7 @@
 namespace MemoryBudgetTests {
 
 using Util::MemoryBudget;
+using Util::MemoryClaim;
 using Util::MemoryReservation;
 
 constexpr quint64 MiB = quint64(1) << 20;
@@ -128,6 +129,69 @@ TEST(MemoryBudgetTest, NothingLimitsTheProcessEverythingIsGranted)
     EXPECT_TRUE(vast.Grow(quint64(1) << 50));
     EXPECT_TRUE(vast.StillCovered());
     Util::SetAvailableMemoryForTesting({});
+}
+
+TEST(MemoryBudgetTest, WorkAtWorkLeavesTheRestOfTheProgramItsSlack)
+{
+    Memory memory(kRoom + MemoryBudget::kMargin);
+    MemoryReservation decode = MemoryBudget::Reserve(kRoom);
+    ASSERT_TRUE(decode);
+    memory.Allocate(MemoryBudget::kMargin - MemoryBudget::kSlack);
+    EXPECT_TRUE(decode.StillCovered());
+    memory.Allocate(1);
+    EXPECT_FALSE(decode.StillCovered()) << "work goes on into what the window needs beside it";
+}
+
+// What is claimed first is served first: work asked for later, claimed or not, fits beside it or is
+// refused; the claim's own work draws on it and ignores what was claimed after.
+TEST(MemoryBudgetTest, WhatIsClaimedFirstIsServedFirst)
+{
+    const Memory memory(kRoom + MemoryBudget::kMargin);
+    enum Under { None, Save, Print };
+    struct Case
+    {
+        const char* fault;
+        Under under;
+        quint64 bytes;
+        bool granted;
+    };
+    // The save claims 700 MiB, then the print 200.
+    const Case cases[] = {
+        {"work asked after both not kept from their claims", None, 100 * MiB + 1, false},
+        {"work refused though it fits beside the claims", None, 100 * MiB, true},
+        {"the save refused beside a claim made after it", Save, kRoom, true},
+        {"the save's work beyond its claim not kept to what fits", Save, kRoom + 1, false},
+        {"the print served beyond what the save claimed first leaves", Print, 300 * MiB + 1, false},
+        {"the print refused within what the save claimed first leaves", Print, 300 * MiB, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const MemoryClaim save = MemoryBudget::Claim(700 * MiB);
+        const MemoryClaim print = MemoryBudget::Claim(200 * MiB);
+        std::optional<MemoryClaim::Scope> scope;
+        if (c.under != None)
+            scope.emplace(c.under == Save ? save : print);
+        EXPECT_EQ(bool(MemoryBudget::Reserve(c.bytes)), c.granted);
+    }
+    MemoryClaim save = MemoryBudget::Claim(700 * MiB);
+    // Reserved under the save, its bytes come out of the claim, not besides it.
+    MemoryReservation decode;
+    {
+        const MemoryClaim::Scope scope(save);
+        decode = MemoryBudget::Reserve(400 * MiB);
+    }
+    ASSERT_TRUE(decode);
+    EXPECT_EQ(save.Bytes(), 300 * MiB);
+    EXPECT_TRUE(decode.Grow(300 * MiB)) << "growth not drawn on the claim";
+    EXPECT_EQ(save.Bytes(), 0u);
+    EXPECT_TRUE(MemoryBudget::Reserve(300 * MiB)) << "the claim counted beside the shares drawn on it";
+    EXPECT_FALSE(MemoryBudget::Reserve(300 * MiB + 1));
+    decode.Release();
+    // A claim that goes gives what it still claims back.
+    MemoryClaim whole = MemoryBudget::Claim(kRoom);
+    EXPECT_FALSE(MemoryBudget::Reserve(1));
+    whole.Release();
+    EXPECT_TRUE(MemoryBudget::Reserve(kRoom));
 }
 
 // Many workers asking at once are granted no more than fits.

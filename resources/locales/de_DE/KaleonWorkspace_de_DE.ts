@@ -208,8 +208,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um es zu speichern. Es wurde nichts geschrieben: Eine Datei dieses Namens ist unverändert.</translation>
     </message>
     <message>
-        <source>A save or print under way holds memory: try again once it is done.</source>
-        <translation>Ein laufendes Speichern oder Drucken belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
+        <source>there is not enough memory for all its pixels.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher für alle seine Pixel vorhanden.</translation>
+    </message>
+    <message>
+        <source>A save or print asked for before it holds memory: try again once it is done.</source>
+        <translation>Ein zuvor angefordertes Speichern oder Drucken belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
+        <translation>Das zuvor angeforderte Speichern von „%1“ belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
     </message>
 </context>
 <context>

@@ -208,8 +208,16 @@ Do you want to replace it?</translation>
         <translation>there is not enough memory to save it. Nothing was written: a file of that name is as it was.</translation>
     </message>
     <message>
-        <source>A save or print under way holds memory: try again once it is done.</source>
-        <translation>A save or print under way holds memory: try again once it is done.</translation>
+        <source>there is not enough memory for all its pixels.</source>
+        <translation>there is not enough memory for all its pixels.</translation>
+    </message>
+    <message>
+        <source>A save or print asked for before it holds memory: try again once it is done.</source>
+        <translation>A save or print asked for before it holds memory: try again once it is done.</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
+        <translation>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</translation>
     </message>
 </context>
 <context>
