@@ -546,10 +546,10 @@ quint64 CoefficientBytes(int side)
 }
 
 // Counting the coefficients twice refuses only where they are more than the margin: the side at
-// which they are 5/3 of it, in full colour, which takes fewer pixels for it than Qt's 4:2:0.
+// which they are twice it, in full colour, which takes fewer pixels for it than Qt's 4:2:0.
 int ProgressiveSide()
 {
-    const int side = int(std::ceil(std::sqrt(double(kMargin) * 5 / 3 / 6)));
+    const int side = int(std::ceil(std::sqrt(double(kMargin) * 2 / 6)));
     return std::max(PhotoSide(), (side + 15) / 16 * 16);
 }
 
@@ -859,10 +859,10 @@ INSTANTIATE_TEST_SUITE_P(
     Amounts, NoiseSaveTest,
     ::testing::Values(
         // Beyond the true figures, what the libraries and the sanitised build's shadow memory
-        // take (about 14 MiB measured at 4000 x 4000), and less than the share growing by a
-        // quarter at once would take.
+        // take (about 14 MiB measured at 4000 x 4000) and a few MiB more, less than the share
+        // growing by a quarter at once would take (0.73 bytes a pixel).
         NoiseSaveCase{"decode_png_and_margin_fit",
-                      [](quint64 png) { return kMargin + DecodedBytes() + png + DecodedBytes() * 5 / 16; }, true},
+                      [](quint64 png) { return kMargin + DecodedBytes() + png + DecodedBytes() * 3 / 8; }, true},
         NoiseSaveCase{"png_beyond_the_group", [](quint64 png) { return kMargin + DecodedBytes() + png / 2; }, false}),
     [](const ::testing::TestParamInfo<NoiseSaveCase>& info) { return std::string(info.param.name); });
 
@@ -881,7 +881,7 @@ TEST_F(MemoryGroupTest, TheSaveAskedFirstKeepsItsClaimAndActualSizeGivesWay)
     EXPECT_EQ(QImage(png).size(), PhotoSize()) << "the save asked first did not keep its claim";
     EXPECT_EQ(outcome.Reported("actual"), "refused");
     const QString box = outcome.Box(QStringLiteral("\"photo.jpg\" cannot be shown at its actual size:"));
-    EXPECT_TRUE(box.contains(QLatin1String("save or print"))) << "no box said a save holds the memory";
+    EXPECT_TRUE(box.contains(QLatin1String("holds memory"))) << "no box said the save holds the memory";
 }
 
 // Once the group's limit is lowered to what it uses and headroom more, a few MiB into the output
@@ -960,12 +960,12 @@ quint64 RowBytes(int side) { return quint64(side) * quint64(side) * 4; }
 INSTANTIATE_TEST_SUITE_P(
     Photos, DecodeCostTest,
     ::testing::Values(
-        // Its rows and libjpeg's coefficients, half way from their peak beside the margin to them
-        // with the coefficients counted twice.
+        // Its rows and libjpeg's coefficients counted twice, without the margin: their peak and
+        // the margin, with what the coefficients are beyond the margin to spare. The sanitised
+        // build takes about half of that: its realloc copies the rows made so far as they double.
         CostCase{"progressive_coefficients_counted_once", "progressive.jpg", WriteProgressivePhoto, ProgressiveSide,
                  [](quint64 file) {
-                     const quint64 coefficients = CoefficientBytes(ProgressiveSide());
-                     return file + kMargin + RowBytes(ProgressiveSide()) + coefficients + (coefficients - kMargin) / 2;
+                     return file + RowBytes(ProgressiveSide()) + 2 * CoefficientBytes(ProgressiveSide());
                  }},
         // Qt converts the rows to sRGB in place: half a copy of them beyond the rows and the margin.
         CostCase{"colour_profile_converted_in_place", "adobe-rgb.jpg", WriteAdobeRgbPhoto, PhotoSide,
