@@ -341,6 +341,11 @@ QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned
     return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error);
 }
 
+QImage DecodeForScreen(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error, bool& converted)
+{
+    return DecodeWatched(encoded, PictureColours::ForScreen, abandoned, error, nullptr, &converted);
+}
+
 SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandoned, std::atomic<bool>* putInPlace)
 {
     const QString name = QFileInfo(order.path).fileName();
@@ -409,8 +414,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
     } else if (!order.asItWas || order.readBack) {
         // The window shows what was written: the loss of a JPEG, a transparency flattened.
         SaveSteps().Take(SaveStep::ReadBack);
-        saved.written =
-            DecodeWatched(bytes, PictureColours::ForScreen, abandoned, &saved.unreadable, nullptr, &saved.converted);
+        saved.written = DecodeForScreen(bytes, abandoned, &saved.unreadable, saved.converted);
         // The file's own bytes were kept for its picture already.
         if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
             saved.bytes = std::move(bytes);

@@ -39,6 +39,9 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
 // Null, with the reason (translated) in error when it is given, when the bytes cannot be decoded;
 // null with no error once abandoned (when given) becomes true. Any thread.
 QImage DecodeAgain(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error);
+// As DecodeAgain; converted tells whether the picture's colours were converted for the screen from
+// those the bytes hold.
+QImage DecodeForScreen(const QByteArray& encoded, const std::atomic<bool>* abandoned, QString* error, bool& converted);
 
 // A save as it was asked for: the picture shown then and where it goes.
 struct SaveOrder

@@ -544,6 +544,7 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
     QImage written = saved.written;
     QByteArray bytes = saved.bytes;
     QString unreadable = saved.unreadable;
+    bool converted = saved.converted;
     // The view holds the picture of this file already only when it was written as it was and no
     // other save gave the view its picture since.
     const bool readBack = !order.asItWas || order.given != d->given;
@@ -551,7 +552,7 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
         // Written as it was while another save gave the view its picture: a SaveFile on this
         // thread, as a save on the worker reads its file back then. It decodes on this thread
         // as SaveFile encodes.
-        written = DecodeAgain(order.encoded, nullptr, &unreadable);
+        written = DecodeForScreen(order.encoded, nullptr, &unreadable, converted);
         bytes = order.encoded;
     }
     if (written.isNull() && readBack) {
@@ -560,7 +561,7 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
         return tr("\"%1\" is saved, but the window cannot show it: %2").arg(QFileInfo(order.path).fileName(), reason);
     }
     if (!written.isNull()) {
-        d->view->SetPicture(written, bytes, order.format, saved.converted);
+        d->view->SetPicture(written, bytes, order.format, converted);
         ++d->given;
     }
     const QString previous = d->path;

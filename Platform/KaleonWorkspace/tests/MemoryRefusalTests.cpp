@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -388,11 +389,14 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
     // Fewer pixels than the page's dots: printed as it is, converted by the engine to 32 bits.
     QImage grey(1000, 750, QImage::Format_Grayscale8);
     grey.fill(90);
+    // With transparent parts: a JPEG is written from a copy flattened onto white.
+    QImage translucent(1000, 1000, QImage::Format_ARGB32);
+    translucent.fill(QColor(200, 30, 30, 128));
     constexpr quint64 kMiB = quint64(1) << 20;
-    const auto save = [this](const QImage& picture, const QString& name) {
+    const auto save = [this](const QImage& picture, const QString& name, const QByteArray& format = "png") {
         Kaleon::SaveOrder order;
         order.path = m_folder.filePath(name);
-        order.format = "png";
+        order.format = format;
         order.held = picture;
         const QString error = Kaleon::SavePicture(order, nullptr).error;
         return std::make_pair(error, QFileInfo::exists(order.path));
@@ -444,6 +448,17 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
          [&] { return print(grey, "b.pdf"); }, 1000 * 750 * 21 / 4 - 1, unprinted},
         {"a print refused though its page and engine fit", [&] { return print(grey, "c.pdf"); },
          1000 * 750 * 21 / 4, QString()},
+        // Its flat copy's 4 bytes a pixel beside the output's first 0.4.
+        {"a JPEG flattened onto white without its copy's share",
+         [&] { return save(translucent, QStringLiteral("a.jpg"), "jpeg"); }, 1000 * 1000 * 44 / 10 - 1,
+         "\"a.jpg\" cannot be saved: " + unsaved},
+        {"a JPEG with transparency refused though its copy and output fit",
+         [&] { return save(translucent, QStringLiteral("b.jpg"), "jpeg"); }, 1000 * 1000 * 44 / 10, QString()},
+        // Not averaged on the page: the engine takes its 5/4 and the alpha channel's byte a pixel.
+        {"the paint engine's share of a picture's alpha channel not counted",
+         [&] { return print(translucent.copy(0, 0, 1000, 750), "d.pdf"); }, 1000 * 750 * 9 / 4 - 1, unprinted},
+        {"a print with transparency refused though its engine's share fits",
+         [&] { return print(translucent.copy(0, 0, 1000, 750), "e.pdf"); }, 1000 * 750 * 9 / 4, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -1,4 +1,5 @@
 #include "MemoryAnswer.h"
+#include "TestPictures.h"
 #include "Util/MemoryBudget.h"
 #include "OpenWatch.h"
 #include "PictureFile_p.h"
@@ -39,6 +40,8 @@
 #include <jpeglib.h>
 
 namespace {
+
+using TestSupport::WithOrientation;
 
 QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
 {
@@ -162,17 +165,6 @@ QImage Photo(int width, int height)
         }
     }
     return image;
-}
-
-// jpeg with the orientation tag of a camera's EXIF block (1 to 8) right after its start.
-QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
-{
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
-    exif += char(orientation >> 8);
-    exif += char(orientation & 0xFF);
-    exif += QByteArray(2 + 4, '\0');
-    const int length = exif.size() + 2;
-    return jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
 }
 
 // jpeg with the size its frame header declares set to width × height.

@@ -2,7 +2,12 @@
 
 // Pictures the workspace's tests open, save and show.
 
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QSize>
 
 namespace TestSupport {
@@ -18,6 +23,35 @@ inline QImage Gradient(const QSize& size)
             line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
     }
     return image;
+}
+
+// image encoded in format by Qt's writer, at its default quality unless one (0 to 100) is given.
+inline QByteArray Encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+// jpeg with an EXIF block right after its start that holds one tag, the orientation (1 to 8),
+// as cameras write it.
+inline QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
+{
+    // A big-endian TIFF header, then one directory of one entry: tag 0x0112, a SHORT, one value.
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);
+    exif += QByteArray("\0\x01", 2);
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(2 + 4, '\0'); // the value's padding; no next directory
+    const int length = exif.size() + 2;
+    const QByteArray segment = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif;
+    return jpeg.insert(2, segment);
 }
 
 } // namespace TestSupport

@@ -4,6 +4,7 @@
 #include "PictureView_p.h"
 #include "TestSupport/HeldFile.h"
 #include "TestSupport/ProcessThreads.h"
+#include "TestPictures.h"
 #include "TestSupport.h"
 
 #include "Kaleon/IWorkspaceController.h"
@@ -56,6 +57,8 @@
 namespace {
 
 using TestSupport::DialogAnswers;
+using TestSupport::Encoded;
+using TestSupport::WithOrientation;
 using TestSupport::WaitUntil;
 
 QImage Picture(int width, int height, QColor colour)
@@ -110,17 +113,6 @@ QByteArray PngClaiming(quint32 width, quint32 height)
     return png;
 }
 
-QByteArray Encoded(const QImage& image, const char* format, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
-    return bytes;
-}
-
 // A photo as a camera stores it: a distinct colour in each quarter (red, green above; blue,
 // yellow below), in blocks large enough that JPEG keeps their colours.
 QImage Quarters(int width, int height)
@@ -134,23 +126,6 @@ QImage Quarters(int width, int height)
     painter.fillRect(0, top, left, height - top, Qt::blue);
     painter.fillRect(left, top, width - left, height - top, Qt::yellow);
     return image;
-}
-
-// jpeg with an EXIF block right after its start that holds one tag, the orientation (1 to 8),
-// as cameras write it.
-QByteArray WithOrientation(QByteArray jpeg, quint16 orientation)
-{
-    // A big-endian TIFF header, then one directory of one entry: tag 0x0112, a SHORT, one value.
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);
-    exif += QByteArray("\0\x01", 2);
-    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);
-    exif += char(orientation >> 8);
-    exif += char(orientation & 0xFF);
-    exif += QByteArray(2 + 4, '\0'); // the value's padding; no next directory
-    const int length = exif.size() + 2;
-    const QByteArray segment = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif;
-    return jpeg.insert(2, segment);
 }
 
 // jpeg with the size its frame header claims set to width × height; its data is that of the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -217,6 +218,53 @@ TEST(MemoryBudgetTest, WorkersAskingAtOnceAreGrantedNoMoreThanFits)
     for (const MemoryReservation& reservation : granted)
         count += reservation ? 1 : 0;
     EXPECT_EQ(count, 3);
+}
+
+// Workers that each fit alone but no two together: one is granted, and the others see its share,
+// the check and the grant being one step. The answer takes a while, as reading /proc and the
+// cgroups does, so that a worker asking meanwhile would come between another's check and its
+// grant; and a decode under way looks whether its share is still covered, holding the budget while
+// it reads the answer, so that a worker that had checked would wait there for its grant. Every
+// round starts its workers at once.
+TEST(MemoryBudgetTest, OfWorkersAskingAtOnceForMoreThanHalfOneIsGranted)
+{
+    Util::SetAvailableMemoryForTesting([] {
+        for (int i = 0; i < 20; ++i)
+            std::this_thread::yield();
+        return std::optional<quint64>(kRoom + MemoryBudget::kMargin);
+    });
+    constexpr int kWorkers = 4;
+    constexpr int kRounds = 200;
+    constexpr quint64 kDecode = MiB;
+    MemoryReservation decode = MemoryBudget::Reserve(kDecode);
+    std::optional<int> failed;
+    for (int round = 0; round < kRounds && !failed; ++round) {
+        std::vector<MemoryReservation> granted(kWorkers);
+        std::atomic<int> ready{0};
+        std::atomic<int> done{0};
+        std::vector<std::thread> workers;
+        for (int i = 0; i < kWorkers; ++i) {
+            workers.emplace_back([&granted, &ready, &done, i] {
+                ++ready;
+                while (ready.load() < kWorkers + 1)
+                    std::this_thread::yield();
+                granted[size_t(i)] = MemoryBudget::Reserve((kRoom - kDecode) / 2 + 1);
+                ++done;
+            });
+        }
+        workers.emplace_back([&decode, &ready, &done] {
+            ++ready;
+            while (done.load() < kWorkers)
+                (void)decode.StillCovered();
+        });
+        for (std::thread& worker : workers)
+            worker.join();
+        if (std::count_if(granted.begin(), granted.end(), [](const MemoryReservation& r) { return bool(r); }) != 1)
+            failed = round;
+    }
+    decode.Release();
+    Util::SetAvailableMemoryForTesting({});
+    EXPECT_FALSE(failed) << "in round " << failed.value_or(-1) << " other than one worker was granted";
 }
 
 } // namespace MemoryBudgetTests
