@@ -2,7 +2,8 @@
 // than the group's limit: each case runs the window in a child run of this program ("--in-group")
 // that moves itself into a group of its own and sets the limit there. Judged by the group's count
 // of processes the kernel ended (never one) and by the files written: whole, or absent with a box
-// that says why.
+// that says why. Some cases meddle while the work runs: a save held at its start until Actual
+// Size was asked, or the limit lowered while a PNG is encoded or a JPEG decoded.
 //
 // By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
 // <photo>" runs one route in a group of that limit and prints what it reached
@@ -12,7 +13,9 @@
 #include "MemoryGroup.h"
 #include "TestPictures.h"
 
+#include "JpegDecoder_p.h"
 #include "PictureView_p.h"
+#include "PictureWriter_p.h"
 #include "Util/MemoryBudget.h"
 
 #include "Kaleon/IWorkspaceWindow.h"
@@ -24,6 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QColorSpace>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +38,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -42,8 +53,11 @@
 #include <map>
 #include <ostream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include <jpeglib.h>
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
@@ -98,6 +112,9 @@ void Report(const char* key, const QString& value)
 struct Order
 {
     // "open", "save", "print": a case's route; "probe-…": the same route for tools/memory-groups.sh.
+    // "save-alone": Save As without Actual Size; "save-held": Save As held at its start until Actual
+    // Size has been asked and has shown or been refused. "open-lowered" and "save-lowered": the
+    // open or the save alone, the limit lowered once while the decode or the encoding runs.
     QString route;
     QString photo;
     // The PNG or PDF to write.
@@ -107,6 +124,11 @@ struct Order
     quint64 amount = 0;
     // The print's page, in inches a side; 0 for the printer's own.
     double pageInches = 0;
+    // "…-lowered": the limit is lowered to what the group uses then and headroom more, once the
+    // decode has taken lowerAt bytes of the group since its start, or the encoding's output has
+    // reached lowerAt bytes.
+    quint64 lowerAt = 0;
+    quint64 headroom = 0;
 };
 
 Kaleon::PictureView* View(Kaleon::WorkspaceWindow& window)
@@ -124,7 +146,9 @@ bool Fitted(Kaleon::PictureView& view)
 bool AtActualSize(Kaleon::WorkspaceWindow& window)
 {
     Kaleon::PictureView* view = View(window);
-    (void)view->grab();
+    // A corner: the whole view at actual size would be painted into a copy as large as the photo,
+    // memory the group would charge to the window's work.
+    (void)view->grab(QRect(0, 0, 16, 16));
     return !window.IsFitToWindow() && view->IsFinal() && view->FullAtHand().size() == PhotoSize();
 }
 
@@ -194,6 +218,150 @@ DialogAnswers::Answer PrintAnswer(const Order& order)
     };
 }
 
+// Lowers the group's limit to what it uses now and headroom more.
+void LowerLimit(const MemoryGroup::Files& group, quint64 headroom)
+{
+    const std::optional<quint64> usage = group.ReadUsage();
+    if (usage && group.SetLimit(*usage + headroom))
+        Report("lowered_at", QString::number(*usage));
+}
+
+// The limit lowered once in a decode, from libjpeg's progress hook, which takes a plain function.
+struct DecodeLowering
+{
+    const MemoryGroup::Files* group = nullptr;
+    quint64 at = 0;
+    quint64 headroom = 0;
+    // What the group used at the decode's first call.
+    std::atomic<quint64> start{0};
+    std::atomic<bool> lowered{false};
+};
+DecodeLowering s_decodeLowering;
+
+void LowerInDecode(unsigned long call)
+{
+    DecodeLowering& lowering = s_decodeLowering;
+    if (lowering.lowered)
+        return;
+    const std::optional<quint64> usage = lowering.group->ReadUsage();
+    if (!usage)
+        return;
+    if (call == 1)
+        lowering.start = *usage;
+    else if (*usage >= lowering.start + lowering.at && !lowering.lowered.exchange(true))
+        LowerLimit(*lowering.group, lowering.headroom);
+}
+
+// Holds every save at the start of its encoding until let go, or for a bound at most.
+class SaveHold
+{
+public:
+    SaveHold()
+    {
+        Kaleon::WatchSaveSteps([state = m_state](Kaleon::SaveStep step) {
+            if (step != Kaleon::SaveStep::Encode)
+                return;
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->reached = true;
+            state->changed.wait_for(lock, std::chrono::seconds(60), [&state] { return state->letGo; });
+        });
+    }
+    ~SaveHold()
+    {
+        LetGo();
+        Kaleon::WatchSaveSteps({});
+    }
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+
+    bool Reached() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->reached;
+    }
+
+    void LetGo()
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->letGo = true;
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool reached = false;
+        bool letGo = false;
+    };
+    // Shared with the watch, which a save left to end alone may still call.
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+bool SaidActualSize(const Boxes& boxes)
+{
+    return std::any_of(std::begin(boxes.said), std::end(boxes.said),
+                       [](const QString& text) { return text.contains(QLatin1String("actual size")); });
+}
+
+// Actual Size asked for: waits until it shows or a box says why not, and reports which.
+void AskActualSize(Kaleon::WorkspaceWindow& window, const Boxes& boxes)
+{
+    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    WaitUntil([&window, &boxes] { return AtActualSize(window) || SaidActualSize(boxes); });
+    Report("actual", AtActualSize(window) ? QStringLiteral("shown")
+                     : SaidActualSize(boxes) ? QStringLiteral("refused")
+                                             : QStringLiteral("neither"));
+}
+
+// Save As PNG on the route order names, with Actual Size asked at once or during a hold; the
+// child's status: 2 where Actual Size asked at once neither showed nor was refused.
+int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const Order& order, const QString& route,
+          bool probe, const Boxes& boxes)
+{
+    if (route == QLatin1String("save-lowered")) {
+        Kaleon::WatchEncodedBytes([&group, order, lowered = std::make_shared<std::atomic<bool>>(false)](quint64 bytes) {
+            if (bytes >= order.lowerAt && !lowered->exchange(true))
+                LowerLimit(group, order.headroom);
+        });
+    }
+    std::unique_ptr<SaveHold> hold;
+    if (route == QLatin1String("save-held"))
+        hold = std::make_unique<SaveHold>();
+    window.BeginSave(order.output);
+    if (hold) {
+        Report("held", WaitUntil([&hold] { return hold->Reached(); }, 30000) ? QStringLiteral("1") : QStringLiteral("0"));
+        AskActualSize(window, boxes);
+        hold->LetGo();
+    } else if (route == QLatin1String("save") && !probe) {
+        // At once, while the save decodes.
+        window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+    }
+    const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+    Kaleon::WatchEncodedBytes({});
+    hold.reset();
+    Report("save_ended", saved ? QStringLiteral("1") : QStringLiteral("0"));
+    if (saved && !QFileInfo::exists(order.output))
+        boxes.Said(QStringLiteral("\"") + QFileInfo(order.output).fileName() + QStringLiteral("\" cannot be saved"));
+    int status = 0;
+    if (route == QLatin1String("save") && !probe) {
+        const bool actual = WaitUntil([&window, &boxes] { return AtActualSize(window) || SaidActualSize(boxes); });
+        Report("actual", AtActualSize(window) ? QStringLiteral("shown") : QStringLiteral("not shown"));
+        if (!actual)
+            status = 2;
+    }
+    // What the window shows after the save: the photo, or the PNG read back.
+    Kaleon::PictureView* view = View(window);
+    const bool final = WaitUntil([view] {
+        (void)view->grab(QRect(0, 0, 16, 16));
+        return view->IsFinal();
+    }, 10000);
+    Report("shown_after", final ? QStringLiteral("%1x%2").arg(window.ImageSize().width()).arg(window.ImageSize().height())
+                                : QStringLiteral("nothing final"));
+    return status;
+}
+
 int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char** argv)
 {
     if (!group.Enter()) {
@@ -209,41 +377,32 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
         return 3;
     Report("usage_at_start", QString::number(*start));
     const QString route = probe ? order.route.mid(6) : order.route;
+    const bool opening = route.startsWith(QLatin1String("open"));
     // Save and print have their limit lowered once the photo shows; the open a generous one till then.
-    if (!probe && !group.SetLimit(*start + (route == QLatin1String("open") ? order.amount : 4 * DecodedBytes() + kMargin)))
+    if (!probe && !group.SetLimit(*start + (opening ? order.amount : 4 * DecodedBytes() + kMargin)))
         return 3;
+    if (route == QLatin1String("open-lowered")) {
+        s_decodeLowering.group = &group;
+        s_decodeLowering.at = order.lowerAt;
+        s_decodeLowering.headroom = order.headroom;
+        Kaleon::SetJpegProgressProbeForTesting(LowerInDecode);
+    }
     int status = 0;
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         const bool printing = route == QLatin1String("print");
         Boxes boxes(printing ? std::deque<DialogAnswers::Answer>{PrintAnswer(order)} : std::deque<DialogAnswers::Answer>{});
-        if (OpenFitted(window, order.photo) && route != QLatin1String("open")) {
+        const bool shown = OpenFitted(window, order.photo);
+        Kaleon::SetJpegProgressProbeForTesting(nullptr);
+        if (shown && !opening) {
             if (!probe) {
                 const std::optional<quint64> now = group.ReadUsage();
                 if (!now || !group.SetLimit(*now + order.amount))
                     return 3;
                 Report("usage_shown", QString::number(*now));
             }
-            if (route == QLatin1String("save")) {
-                window.BeginSave(order.output);
-                // At once, while the save decodes.
-                if (!probe)
-                    window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
-                const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
-                Report("save_ended", saved ? QStringLiteral("1") : QStringLiteral("0"));
-                if (saved && !QFileInfo::exists(order.output))
-                    boxes.Said(QStringLiteral("\"") + QFileInfo(order.output).fileName() + QStringLiteral("\" cannot be saved"));
-                if (!probe) {
-                    const bool actual = WaitUntil([&window, &boxes] {
-                        return AtActualSize(window) || std::any_of(std::begin(boxes.said), std::end(boxes.said),
-                                                                   [](const QString& text) {
-                                                                       return text.contains(QLatin1String("actual size"));
-                                                                   });
-                    });
-                    Report("actual", AtActualSize(window) ? QStringLiteral("shown") : QStringLiteral("not shown"));
-                    if (!actual)
-                        status = 2;
-                }
+            if (route.startsWith(QLatin1String("save"))) {
+                status = Save(window, group, order, route, probe, boxes);
             } else if (printing) {
                 window.OnPrintClicked();
                 const bool printed = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
@@ -274,9 +433,14 @@ struct Outcome
     // What the child said under key; empty when it did not say it.
     std::string Reported(const char* key) const { return reported.count(key) ? reported.at(key) : std::string(); }
     std::string Said() const { return boxes.join(QLatin1String(" | ")).toStdString(); }
-    bool BoxStartsWith(const QString& start) const
+    bool BoxStartsWith(const QString& start) const { return !Box(start).isEmpty(); }
+    // The first box whose text starts with start; empty when none does.
+    QString Box(const QString& start) const
     {
-        return std::any_of(boxes.begin(), boxes.end(), [&start](const QString& box) { return box.startsWith(start); });
+        const auto found = std::find_if(boxes.begin(), boxes.end(), [&start](const QString& box) {
+            return box.startsWith(start);
+        });
+        return found == boxes.end() ? QString() : *found;
     }
 };
 
@@ -292,7 +456,8 @@ Outcome RunInGroup(const MemoryGroup& group, const Order& order)
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--in-group"), group.Group().VersionName(), group.Group().folder, order.route,
-                 order.photo, order.output, QString::number(order.amount), QString::number(order.pageInches)});
+                 order.photo, order.output, QString::number(order.amount), QString::number(order.pageInches),
+                 QString::number(order.lowerAt), QString::number(order.headroom)});
     Outcome outcome;
     if (!child.waitForFinished(kChildBoundMs)) {
         child.kill();
@@ -338,6 +503,93 @@ bool WritePhoto(const QString& path)
     return writer.write(TestSupport::Gradient(PhotoSize()));
 }
 
+// Random noise: its PNG takes about 3 bytes a pixel, twice the share a save's output is first given.
+bool WriteNoisePhoto(const QString& path)
+{
+    QImage image(PhotoSize(), QImage::Format_RGB32);
+    QRandomGenerator random(20240501);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(95);
+    return writer.write(image);
+}
+
+// The bytes of the PNG the window writes of the photo at path.
+quint64 PngBytes(const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(QImage(path)) ? quint64(bytes.size()) : 0;
+}
+
+// The photo's gradient with an Adobe RGB profile embedded: the window converts its colours to sRGB.
+bool WriteAdobeRgbPhoto(const QString& path)
+{
+    QImage image = TestSupport::Gradient(PhotoSize());
+    image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QImageWriter writer(path, "jpeg");
+    return writer.write(image) && QImage(path).colorSpace() == QColorSpace(QColorSpace::AdobeRgb);
+}
+
+// libjpeg holds a progressive photo's coefficients whole beside its rows: in full colour (4:4:4),
+// 64 of 2 bytes for each 8 x 8 block of each of 3 components.
+quint64 CoefficientBytes(int side)
+{
+    const quint64 blocks = (quint64(side) + 7) / 8;
+    return 3 * blocks * blocks * 64 * 2;
+}
+
+// Counting the coefficients twice refuses only where they are more than the margin: the side at
+// which they are twice it, in full colour, which takes fewer pixels for it than Qt's 4:2:0.
+int ProgressiveSide()
+{
+    const int side = int(std::ceil(std::sqrt(double(kMargin) * 2 / 6)));
+    return std::max(PhotoSide(), (side + 15) / 16 * 16);
+}
+
+bool WriteProgressivePhoto(const QString& path)
+{
+    const int side = ProgressiveSide();
+    const QImage picture = TestSupport::Gradient(QSize(side, side));
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (file == nullptr)
+        return false;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(side);
+    info.image_height = JDIMENSION(side);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(side) * 3);
+    while (info.next_scanline < info.image_height) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < side; ++x) {
+            row[size_t(x) * 3] = JSAMPLE(qRed(pixels[x]));
+            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
+            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
 // The case's amount, in MiB, for the trace.
 std::string InMiB(quint64 bytes) { return std::to_string(bytes / kMiB) + " MiB"; }
 
@@ -367,14 +619,37 @@ protected:
     }
 
     static QString Photo() { return s_folder->filePath(QStringLiteral("photo.jpg")); }
+    // The photo of that name, written by write the first time a case asks for it; empty when it
+    // cannot be.
+    static QString Written(const char* name, bool (*write)(const QString&))
+    {
+        const QString path = s_folder->filePath(QLatin1String(name));
+        if (!QFileInfo::exists(path) && !write(path)) {
+            QFile::remove(path);
+            return QString();
+        }
+        return path;
+    }
+    static QString NoisePhoto() { return Written("noise.jpg", WriteNoisePhoto); }
+    static quint64 NoisePngBytes()
+    {
+        static const quint64 bytes = PngBytes(NoisePhoto());
+        return bytes;
+    }
     static QString Output(const QString& name) { return s_folder->filePath(name); }
 
     Outcome Run(const QString& route, const QString& output, quint64 amount, double pageInches = 0)
     {
+        return Run(Order{route, Photo(), output, amount, pageInches});
+    }
+
+    Outcome Run(const Order& order)
+    {
+        const QString& output = order.output;
         QFile::remove(output);
-        const Outcome outcome = RunInGroup(*m_group, Order{route, Photo(), output, amount, pageInches});
+        const Outcome outcome = RunInGroup(*m_group, order);
         // What the child saw, for the log: the figures a failure or a change of the budget is read against.
-        std::printf("[  group   ] %s beyond use, peak %s, oom_kill %s: %s%s\n", InMiB(amount).c_str(),
+        std::printf("[  group   ] %s beyond use, peak %s, oom_kill %s: %s%s\n", InMiB(order.amount).c_str(),
                     outcome.peak ? InMiB(*outcome.peak).c_str() : "?",
                     outcome.oomKills ? std::to_string(*outcome.oomKills).c_str() : "?", Summary(outcome).c_str(),
                     QFileInfo::exists(output) ? ", file written" : "");
@@ -535,6 +810,168 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"decode_page_copy_and_engine", kMargin + DecodedBytes() + PageCopyBytes() * 3 / 2, true}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
+// What a case that lowers the limit meanwhile leaves beyond what the group uses then: less than
+// the rest of the work, so that work that does not look again at what memory is left is ended.
+quint64 LoweredHeadroom() { return DecodedBytes() / 4; }
+
+const QString kSaveRefused = QStringLiteral("\"saved.png\" cannot be saved: there is not enough memory to save it");
+
+struct NoiseSaveCase
+{
+    const char* name;
+    // Beyond what the group uses once the photo shows fitted, given the bytes of its PNG.
+    quint64 (*amount)(quint64 png);
+    bool fits;
+};
+
+void PrintTo(const NoiseSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class NoiseSaveTest : public MemoryGroupTest, public ::testing::WithParamInterface<NoiseSaveCase>
+{
+};
+
+// Save As PNG of a photo of noise, whose PNG outgrows the share its output is first given: whole
+// where the save's decode, the PNG and the margin fit, else absent with a box saying why.
+TEST_P(NoiseSaveTest, ThePngIsWholeWhereItFitsElseAbsentAndSaid)
+{
+    const NoiseSaveCase& c = GetParam();
+    const QString photo = NoisePhoto();
+    ASSERT_FALSE(photo.isEmpty());
+    const quint64 png = NoisePngBytes();
+    ASSERT_GT(png, quint64(PhotoSide()) * quint64(PhotoSide()) * 5 / 2) << "the photo's PNG is not the 3 bytes a pixel of noise";
+    const quint64 amount = c.amount(png);
+    SCOPED_TRACE(InMiB(amount) + ", the PNG " + InMiB(png));
+    const QString output = Output(QStringLiteral("saved.png"));
+    const Outcome outcome = Run(Order{QStringLiteral("save-alone"), photo, output, amount});
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(outcome.Reported("shown_after"), Shown());
+    if (c.fits) {
+        EXPECT_EQ(QImage(output).size(), PhotoSize()) << "refused where the decode, the PNG and the margin fit";
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(output)) << "written where the PNG does not fit";
+        EXPECT_TRUE(outcome.BoxStartsWith(kSaveRefused)) << "no box said why";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, NoiseSaveTest,
+    ::testing::Values(
+        // Beyond the true figures, what the libraries and the sanitised build's shadow memory
+        // take (about 14 MiB measured at 4000 x 4000) and a few MiB more, less than the share
+        // growing by a quarter at once would take (0.73 bytes a pixel).
+        NoiseSaveCase{"decode_png_and_margin_fit",
+                      [](quint64 png) { return kMargin + DecodedBytes() + png + DecodedBytes() * 3 / 8; }, true},
+        NoiseSaveCase{"png_beyond_the_group", [](quint64 png) { return kMargin + DecodedBytes() + png / 2; }, false}),
+    [](const ::testing::TestParamInfo<NoiseSaveCase>& info) { return std::string(info.param.name); });
+
+// Save As PNG held at its start until Actual Size has been asked and has shown or been refused, in
+// a group that holds one decode and the PNG beside the margin but not two decodes: the save asked
+// first keeps its claim, and Actual Size gives way, saying that a save holds the memory.
+TEST_F(MemoryGroupTest, TheSaveAskedFirstKeepsItsClaimAndActualSizeGivesWay)
+{
+    const quint64 amount = kMargin + DecodedBytes() * 7 / 4;
+    SCOPED_TRACE(InMiB(amount));
+    const QString png = Output(QStringLiteral("saved.png"));
+    const Outcome outcome = Run(Order{QStringLiteral("save-held"), Photo(), png, amount});
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    ASSERT_EQ(outcome.Reported("held"), "1") << "the save never reached its encoding";
+    EXPECT_EQ(QImage(png).size(), PhotoSize()) << "the save asked first did not keep its claim";
+    EXPECT_EQ(outcome.Reported("actual"), "refused");
+    const QString box = outcome.Box(QStringLiteral("\"photo.jpg\" cannot be shown at its actual size:"));
+    EXPECT_TRUE(box.contains(QLatin1String("holds memory"))) << "no box said the save holds the memory";
+}
+
+// Once the group's limit is lowered to what it uses and headroom more, a few MiB into the output
+// of a PNG of noise, the save stops for want of memory or ends whole; the photo stays shown.
+TEST_F(MemoryGroupTest, TheLimitLoweredWhileAPngIsEncodedEndsNothing)
+{
+    const QString photo = NoisePhoto();
+    ASSERT_FALSE(photo.isEmpty());
+    const QString png = Output(QStringLiteral("saved.png"));
+    const Order order{QStringLiteral("save-lowered"), photo, png, kMargin + 3 * DecodedBytes(), 0,
+                      DecodedBytes() / 16, LoweredHeadroom()};
+    SCOPED_TRACE("lowered to " + InMiB(order.headroom) + " beyond use");
+    const Outcome outcome = Run(order);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    EXPECT_NE(outcome.Reported("lowered_at"), "") << "the limit was never lowered";
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(outcome.Reported("shown_after"), Shown());
+    if (QFileInfo::exists(png)) {
+        EXPECT_EQ(QImage(png).size(), PhotoSize()) << "the PNG is not whole";
+    } else {
+        EXPECT_TRUE(outcome.BoxStartsWith(kSaveRefused)) << "no PNG, and no box said why";
+    }
+}
+
+// Once the group's limit is lowered to what it uses and headroom more, past half of a decode's
+// rows, the photo shows or the window says there is not the memory to open it.
+TEST_F(MemoryGroupTest, TheLimitLoweredWhileAPhotoIsDecodedEndsNothing)
+{
+    const Order order{QStringLiteral("open-lowered"), Photo(), QString(), kMargin + 2 * DecodedBytes(), 0,
+                      DecodedBytes() * 9 / 16, LoweredHeadroom()};
+    SCOPED_TRACE("lowered to " + InMiB(order.headroom) + " beyond use");
+    const Outcome outcome = Run(order);
+    ASSERT_EQ(outcome.reported.count("open"), 1u) << "the open never ended";
+    EXPECT_NE(outcome.Reported("lowered_at"), "") << "the limit was never lowered";
+    if (outcome.Reported("open").empty()) {
+        EXPECT_EQ(outcome.Reported("shown"), Shown());
+    } else {
+        EXPECT_EQ(outcome.Reported("open"), kOpenRefused);
+    }
+}
+
+struct CostCase
+{
+    const char* name;
+    const char* file;
+    bool (*write)(const QString& path);
+    int (*side)();
+    // Beyond what the group uses once the application runs, given the file's bytes: more than
+    // the decode's peak beside the margin, less than what the budget would count for it more.
+    quint64 (*amount)(quint64 file);
+};
+
+void PrintTo(const CostCase& c, std::ostream* out) { *out << c.name; }
+
+class DecodeCostTest : public MemoryGroupTest, public ::testing::WithParamInterface<CostCase>
+{
+};
+
+// A photo whose decode costs more than its rows opens where that cost fits beside the margin.
+TEST_P(DecodeCostTest, ThePhotoShowsWhereItsDecodeFits)
+{
+    const CostCase& c = GetParam();
+    const QString photo = Written(c.file, c.write);
+    ASSERT_FALSE(photo.isEmpty());
+    const quint64 amount = c.amount(quint64(QFileInfo(photo).size()));
+    SCOPED_TRACE(InMiB(amount));
+    const Outcome outcome = Run(Order{QStringLiteral("open"), photo, QString(), amount});
+    const std::string side = std::to_string(c.side());
+    EXPECT_EQ(outcome.Reported("open"), "") << "refused where its decode fits beside the margin";
+    EXPECT_EQ(outcome.Reported("shown"), side + "x" + side);
+}
+
+quint64 RowBytes(int side) { return quint64(side) * quint64(side) * 4; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, DecodeCostTest,
+    ::testing::Values(
+        // Its rows and libjpeg's coefficients counted twice, without the margin: their peak and
+        // the margin, with what the coefficients are beyond the margin to spare. The sanitised
+        // build takes about half of that: its realloc copies the rows made so far as they double.
+        CostCase{"progressive_coefficients_counted_once", "progressive.jpg", WriteProgressivePhoto, ProgressiveSide,
+                 [](quint64 file) {
+                     return file + RowBytes(ProgressiveSide()) + 2 * CoefficientBytes(ProgressiveSide());
+                 }},
+        // Qt converts the rows to sRGB in place: half a copy of them beyond the rows and the margin.
+        CostCase{"colour_profile_converted_in_place", "adobe-rgb.jpg", WriteAdobeRgbPhoto, PhotoSide,
+                 [](quint64 file) { return file + kMargin + DecodedBytes() * 3 / 2; }}),
+    [](const ::testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
+
 // ---- By hand: one route in a group of a given limit (tools/memory-groups.sh).
 
 int Probe(const QString& route, quint64 limitMiB, const QString& photo)
@@ -571,13 +1008,14 @@ int Probe(const QString& route, quint64 limitMiB, const QString& photo)
 int main(int argc, char** argv)
 {
     using namespace MemoryGroupTests;
-    if (argc == 9 && std::strcmp(argv[1], "--in-group") == 0) {
+    if (argc == 11 && std::strcmp(argv[1], "--in-group") == 0) {
         const std::optional<MemoryGroup::Version> version = MemoryGroup::Files::VersionNamed(QString::fromUtf8(argv[2]));
         if (!version)
             return 3;
         const MemoryGroup::Files group{*version, QString::fromLocal8Bit(argv[3])};
         const Order order{QString::fromUtf8(argv[4]), QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]),
-                          QByteArray(argv[7]).toULongLong(), QByteArray(argv[8]).toDouble()};
+                          QByteArray(argv[7]).toULongLong(), QByteArray(argv[8]).toDouble(),
+                          QByteArray(argv[9]).toULongLong(), QByteArray(argv[10]).toULongLong()};
         return RunChild(group, order, argc, argv);
     }
     // The child runs' settings, caches and temporary files stay out of the real home.
