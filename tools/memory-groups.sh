@@ -6,7 +6,9 @@
 # group of its own (KaleonWorkspaceMemoryGroupTests --probe); a try the kernel ended is named: with
 # the memory budget in place that is a fault.
 #
-#   tools/memory-groups.sh <KaleonWorkspaceMemoryGroupTests> [photo side in pixels, default 4000]
+#   tools/memory-groups.sh <KaleonWorkspaceMemoryGroupTests> [photo side in pixels, default 4000] [photo]
+#
+# photo: a JPEG of that side of one's own (a camera's, say); else the smooth one the program writes.
 #
 # The figures worth quoting come from a Release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -18,7 +20,7 @@
 set -euo pipefail
 
 if [[ $# -lt 1 || ! -x $1 ]]; then
-    echo "usage: $0 <KaleonWorkspaceMemoryGroupTests> [photo side]" >&2
+    echo "usage: $0 <KaleonWorkspaceMemoryGroupTests> [photo side] [photo]" >&2
     exit 2
 fi
 program=$(realpath "$1")
@@ -31,8 +33,12 @@ if [[ $(stat -f -c %T "$work") == tmpfs ]]; then
     echo "$work is on tmpfs: choose another folder with MEMORY_GROUPS_DIR" >&2
     exit 2
 fi
-photo=$work/photo.jpg
-"$program" --write-photo "$photo"
+if [[ -n ${3:-} ]]; then
+    photo=$(realpath "$3")
+else
+    photo=$work/photo.jpg
+    "$program" --write-photo "$photo"
+fi
 decoded_mib=$(( side * side * 4 / 1048576 ))
 echo "photo: ${side} x ${side}, $(( $(stat -c %s "$photo") / 1024 )) KiB, ${decoded_mib} MiB decoded"
 
