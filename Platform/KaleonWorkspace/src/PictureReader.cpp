@@ -105,8 +105,8 @@ bool HasPalette(const QImage& image)
            image.format() == QImage::Format_MonoLSB;
 }
 
-} // namespace
-
+// Whether Qt converts image to another colour space in its own pixels, when they are its only
+// copy: it converts others through a 32-bit copy, and back.
 bool ConvertsInPlace(const QImage& image)
 {
     switch (image.format()) {
@@ -121,8 +121,6 @@ bool ConvertsInPlace(const QImage& image)
         return false;
     }
 }
-
-namespace {
 
 // The picture's colours as sRGB shows them, when the picture says which colour space it is in;
 // converted tells whether they were. Qt converts the pixels of 32- and 64-bit RGB in place; others

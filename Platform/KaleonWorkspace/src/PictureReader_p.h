@@ -78,10 +78,6 @@ private:
     bool m_converted = false;
 };
 
-// Whether Qt converts image to another colour space in its own pixels, when they are its only
-// copy; else it converts through a copy.
-KALEON_WORKSPACE_EXPORT bool ConvertsInPlace(const QImage& image);
-
 // The most memory decoding encoded as PictureReader does takes, from its header alone: what its
 // decode reserves, without a conversion of its colours through a copy. alpha (when given) tells
 // whether the picture has an alpha channel.

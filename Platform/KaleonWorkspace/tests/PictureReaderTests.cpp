@@ -848,6 +848,36 @@ TEST_F(PictureReaderTest, APictureWhoseDecodeTheProcessMemoryCannotHoldIsRefused
     }
 }
 
+// What a save or print claims for a JPEG's decode, from its header alone, is what the decode then
+// reserves: a claim short of it would let later work take what the decode needs.
+TEST_F(PictureReaderTest, AJpegsDecodeCostFromItsHeaderIsWhatItsDecodeTakes)
+{
+    const QImage photo = Photo(600, 400);
+    struct Case
+    {
+        const char* fault;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a baseline photo's rows", LibjpegEncoded(photo, BASELINE)},
+        {"a progressive photo's coefficients", LibjpegEncoded(photo, PROGRESSIVE)},
+        {"a photo turned upright through a copy", WithOrientation(LibjpegEncoded(photo, BASELINE), 6)},
+        {"a grey photo's rows of a byte a pixel", LibjpegEncoded(photo, KINDS[5])},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::optional<quint64> cost = Kaleon::JpegDecodeCost(c.bytes);
+        ASSERT_TRUE(cost);
+        for (const quint64 memory : {*cost, *cost - 1}) {
+            const TestSupport::MemoryAnswer answer(memory + Util::MemoryBudget::kMargin);
+            HeldBytes bytes(c.bytes);
+            Kaleon::JpegRefusal refusal;
+            EXPECT_EQ(Kaleon::DecodeJpeg(bytes, nullptr, refusal).isNull(), memory != *cost) << memory << " of " << *cost;
+        }
+    }
+    EXPECT_FALSE(Kaleon::JpegDecodeCost(QByteArray("not a JPEG")));
+}
+
 // What the budget last held apart as still to come for a decode, seen from libjpeg's progress hook.
 std::atomic<quint64> s_pendingInDecode{0};
 
