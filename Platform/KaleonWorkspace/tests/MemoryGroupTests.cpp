@@ -7,7 +7,8 @@
 //
 // By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
 // <photo>" runs one route in a group of that limit and prints what it reached
-// (tools/memory-groups.sh). KALEON_MEMORY_GROUP_PHOTO gives the photo's side in pixels (4000).
+// (tools/memory-groups.sh). KALEON_MEMORY_GROUP_PHOTO gives the photo's side in pixels (4000),
+// KALEON_MEMORY_GROUP_HEADROOM the MiB a limit lowered while work runs leaves.
 
 #include "DialogAnswer.h"
 #include "MemoryGroup.h"
@@ -812,7 +813,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a case that lowers the limit meanwhile leaves beyond what the group uses then: less than
 // the rest of the work, so that work that does not look again at what memory is left is ended.
-quint64 LoweredHeadroom() { return DecodedBytes() / 4; }
+// What a limit lowered while work runs leaves beyond the group's use: a quarter of the decode (15
+// MiB for the 4000 × 4000 photo, little enough that a window that goes on filling its share is
+// ended), or KALEON_MEMORY_GROUP_HEADROOM MiB.
+quint64 LoweredHeadroom()
+{
+    const int mib = qEnvironmentVariableIntValue("KALEON_MEMORY_GROUP_HEADROOM");
+    return mib > 0 ? quint64(mib) * kMiB : DecodedBytes() / 4;
+}
 
 const QString kSaveRefused = QStringLiteral("\"saved.png\" cannot be saved: there is not enough memory to save it");
 
