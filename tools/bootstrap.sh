@@ -78,8 +78,10 @@ test)
     tested=0
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" 2>&1 | tee "$test_log" || tested=$?
     built=0
-    if jobs -rp | grep -x "$release" >/dev/null; then
-        kill -TERM "$release"
+    # A build that ends between the look and the signal leaves nothing to signal: it had ended
+    # on its own, and its status is the one to keep. Once signalled, it is run again to its end;
+    # one that ended just before the signal reached it repeats its result.
+    if jobs -rp | grep -x "$release" >/dev/null && kill -TERM "$release" 2>/dev/null; then
         wait "$release" || true
         echo "-- The tests have ended: the Release build goes on at normal priority" >>"$release_log"
         ninja -C "$root/build/release-tests" -j "$jobs" >>"$release_log" 2>&1 || built=$?

@@ -724,9 +724,14 @@ void MainWindow::FitToScreen()
     // Half-way through the window manager's framing, Qt may report no frame or a negative one.
     const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
     // Qt rounds each side of the frame to whole logical pixels: above scale 1 the frame may take
-    // up to a device pixel more on each side than it says.
-    const QSize rounding = screen->devicePixelRatio() > 1 ? QSize(1, 1) : QSize(0, 0);
-    const QSize room = area.size() - frame - rounding;
+    // up to a device pixel more on each side than it says. A logical pixel is kept spare for it
+    // on the right and at the bottom; past twice the scale, where a border of one device pixel
+    // rounds to no logical pixel at all, on the left and at the top too.
+    const qreal ratio = screen->devicePixelRatio();
+    const int before = ratio > 2 ? 1 : 0;
+    const int after = ratio > 1 ? 1 : 0;
+    const QMargins slack(before, before, after, after);
+    const QSize room = area.size() - frame - QSize(before + after, before + after);
     // What the window adds to its central widget: the menu bar.
     const QSize chrome = (layout()->totalMinimumSize() - ui->centralwidget->minimumSize()).expandedTo(QSize(0, 0));
     const QSize minimum = ROOMY_MINIMUM.boundedTo(room - chrome).expandedTo(QSize(0, 0));
@@ -757,8 +762,8 @@ void MainWindow::FitToScreen()
     // the available area, title bar first; after that where it goes is the person's choice.
     QPoint place = geometry().topLeft();
     if (!d->placed) {
-        const QPoint corner = frameGeometry().topLeft();
-        place += Inside(QRect(corner, fitted + frame + rounding), area).topLeft() - corner;
+        const QRect outer = QRect(frameGeometry().topLeft(), fitted + frame).marginsAdded(slack);
+        place += Inside(outer, area).topLeft() - outer.topLeft();
     }
     if (fitted != size() || place != geometry().topLeft())
         setGeometry(QRect(place, fitted));

@@ -1,6 +1,7 @@
 // The OpenGL probe on a real X display: the driver loads beside the GUI thread, not on it.
 
 #include "Ogl/OglManager.h"
+#include "Util/StopOnExit.h"
 
 #include "TestSupport/ProcessThreads.h"
 #include "TestSupport/QtTestRun.h"
@@ -341,9 +342,10 @@ constexpr int kNotCut = 5;
 
 // Runs this program again with option (and its argument), which makes it one of the child runs
 // below; whether it ended within a minute.
-bool RunAsChild(QProcess& child, const char* option, const QString& argument = {})
+bool RunAsChild(QProcess& child, const char* option, const QString& argument = {},
+                QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
 {
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessChannelMode(channels);
     QStringList arguments{QString::fromLatin1(option)};
     if (!argument.isEmpty())
         arguments << argument;
@@ -417,35 +419,90 @@ TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
 std::mutex s_probeMutex;
 std::condition_variable s_probeOpened;
 bool s_probeInside = false;
+pid_t s_probeThread = 0;
+// Held to the end: exit() destroys no local object, and a static one would release it.
+ServerGrab* s_grab = nullptr;
 
-// Qt's connection and the probe's go to the display; once the probe's is open, another client
-// grabs the server, so the probe waits for it in its first request to the driver, and exit() comes
-// then. Ends with kExitWentOn when the exit handlers run while the probe is still there.
-int ExitWhileProbing(int argc, char** argv)
+// Once the probe's display is open, another client grabs the server, so the probe waits for it in
+// its first request to the driver; whether that came within the bound.
+bool HoldTheProbeInTheDriver()
 {
-    const QGuiApplication application(argc, argv);
     Ogl::OglManager::SetDisplayOpenedHookForTesting([] {
-        // Held to the end: exit() destroys no local object, and a static one would release it.
-        static const ServerGrab* const grab = new ServerGrab(20s);
-        (void)grab;
+        s_grab = new ServerGrab(20s);
         {
             const std::lock_guard<std::mutex> lock(s_probeMutex);
+            s_probeThread = ::gettid();
             s_probeInside = true;
         }
         s_probeOpened.notify_all();
     });
     Ogl::OglManager::GetInstance().Initialize();
-    {
-        std::unique_lock<std::mutex> lock(s_probeMutex);
-        if (!s_probeOpened.wait_for(lock, 30s, [] { return s_probeInside; }))
-            return kNotCut;
-    }
+    std::unique_lock<std::mutex> lock(s_probeMutex);
+    return s_probeOpened.wait_for(lock, 30s, [] { return s_probeInside; });
+}
+
+// Qt's connection and the probe's go to the display; exit() comes while the probe is held in the
+// driver. Ends with kExitWentOn when the exit handlers run while the probe is still there.
+int ExitWhileProbing(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    if (!HoldTheProbeInTheDriver())
+        return kNotCut;
     // Registered last, so run first of the exit handlers, before any static object's end; the
     // grab holds the probe inside until the process has ended.
     std::atexit([] {
         std::fputs("the exit handlers ran while the probe was inside the driver\n", stderr);
         std::_Exit(kExitWentOn);
     });
+    std::exit(kExitStatus);
+}
+
+constexpr char kExitAsTheProbeLeaves[] = "--exit-as-the-probe-leaves";
+constexpr char kWentOnOnceTheProbeEnded[] = "the exit handlers ran once the probe had ended";
+
+TEST(OglManagerOnX, ExitWaitsForAProbeThatLeavesTheDriverWithinTheBound)
+{
+    // As above, but the server lets the probe go once the exit waits for it: the exit then goes on
+    // through its handlers and the static objects' end instead of ending the process at once.
+    QProcess probing;
+    ASSERT_TRUE(RunAsChild(probing, kExitAsTheProbeLeaves, {}, QProcess::MergedChannels));
+    const QByteArray output = probing.readAll();
+    EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed on its way out\n" << output.constData();
+    EXPECT_EQ(probing.exitCode(), kExitStatus) << kExitWentOn << ": the exit went on while the probe was inside; "
+                                               << kNotCut << ": the probe never opened its display\n"
+                                               << output.constData();
+    EXPECT_TRUE(output.contains(kWentOnOnceTheProbeEnded))
+        << "the exit did not go on through its handlers once the probe had ended\n" << output.constData();
+}
+
+// Set once the probe's stop has returned: the grab then ends at once, if it has not yet.
+std::atomic<bool> s_probeStopReturned{false};
+std::atomic<bool> s_probeReleased{false};
+std::thread s_release;
+
+// As ExitWhileProbing, but the grab ends once the GUI thread sleeps during exit(), as it does while
+// it waits for the probe. Ends with kExitWentOn when the probe runs still once its stop has returned.
+int ExitAsTheProbeLeaves(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    // A thread's stops run in the reverse order of their making: this one after the probe's.
+    static const Util::StopOnExit* const afterTheProbe = new Util::StopOnExit([] {
+        if (TestSupport::ThreadRuns(s_probeThread)) {
+            std::fputs("the exit went past the probe's stop while the probe was inside the driver\n", stderr);
+            std::_Exit(kExitWentOn);
+        }
+        s_probeStopReturned = true;
+        if (s_release.joinable())
+            s_release.join();
+    });
+    (void)afterTheProbe;
+    if (!HoldTheProbeInTheDriver())
+        return kNotCut;
+    // And this one before it.
+    static const Util::StopOnExit* const letGo = new Util::StopOnExit(
+        [] { s_release = ReleaseOnceAsleep(*s_grab, s_probeStopReturned, s_probeReleased); });
+    (void)letGo;
+    std::atexit([] { std::fprintf(stderr, "%s\n", kWentOnOnceTheProbeEnded); });
     std::exit(kExitStatus);
 }
 
@@ -600,5 +657,7 @@ int main(int argc, char** argv)
         return CutWhileProbing(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], kExitWhileProbing) == 0)
         return ExitWhileProbing(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kExitAsTheProbeLeaves) == 0)
+        return ExitAsTheProbeLeaves(argc, argv);
     return TestSupport::RunQtTests<QGuiApplication>(argc, argv);
 }
