@@ -33,7 +33,6 @@
 #include <QTemporaryDir>
 
 #include <QPageSize>
-#include <QRandomGenerator>
 
 #include <atomic>
 #include <cstdlib>
@@ -267,19 +266,6 @@ TEST_F(MemoryRefusalTest, AFileWrittenThatCannotBeReadBackLeavesTheWindowTheFile
     Kaleon::WatchSaveSteps({});
 }
 
-// The bytes of memory the process uses now (VmRSS).
-quint64 ResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toULongLong() * 1024;
-    }
-    return 0;
-}
-
 // The pixels of the test's photo, decoded: its rows, 4 bytes a pixel.
 constexpr quint64 kPhotoBytes = 800 * 600 * 4;
 
@@ -381,11 +367,7 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
 {
     QImage photo = Gradient(QSize(1000, 1000));
     // Noise, which PNG cannot make smaller than its pixels: the output outgrows its first share.
-    QImage noise(1000, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
-        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
-    }
+    const QImage noise = TestSupport::Noise(QSize(1000, 1000));
     // Fewer pixels than the page's dots: printed as it is, converted by the engine to 32 bits.
     QImage grey(1000, 750, QImage::Format_Grayscale8);
     grey.fill(90);
@@ -425,18 +407,12 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
         // Beyond the margin.
         quint64 memory;
         QString said;
-        // The memory drops as the process allocates.
+        // The memory drops as the output is written, as a memory group's reading does: the
+        // process's own reading would not, where the allocator hands out pages it already holds.
         bool dropping = false;
     };
-    // What the process may have as it allocates: limit, less what it has taken since the case
-    // began, as a memory group's reading drops while the output grows.
-    const auto asItAllocates = [](quint64 limit) -> std::function<std::optional<quint64>()> {
-        const quint64 start = ResidentBytes();
-        return [limit, start]() -> std::optional<quint64> {
-            const quint64 now = ResidentBytes();
-            return now > start ? limit - std::min(limit, now - start) : limit;
-        };
-    };
+    std::atomic<quint64> encoded{0};
+    Kaleon::WatchEncodedBytes([&encoded](quint64 bytes) { encoded = bytes; });
     const Case cases[] = {
         {"a PNG encoded without its output's share", [&] { return save(photo, QStringLiteral("a.png")); },
          kMiB, "\"a.png\" cannot be saved: " + unsaved},
@@ -463,12 +439,15 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const quint64 limit = c.memory + Util::MemoryBudget::kMargin;
-        const TestSupport::MemoryAnswer memory(c.dropping ? asItAllocates(limit)
-                                                          : [limit] { return std::optional<quint64>(limit); });
+        encoded = 0;
+        const TestSupport::MemoryAnswer memory([limit, dropping = c.dropping, &encoded] {
+            return std::optional<quint64>(dropping ? limit - std::min(limit, encoded.load()) : limit);
+        });
         const auto [said, written] = c.run();
         EXPECT_EQ(said.toStdString(), c.said.toStdString());
         EXPECT_EQ(written, c.said.isEmpty()) << "a refused save or print left a file, or a granted one none";
     }
+    Kaleon::WatchEncodedBytes({});
     EXPECT_EQ(Util::MemoryBudget::PendingForTesting(), 0u);
 }
 
@@ -477,17 +456,8 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
 TEST_F(MemoryRefusalTest, AnOutputOutgrowingItsShareIsGrantedWhatFits)
 {
     // Noise, whose PNG, 3 bytes a pixel, is twice its first share.
-    QImage noise(1000, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
-        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
-    }
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(QImageWriter(&buffer, "png").write(noise));
-    }
+    const QImage noise = TestSupport::Noise(QSize(1000, 1000));
+    const QByteArray png = TestSupport::Encoded(noise, "png");
     // What the process may have drops as the output is written, as a memory group's reading does.
     std::atomic<quint64> written{0};
     Kaleon::WatchEncodedBytes([&written](quint64 bytes) { written = bytes; });
@@ -525,12 +495,7 @@ TEST_F(MemoryRefusalTest, WorkStopsOnceMemoryIsTakenMeanwhile)
 {
     // Noise in its top third: a PNG of several times the bytes between two looks at the memory,
     // within its first share.
-    QImage noise(3000, 3000, QImage::Format_RGB32);
-    noise.fill(Qt::gray);
-    for (int y = 0; y < noise.height() / 3; ++y) {
-        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
-        QRandomGenerator(quint32(y)).fillRange(line, noise.width());
-    }
+    const QImage noise = TestSupport::Noise(QSize(3000, 3000), 1000);
     std::atomic<bool> taken{false};
     struct Case
     {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QSize>
 
 namespace TestSupport {
@@ -22,6 +25,17 @@ inline QImage Gradient(const QSize& size)
         for (int x = 0; x < size.width(); ++x)
             line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
     }
+    return image;
+}
+
+// Random pixels, each row from a generator seeded by its number, in its first rows rows (all when
+// negative) and grey below: PNG cannot store noise in fewer than 3 bytes a pixel.
+inline QImage Noise(const QSize& size, int rows = -1)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    for (int y = 0; y < (rows < 0 ? size.height() : std::min(rows, size.height())); ++y)
+        QRandomGenerator(quint32(y)).fillRange(reinterpret_cast<quint32*>(image.scanLine(y)), size.width());
     return image;
 }
 
