@@ -807,8 +807,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"a_little", 8 * kMiB, false},
         // The decode beside the margin; not the page copy averaged from it.
         PrintCase{"the_decode_not_the_page_copy", kMargin + DecodedBytes() + PageCopyBytes() / 2, false},
-        // Its decode, its page copy and the engine's share, one byte a pixel of the page copy.
-        PrintCase{"decode_page_copy_and_engine", kMargin + DecodedBytes() + PageCopyBytes() * 3 / 2, true}),
+        // Its decode, its page copy and the engine's share (5/4 bytes a pixel of the page, a
+        // sixteenth of the copy's 4 five times), claimed together before the copy is made, and what
+        // the window uses meanwhile beside the margin.
+        PrintCase{"decode_page_copy_and_engine",
+                  kMargin + DecodedBytes() + PageCopyBytes() * 21 / 16 + Util::MemoryBudget::kSlack, true}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
 // What a case that lowers the limit meanwhile leaves beyond what the group uses then: less than
