@@ -18,6 +18,7 @@
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
 #include "Util/MemoryBudget.h"
+#include "Util/ProcessMemory.h"
 
 #include "Kaleon/IWorkspaceWindow.h"
 #include "Kaleon/WorkspaceWindow.h"
@@ -109,6 +110,36 @@ void Report(const char* key, const QString& value)
     std::fflush(stdout);
 }
 
+// What the process may still have, read from its own group alone, or with the groups above it and
+// the machine's free memory too. The child's window reads the first: the rest is the machine's,
+// which the parent checked before the run and which other processes may take meanwhile.
+std::optional<quint64> MemoryLeft(const QByteArray& folder, bool groupOnly)
+{
+    Util::MemorySources sources;
+    sources.read = [folder, groupOnly](const QByteArray& path) -> std::optional<QByteArray> {
+        if (groupOnly && path != "/proc/self/cgroup" && path != "/proc/self/mountinfo" && !path.startsWith(folder + '/'))
+            return std::nullopt;
+        return MemoryGroup::Read(QFile::decodeName(path));
+    };
+    return Util::AvailableMemory(sources);
+}
+
+// The child's group, once it has entered it.
+QByteArray s_groupFolder;
+
+// Both readings of the child's memory, reported where its work was refused for want of it.
+void ReportMemoryRead()
+{
+    const QByteArray& folder = s_groupFolder;
+    const auto mib = [](std::optional<quint64> bytes) {
+        return bytes ? QString::number(*bytes / kMiB) + QStringLiteral(" MiB") : QStringLiteral("no limit");
+    };
+    Report("memory_read",
+           QStringLiteral("group %1, with the machine %2").arg(mib(MemoryLeft(folder, true)), mib(MemoryLeft(folder, false))));
+}
+
+bool SaysNotEnoughMemory(const QString& text) { return text.contains(QLatin1String("not enough memory")); }
+
 // What a child run is told.
 struct Order
 {
@@ -160,6 +191,8 @@ bool OpenFitted(Kaleon::WorkspaceWindow& window, const QString& photo)
     window.show();
     const QString error = window.OpenFile(photo);
     Report("open", error);
+    if (SaysNotEnoughMemory(error))
+        ReportMemoryRead();
     if (!error.isEmpty())
         return false;
     const bool fitted = WaitUntil([&window] { return Fitted(*View(window)); });
@@ -369,6 +402,8 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
         std::fprintf(stderr, "cannot enter %s\n", qPrintable(group.folder));
         return 3;
     }
+    s_groupFolder = QFile::encodeName(group.folder);
+    Util::SetAvailableMemoryForTesting([] { return MemoryLeft(s_groupFolder, true); });
     const bool probe = order.route.startsWith(QLatin1String("probe-"));
     if (probe && !group.SetLimit(order.amount))
         return 3;
@@ -413,6 +448,8 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
             }
         }
         boxes.Report();
+        if (std::any_of(std::begin(boxes.said), std::end(boxes.said), SaysNotEnoughMemory))
+            ReportMemoryRead();
     }
     // What the process takes to end (the leak check) is not the window's.
     group.LiftLimit();
@@ -617,6 +654,26 @@ protected:
         if (OnTmpfs(s_folder->path()))
             GTEST_SKIP() << "the build folder is on tmpfs, whose pages the group cannot give back";
         ASSERT_TRUE(s_photoWritten);
+        // The child reads its memory from its group alone (MemoryLeft): the machine must have
+        // what a case's group may hold, else the case would judge the machine.
+        const std::optional<quint64> room = Util::AvailableMemory();
+        if (room && *room < MostAGroupHolds()) {
+            GTEST_SKIP() << "the machine (its free memory, or a group above the test's) has " << InMiB(*room)
+                         << " left, less than the " << InMiB(MostAGroupHolds())
+                         << " a case's group may hold: the case would judge the machine, not its group";
+        }
+    }
+
+    // What the process takes before the window opens anything (a sanitised build's shadow memory
+    // among it), and the most a case's limit allows beyond it: a save's or a print's before the
+    // photo shows, the decode and three more beyond the margin, or the progressive photo's rows
+    // and coefficients.
+    static quint64 MostAGroupHolds()
+    {
+        constexpr quint64 kChildStart = 256 * kMiB;
+        const quint64 progressive = quint64(ProgressiveSide()) * quint64(ProgressiveSide()) * 4
+                                    + 3 * CoefficientBytes(ProgressiveSide());
+        return kChildStart + kMargin + std::max(5 * DecodedBytes(), progressive);
     }
 
     static QString Photo() { return s_folder->filePath(QStringLiteral("photo.jpg")); }
