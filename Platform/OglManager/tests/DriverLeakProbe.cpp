@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         return 2;
     }
     using Table = void* (*)();
-    const auto table = reinterpret_cast<Table>(dlsym(driver, "FakeDriverTable"));
+    const auto table = reinterpret_cast<Table>(dlsym(driver, "StandInDriverTable"));
     if (table == nullptr || table() == nullptr)
         return 2;
     if (meanwhile)
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     dlclose(driver);
     const auto loaded = Ogl::ModulesLoadedMeanwhile::Loaded();
     const bool still = std::any_of(loaded.begin(), loaded.end(),
-                                   [](const std::string& path) { return path.find("OglFakeDriver") != std::string::npos; });
+                                   [](const std::string& path) { return path.find("swrast_dri") != std::string::npos; });
     std::printf("loaded once closed: %s\n", still ? "yes" : "no");
     // A leak checker ends the process without flushing it.
     std::fflush(stdout);

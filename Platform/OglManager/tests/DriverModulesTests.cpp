@@ -6,38 +6,22 @@
 // with the tests' suppressions and either unwinder: kept, it is still loaded and nothing is
 // reported; left to unload, the same allocation is reported, as any leak of our own code must be.
 
+#include "TestSupport/ShellRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct ProbeRun
-{
-    int status = -1;
-    std::string output;
-};
+using ProbeRun = TestSupport::ShellRun;
 
 // The probe program's standard output and error, and its exit status.
 ProbeRun RunProbe(const std::string& mode, bool fastUnwind)
 {
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=1:exitcode=66:fast_unwind_on_malloc=")
-        + (fastUnwind ? "1" : "0") + " LSAN_OPTIONS=suppressions='" KALEON_LSAN_SUPPRESSIONS "' '"
-        + KALEON_DRIVER_LEAK_PROBE "' '" KALEON_FAKE_DRIVER "' " + mode + " 2>&1";
-    ProbeRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        run.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return TestSupport::RunShell(std::string("ASAN_OPTIONS=detect_leaks=1:exitcode=66:fast_unwind_on_malloc=")
+                                 + (fastUnwind ? "1" : "0") + " LSAN_OPTIONS=suppressions='" KALEON_LSAN_SUPPRESSIONS
+                                 "' '" KALEON_DRIVER_LEAK_PROBE "' '" KALEON_STANDIN_DRIVER "' " + mode + " 2>&1");
 }
 
 constexpr bool kLeakChecked =

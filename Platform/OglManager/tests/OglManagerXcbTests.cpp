@@ -5,6 +5,7 @@
 
 #include "TestSupport/ProcessThreads.h"
 #include "TestSupport/QtTestRun.h"
+#include "TestSupport/StandInDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -647,6 +648,30 @@ int ExitWhileOpening(int argc, char** argv, int holdMs)
     std::exit(kExitStatus);
 }
 
+constexpr char kProbeOnce[] = "--probe-once";
+
+// One probe to its end, then the process's own end.
+int ProbeOnce(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    Ogl::OglManager& manager = Ogl::OglManager::GetInstance();
+    manager.Initialize();
+    manager.Deinitialize();
+    return 0;
+}
+
+// A driver that GLX loads for the probe's display and unloads again, before the probe could keep
+// it, keeping data of its own, is not the program's leak.
+TEST(OglManagerOnX, ADriverUnloadedUnderTheProbeLeavesNothingToReport)
+{
+    const TestSupport::StandInDriverRun run = TestSupport::RunWithStandInDriver({QString::fromLatin1(kProbeOnce)});
+    ASSERT_TRUE(run.finished) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+    EXPECT_FALSE(run.output.contains("LeakSanitizer")) << run.output.constData();
+    if (!run.reached)
+        GTEST_SKIP() << "the probe loaded no driver through Mesa's loader: the stand-in was never reached";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -659,5 +684,7 @@ int main(int argc, char** argv)
         return ExitWhileProbing(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], kExitAsTheProbeLeaves) == 0)
         return ExitAsTheProbeLeaves(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kProbeOnce) == 0)
+        return ProbeOnce(argc, argv);
     return TestSupport::RunQtTests<QGuiApplication>(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include "SplashTestSupport.h"
 #include "XcbBlitter_p.h"
 
+#include "TestSupport/StandInDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -62,6 +64,18 @@ TEST(AnimatedSplashOnX, HideAndDestroyEndTheDrawingCleanly)
     splash.Show();
     splash.Hide();
     EXPECT_TRUE(SplashTest::WaitUntil([] { return !SplashTest::FindWindow()->isVisible(); }));
+}
+
+// A driver that Qt's window loads and unloads, keeping data of its own, is not the program's leak.
+TEST(AnimatedSplashOnX, ADriverUnloadedUnderTheWindowLeavesNothingToReport)
+{
+    const TestSupport::StandInDriverRun run =
+        TestSupport::RunWithStandInDriver({QStringLiteral("--gtest_filter=AnimatedSplashOnX.HideAndDestroyEndTheDrawingCleanly")});
+    ASSERT_TRUE(run.finished) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+    EXPECT_FALSE(run.output.contains("LeakSanitizer")) << run.output.constData();
+    if (!run.reached)
+        GTEST_SKIP() << "the window loaded no driver through Mesa's loader: the stand-in was never reached";
 }
 
 TEST(XcbBlitterOnX, AServerGoneMakesPutReportTheLossWithoutAFault)

@@ -5,6 +5,8 @@
 
 #include "Kaleon/WorkspaceWindow.h"
 
+#include "TestSupport/StandInDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -53,6 +55,18 @@ TEST(MainWindowOnAnXDisplay, ShowsTheOpenedPictureInTheMiddleOfTheWorkspace)
     const QPoint corner = view->mapToGlobal(QPoint(2, 2));
     EXPECT_NE(QGuiApplication::primaryScreen()->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0),
               colour);
+}
+
+// A driver that Qt's window loads and unloads, keeping data of its own, is not the program's leak.
+TEST(MainWindowOnAnXDisplay, ADriverUnloadedUnderTheWindowLeavesNothingToReport)
+{
+    const TestSupport::StandInDriverRun run = TestSupport::RunWithStandInDriver(
+        {QStringLiteral("--gtest_filter=MainWindowOnAnXDisplay.ShowsTheOpenedPictureInTheMiddleOfTheWorkspace")});
+    ASSERT_TRUE(run.finished) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+    EXPECT_FALSE(run.output.contains("LeakSanitizer")) << run.output.constData();
+    if (!run.reached)
+        GTEST_SKIP() << "the window loaded no driver through Mesa's loader: the stand-in was never reached";
 }
 
 } // namespace
