@@ -645,23 +645,23 @@ void DecodeRows(Decoding& decoding)
     jpeg_finish_decompress(&info);
 }
 
-JpegRefusal::Reason ReasonOf(Outcome outcome)
+DecodeRefusal::Reason ReasonOf(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Whole:
     case Outcome::Abandoned:
-        return JpegRefusal::None;
+        return DecodeRefusal::None;
     case Outcome::Damaged:
     case Outcome::Failed:
-        return JpegRefusal::Damaged;
+        return DecodeRefusal::Damaged;
     case Outcome::TooLarge:
-        return JpegRefusal::TooLarge;
+        return DecodeRefusal::TooLarge;
     case Outcome::TooManyScans:
-        return JpegRefusal::TooManyScans;
+        return DecodeRefusal::TooManyScans;
     case Outcome::OutOfMemory:
-        return JpegRefusal::OutOfMemory;
+        return DecodeRefusal::OutOfMemory;
     }
-    return JpegRefusal::Damaged;
+    return DecodeRefusal::Damaged;
 }
 
 Outcome Run(Decoding& decoding)
@@ -719,7 +719,7 @@ void SetJpegProgressProbeForTesting(void (*probe)(unsigned long call))
     s_progressProbe = probe;
 }
 
-QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal)
+QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, DecodeRefusal& refusal)
 {
     refusal = {};
     if (abandoned != nullptr && abandoned->load())
@@ -731,13 +731,13 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
     if (abandoned != nullptr && abandoned->load())
         return {};
     if (decoding.extent.kind == Extent::Cut) {
-        refusal.reason = JpegRefusal::Damaged;
+        refusal.reason = DecodeRefusal::Damaged;
         return {};
     }
     decoding.bytes = &bytes;
     decoding.piece = static_cast<uchar*>(std::malloc(INPUT_PIECE));
     if (decoding.piece == nullptr) {
-        refusal.reason = JpegRefusal::OutOfMemory;
+        refusal.reason = DecodeRefusal::OutOfMemory;
         return {};
     }
     decoding.abandoned = abandoned;
@@ -775,7 +775,7 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32, std::free, decoding.pixels);
     if (image.isNull()) {
         std::free(decoding.pixels);
-        refusal.reason = JpegRefusal::Damaged;
+        refusal.reason = DecodeRefusal::Damaged;
         return {};
     }
     // Dots per inch, or per centimetre.
@@ -792,14 +792,14 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefu
         // The turned copy is the rest of the share, which others may have taken meanwhile.
         memory.SetAllocated(quint64(image.sizeInBytes()));
         if (!memory.StillCovered()) {
-            refusal.reason = JpegRefusal::OutOfMemory;
+            refusal.reason = DecodeRefusal::OutOfMemory;
             return {};
         }
     }
     image = Upright(std::move(image), decoding.orientation);
     // A turned copy that could not be made.
     if (image.isNull())
-        refusal.reason = JpegRefusal::OutOfMemory;
+        refusal.reason = DecodeRefusal::OutOfMemory;
     return HoldingMemory(std::move(image), std::move(memory));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecodeRefusal_p.h"
 #include "KaleonWorkspaceExport.h"
 
 #include <QImage>
@@ -23,25 +24,6 @@ public:
     virtual size_t Read(quint64 offset, uchar* to, size_t size) = 0;
 };
 
-// Why a JPEG gave no picture.
-struct JpegRefusal
-{
-    enum Reason {
-        // Given; or the decode was abandoned.
-        None,
-        Damaged,
-        // More pixels than the window holds (WorkspaceWindow::MAX_PIXELS).
-        TooLarge,
-        // Scans that visit each block more often than any encoder's progression.
-        TooManyScans,
-        // The memory of its picture could not be had.
-        OutOfMemory,
-    };
-    Reason reason = None;
-    // The size it declares, upright; known once its header was read.
-    QSize size = {};
-};
-
 // The JPEG in bytes decoded as the window shows it: upright as its orientation tag says, in the
 // colour space of the profile it embeds, grey as Format_Grayscale8 and the rest as
 // Format_RGB32. A picture of more pixels than the window holds is refused as TooLarge once its
@@ -58,7 +40,7 @@ struct JpegRefusal
 // share of the budget until its pixels are freed. Once abandoned (when given) becomes true, the
 // decode stops at its next piece of input, row of blocks or batch of rows and returns a null
 // image, refusal None.
-KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, JpegRefusal& refusal);
+KALEON_WORKSPACE_EXPORT QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, DecodeRefusal& refusal);
 
 // The most memory DecodeJpeg takes for the JPEG in encoded (its share of the budget), from its
 // header alone; empty when the header cannot be read.

@@ -161,16 +161,16 @@ bool ConvertToSRgb(QImage& image, bool& converted)
 }
 
 // Qt's nearest reason for the decoder's refusal, for callers that word Qt's reasons alone.
-QImageReader::ImageReaderError ErrorOf(JpegRefusal::Reason reason)
+QImageReader::ImageReaderError ErrorOf(DecodeRefusal::Reason reason)
 {
     switch (reason) {
-    case JpegRefusal::Damaged:
+    case DecodeRefusal::Damaged:
         return QImageReader::InvalidDataError;
-    case JpegRefusal::TooManyScans:
+    case DecodeRefusal::TooManyScans:
         return QImageReader::UnsupportedFormatError;
-    case JpegRefusal::None:
-    case JpegRefusal::TooLarge:
-    case JpegRefusal::OutOfMemory:
+    case DecodeRefusal::None:
+    case DecodeRefusal::TooLarge:
+    case DecodeRefusal::OutOfMemory:
         break;
     }
     return QImageReader::UnknownError;
@@ -202,21 +202,21 @@ bool KeepsEncoded(qint64 bytes, const QSize& size)
     return bytes <= qint64(size.width()) * size.height() * 4;
 }
 
-QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& refusal)
+QString ReadFailure(QImageReader::ImageReaderError error, const DecodeRefusal& refusal)
 {
     switch (refusal.reason) {
-    case JpegRefusal::TooLarge:
+    case DecodeRefusal::TooLarge:
         return WorkspaceWindow::tr("at %1 × %2 pixels it is too large.")
             .arg(refusal.size.width())
             .arg(refusal.size.height());
-    case JpegRefusal::TooManyScans:
+    case DecodeRefusal::TooManyScans:
         return WorkspaceWindow::tr("the picture in it uses more scans than this editor reads.");
-    case JpegRefusal::OutOfMemory:
+    case DecodeRefusal::OutOfMemory:
         return WorkspaceWindow::tr("there is not enough memory to open it.");
-    case JpegRefusal::Damaged:
+    case DecodeRefusal::Damaged:
         error = QImageReader::InvalidDataError;
         break;
-    case JpegRefusal::None:
+    case DecodeRefusal::None:
         break;
     }
     switch (error) {
@@ -236,7 +236,7 @@ QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& ref
 
 bool IsOutOfMemory(const QString& reason)
 {
-    return reason == ReadFailure(QImageReader::UnknownError, {JpegRefusal::OutOfMemory, {}});
+    return reason == ReadFailure(QImageReader::UnknownError, {DecodeRefusal::OutOfMemory, {}});
 }
 
 PictureReader::PictureReader(QIODevice* device) : m_reader(device)
@@ -258,7 +258,7 @@ QImage PictureReader::read()
     m_refusal = {};
     m_converted = false;
     const auto outOfMemory = [this] {
-        m_refusal = {JpegRefusal::OutOfMemory, UprightSize()};
+        m_refusal = {DecodeRefusal::OutOfMemory, UprightSize()};
         m_failure = QImageReader::UnknownError;
         return QImage();
     };
@@ -320,7 +320,7 @@ QImage DecodePicture(const QByteArray& encoded, PictureColours colours, QString*
     reader.setKeepsColourSpace(colours == PictureColours::AsStored);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr)
-        *error = ReadFailure(reader.error(), reader.jpegRefusal());
+        *error = ReadFailure(reader.error(), reader.refusal());
     return image;
 }
 
@@ -336,7 +336,7 @@ PictureFile Refused(std::function<QString()> wording)
 }
 
 // "name" cannot be opened, for reason (ReadFailure).
-PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason, const JpegRefusal& refusal = {})
+PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason, const DecodeRefusal& refusal = {})
 {
     return Refused([name, reason, refusal] {
         return WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reason, refusal));
@@ -389,15 +389,15 @@ std::optional<PictureFile> HeaderRefusal(const PictureReader& header, QIODevice*
         // cut or damaged before that, at its walk over the markers.
         if (format == "jpeg") {
             DeviceBytes bytes(device);
-            JpegRefusal refusal;
-            if (DecodeJpeg(bytes, abandoned, refusal).isNull() && refusal.reason != JpegRefusal::None)
+            DecodeRefusal refusal;
+            if (DecodeJpeg(bytes, abandoned, refusal).isNull() && refusal.reason != DecodeRefusal::None)
                 return Refused(name, ErrorOf(refusal.reason), refusal);
         }
         return Refused(
             [name] { return WorkspaceWindow::tr("\"%1\" cannot be opened: its size cannot be read.").arg(name); });
     }
     if (qint64(size.width()) * size.height() > WorkspaceWindow::MAX_PIXELS)
-        return Refused(name, QImageReader::UnknownError, {JpegRefusal::TooLarge, size});
+        return Refused(name, QImageReader::UnknownError, {DecodeRefusal::TooLarge, size});
     return std::nullopt;
 }
 
@@ -435,7 +435,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
         // Held while they are read; once read, the process's reading of its memory has them.
         Util::MemoryReservation memory = Util::MemoryBudget::Reserve(quint64(file.size()));
         if (!memory)
-            return Refused(name, QImageReader::UnknownError, {JpegRefusal::OutOfMemory, fromFile.UprightSize()});
+            return Refused(name, QImageReader::UnknownError, {DecodeRefusal::OutOfMemory, fromFile.UprightSize()});
         encoded = file.readAll();
         memory.Release();
         file.close();
@@ -450,7 +450,7 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     if (abandoned != nullptr && abandoned->load())
         return {};
     if (image.isNull()) {
-        PictureFile refused = Refused(name, reader->error(), reader->jpegRefusal());
+        PictureFile refused = Refused(name, reader->error(), reader->refusal());
         refused.format = format;
         return refused;
     }

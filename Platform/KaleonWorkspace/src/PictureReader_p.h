@@ -27,7 +27,7 @@ bool KeepsEncoded(qint64 bytes, const QSize& size);
 
 // Why a picture cannot be decoded, in the interface language (Qt's own reasons are English): the
 // JPEG decoder's refusal when it gives one, else Qt's reason.
-QString ReadFailure(QImageReader::ImageReaderError error, const JpegRefusal& refusal = {});
+QString ReadFailure(QImageReader::ImageReaderError error, const DecodeRefusal& refusal = {});
 // Whether reason (ReadFailure's) is that memory lacked for the decode.
 bool IsOutOfMemory(const QString& reason);
 
@@ -39,7 +39,7 @@ bool IsOutOfMemory(const QString& reason);
 // declares is refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder
 // fills in what is missing or wrong, grey or smeared, without a word), and before it costs a full
 // decode; one too large, of more scans than an encoder writes or for which memory lacks is
-// refused for that (jpegRefusal()). Any picture whose decode would take more memory than the
+// refused for that (refusal()). Any picture whose decode would take more memory than the
 // process may still have is refused before it is decoded, as OutOfMemory.
 class KALEON_WORKSPACE_EXPORT PictureReader
 {
@@ -64,7 +64,7 @@ public:
     QImage read();
     QImageReader::ImageReaderError error() const;
     // Why the last read of a JPEG gave no picture, or of any picture for want of memory; else None.
-    const JpegRefusal& jpegRefusal() const { return m_refusal; }
+    const DecodeRefusal& refusal() const { return m_refusal; }
     // Whether the last picture read had its colours converted from its file's colour space.
     bool converted() const { return m_converted; }
 
@@ -74,7 +74,7 @@ private:
     const std::atomic<bool>* m_abandoned = nullptr;
     // Why the last read failed, when it was not Qt's reader's own.
     std::optional<QImageReader::ImageReaderError> m_failure;
-    JpegRefusal m_refusal;
+    DecodeRefusal m_refusal;
     bool m_converted = false;
 };
 

@@ -201,9 +201,9 @@ QImage DecodeWatched(const QByteArray& encoded, PictureColours colours, const st
     reader.setAbandoned(abandoned);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr && (abandoned == nullptr || !abandoned->load()))
-        *error = ReadFailure(reader.error(), reader.jpegRefusal());
+        *error = ReadFailure(reader.error(), reader.refusal());
     if (outOfMemory != nullptr)
-        *outOfMemory = image.isNull() && reader.jpegRefusal().reason == JpegRefusal::OutOfMemory;
+        *outOfMemory = image.isNull() && reader.refusal().reason == DecodeRefusal::OutOfMemory;
     if (converted != nullptr)
         *converted = reader.converted();
     return image;

@@ -730,10 +730,10 @@ TEST_F(PictureReaderTest, AJpegOfMorePixelsThanTheWindowHoldsIsRefusedByTheDecod
         // Stops a decode that began, at once.
         ProgressCount::Restart(1);
         HeldBytes bytes(c.bytes);
-        Kaleon::JpegRefusal refusal;
+        Kaleon::DecodeRefusal refusal;
         EXPECT_TRUE(Kaleon::DecodeJpeg(bytes, &ProgressCount::abandoned, refusal).isNull());
         EXPECT_EQ(ProgressCount::last, 0UL) << "refused after the decode began";
-        ASSERT_EQ(refusal.reason, Kaleon::JpegRefusal::TooLarge);
+        ASSERT_EQ(refusal.reason, Kaleon::DecodeRefusal::TooLarge);
         EXPECT_EQ(refusal.size, c.size);
         // As the window words it.
         QString error;
@@ -871,7 +871,7 @@ TEST_F(PictureReaderTest, AJpegsDecodeCostFromItsHeaderIsWhatItsDecodeTakes)
         for (const quint64 memory : {*cost, *cost - 1}) {
             const TestSupport::MemoryAnswer answer(memory + Util::MemoryBudget::kMargin);
             HeldBytes bytes(c.bytes);
-            Kaleon::JpegRefusal refusal;
+            Kaleon::DecodeRefusal refusal;
             EXPECT_EQ(Kaleon::DecodeJpeg(bytes, nullptr, refusal).isNull(), memory != *cost) << memory << " of " << *cost;
         }
     }
@@ -893,7 +893,7 @@ TEST_F(PictureReaderTest, WhatADecodeHasFilledIsCountedOnce)
     Kaleon::SetJpegProgressProbeForTesting(
         [](unsigned long) { s_pendingInDecode = Util::MemoryBudget::PendingForTesting(); });
     HeldBytes bytes(progressive);
-    Kaleon::JpegRefusal refusal;
+    Kaleon::DecodeRefusal refusal;
     const QImage image = Kaleon::DecodeJpeg(bytes, nullptr, refusal);
     Kaleon::SetJpegProgressProbeForTesting(nullptr);
     ASSERT_FALSE(image.isNull());
@@ -922,9 +922,9 @@ TEST_F(PictureReaderTest, MemoryThatCannotBeHadIsSaidToBeWhereverTheDecodeFindsI
             return std::optional<quint64>(asked->fetch_add(1) < found ? quint64(1) << 40 : 0);
         });
         HeldBytes bytes(baseline);
-        Kaleon::JpegRefusal refusal;
+        Kaleon::DecodeRefusal refusal;
         EXPECT_TRUE(Kaleon::DecodeJpeg(bytes, nullptr, refusal).isNull());
-        EXPECT_EQ(refusal.reason, Kaleon::JpegRefusal::OutOfMemory);
+        EXPECT_EQ(refusal.reason, Kaleon::DecodeRefusal::OutOfMemory);
         EXPECT_GT(asked->load(), c.found) << "the memory was not asked for where the case lacks it";
         QString error;
         asked->store(0);
