@@ -88,6 +88,13 @@ bool HasExtension(const char* extensions, const char* name)
 constexpr std::chrono::seconds kExitWait(5);
 
 std::atomic<void (*)()> s_displayOpenedHook{nullptr};
+std::atomic<void (*)()> s_driverLeftHook{nullptr};
+
+void CallHook(const std::atomic<void (*)()>& hook)
+{
+    if (void (*const call)() = hook.load())
+        call();
+}
 
 // Ends the process with exit()'s status before any static object's end.
 void EndAtOnce(int status, void*)
@@ -344,8 +351,7 @@ int ProbeGlx()
     const ProbeDisplay display;
     if (display.Get() == nullptr || display.GiveUp())
         return 0;
-    if (void (*const opened)() = s_displayOpenedHook.load())
-        opened();
+    CallHook(s_displayOpenedHook);
     const int screen = DefaultScreen(display.Get());
     const int version = RendererVersion(glx, display, screen);
     return version != 0 || display.GiveUp() ? version : ContextVersion(glx, display, screen);
@@ -398,7 +404,11 @@ void OglManager::Initialize()
         if (!m_stopOnExit)
             m_stopOnExit = std::make_unique<Util::StopOnExit>([this] { StopOnExit(); });
         if (!m_probe.joinable())
-            m_probe = std::thread([answer] { answer(ProbeGlx()); });
+            m_probe = std::thread([answer] {
+                const int version = ProbeGlx();
+                CallHook(s_driverLeftHook);
+                answer(version);
+            });
     } else {
         answer(ProbeQt());
     }
@@ -421,6 +431,11 @@ void OglManager::StopOnExit()
 void OglManager::SetDisplayOpenedHookForTesting(void (*opened)())
 {
     s_displayOpenedHook = opened;
+}
+
+void OglManager::SetDriverLeftHookForTesting(void (*left)())
+{
+    s_driverLeftHook = left;
 }
 
 int OglManager::GetOglVersion() const

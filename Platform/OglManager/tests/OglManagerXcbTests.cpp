@@ -32,9 +32,12 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <link.h>
+#include <linux/futex.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -420,7 +423,6 @@ TEST(OglManagerOnX, ExitWhileTheProbeRunsEndsTheProcessWithItsStatus)
 std::mutex s_probeMutex;
 std::condition_variable s_probeOpened;
 bool s_probeInside = false;
-pid_t s_probeThread = 0;
 // Held to the end: exit() destroys no local object, and a static one would release it.
 ServerGrab* s_grab = nullptr;
 
@@ -432,7 +434,6 @@ bool HoldTheProbeInTheDriver()
         s_grab = new ServerGrab(20s);
         {
             const std::lock_guard<std::mutex> lock(s_probeMutex);
-            s_probeThread = ::gettid();
             s_probeInside = true;
         }
         s_probeOpened.notify_all();
@@ -469,7 +470,7 @@ TEST(OglManagerOnX, ExitWaitsForAProbeThatLeavesTheDriverWithinTheBound)
     ASSERT_TRUE(RunAsChild(probing, kExitAsTheProbeLeaves, {}, QProcess::MergedChannels));
     const QByteArray output = probing.readAll();
     EXPECT_EQ(probing.exitStatus(), QProcess::NormalExit) << "the process crashed on its way out\n" << output.constData();
-    EXPECT_EQ(probing.exitCode(), kExitStatus) << kExitWentOn << ": the exit went on while the probe was inside; "
+    EXPECT_EQ(probing.exitCode(), kExitStatus) << kExitWentOn << ": the exit went on while the probe still ran; "
                                                << kNotCut << ": the probe never opened its display\n"
                                                << output.constData();
     EXPECT_TRUE(output.contains(kWentOnOnceTheProbeEnded))
@@ -480,16 +481,56 @@ TEST(OglManagerOnX, ExitWaitsForAProbeThatLeavesTheDriverWithinTheBound)
 std::atomic<bool> s_probeStopReturned{false};
 std::atomic<bool> s_probeReleased{false};
 std::thread s_release;
+pid_t s_exitingThread = 0;
+// Set once the probe, out of the driver, is let go of to give its answer and end.
+std::atomic<bool> s_probeLetGo{false};
+
+// Whether the thread waiter sleeps until the thread awaited has ended, as one that joins it does:
+// it waits on the word the kernel clears at that thread's end, which holds the thread's id till then.
+bool WaitsForTheEndOf(pid_t waiter, pid_t awaited)
+{
+    const std::string path = "/proc/self/task/" + std::to_string(waiter) + "/syscall";
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char text[256];
+    const ssize_t length = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (length <= 0)
+        return false;
+    text[length] = '\0';
+    // A thread asleep in a system call shows its number and arguments; one that runs, "running".
+    long call = 0;
+    unsigned long operation = 0;
+    unsigned long expected = 0;
+    if (std::sscanf(text, "%ld %*x %lx %lx", &call, &operation, &expected) != 3 || call != SYS_futex)
+        return false;
+    const unsigned long command = operation & FUTEX_CMD_MASK;
+    return (command == FUTEX_WAIT || command == FUTEX_WAIT_BITSET)
+        && static_cast<std::uint32_t>(expected) == static_cast<std::uint32_t>(awaited);
+}
+
+// Holds the probe, out of the driver but before its answer, until the exiting thread waits for its
+// end: an exit that waited for it only while it was inside finds it held, whatever the timing.
+void HoldTheProbeOnceOut()
+{
+    const pid_t probe = ::gettid();
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!WaitsForTheEndOf(s_exitingThread, probe) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    s_probeLetGo = true;
+}
 
 // As ExitWhileProbing, but the grab ends once the GUI thread sleeps during exit(), as it does while
-// it waits for the probe. Ends with kExitWentOn when the probe runs still once its stop has returned.
+// it waits for the probe, and the probe, once out of the driver, waits for the exit to wait for its
+// end. Ends with kExitWentOn when the probe has not been let go of once its stop has returned.
 int ExitAsTheProbeLeaves(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     // A thread's stops run in the reverse order of their making: this one after the probe's.
     static const Util::StopOnExit* const afterTheProbe = new Util::StopOnExit([] {
-        if (TestSupport::ThreadRuns(s_probeThread)) {
-            std::fputs("the exit went past the probe's stop while the probe was inside the driver\n", stderr);
+        if (!s_probeLetGo) {
+            std::fputs("the exit went past the probe's stop while the probe still ran\n", stderr);
             std::_Exit(kExitWentOn);
         }
         s_probeStopReturned = true;
@@ -497,6 +538,8 @@ int ExitAsTheProbeLeaves(int argc, char** argv)
             s_release.join();
     });
     (void)afterTheProbe;
+    s_exitingThread = ::gettid();
+    Ogl::OglManager::SetDriverLeftHookForTesting(HoldTheProbeOnceOut);
     if (!HoldTheProbeInTheDriver())
         return kNotCut;
     // And this one before it.

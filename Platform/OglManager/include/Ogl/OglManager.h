@@ -35,6 +35,9 @@ public:
     // Tests put a hook in place that the probe calls on its thread once its X connection is open,
     // before its first request to the driver; none (null) by default.
     static void SetDisplayOpenedHookForTesting(void (*opened)());
+    // Tests put a hook in place that the probe calls on its thread once it has left Xlib and the
+    // OpenGL libraries, before it gives its answer and ends; none (null) by default.
+    static void SetDriverLeftHookForTesting(void (*left)());
 
 private:
     OglManager();
