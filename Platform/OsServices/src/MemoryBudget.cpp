@@ -40,32 +40,32 @@ struct Budget
     }
 
     // What is claimed and not yet reserved, as work under claim sees it: every claim for work
-    // under none, else the claim itself and those made before it.
+    // under none, else those made before it. The claim's own rest is its estimate of what its work
+    // will still take, kept from work asked after it; its own work takes only what it needs.
     quint64 Claimed(quint64 claim) const
     {
         quint64 claimed = 0;
         for (const auto& [id, bytes] : claims) {
-            if (claim != 0 && id > claim)
+            if (claim != 0 && id >= claim)
                 break;
             claimed += bytes;
         }
         return claimed;
     }
 
-    // bytes more for work under claim: granted, drawing on the claim first, when they fit beside
-    // what is pending, claimed and kept as the margin.
+    // bytes more for work under claim: granted, drawing on the claim, when they fit beside what is
+    // pending, claimed before it and kept as the margin.
     bool Take(quint64 bytes, quint64 claim)
     {
         const auto own = claims.find(claim);
-        const quint64 drawn = own == claims.end() ? 0 : std::min(own->second, bytes);
         const std::optional<quint64> available = AvailableMemory();
         if (available) {
             const quint64 taken = Pending() + Claimed(own == claims.end() ? 0 : claim) + MemoryBudget::kMargin;
-            if (*available < taken || *available - taken < bytes - drawn)
+            if (*available < taken || *available - taken < bytes)
                 return false;
         }
         if (own != claims.end())
-            own->second -= drawn;
+            own->second -= std::min(own->second, bytes);
         return true;
     }
 };

@@ -193,6 +193,21 @@ TEST(MemoryBudgetTest, WhatIsClaimedFirstIsServedFirst)
     EXPECT_FALSE(MemoryBudget::Reserve(1));
     whole.Release();
     EXPECT_TRUE(MemoryBudget::Reserve(kRoom));
+    // An estimate beyond what fits refuses the work only what does not fit: a smooth photo's PNG
+    // takes a fiftieth of what a photo's is estimated to.
+    MemoryClaim generous = MemoryBudget::Claim(kRoom + 200 * MiB);
+    MemoryReservation output;
+    {
+        const MemoryClaim::Scope scope(generous);
+        output = MemoryBudget::Reserve(kRoom - 300 * MiB);
+        EXPECT_TRUE(output) << "the work refused for its own claim's estimate";
+        EXPECT_TRUE(output.Grow(100 * MiB));
+    }
+    EXPECT_FALSE(MemoryBudget::Reserve(1)) << "work asked after it not kept from the claim's rest";
+    output.Release();
+    // Its rest, 400 MiB, stays claimed.
+    EXPECT_FALSE(MemoryBudget::Reserve(600 * MiB + 1)) << "the claim's rest not kept from work asked after it";
+    EXPECT_TRUE(MemoryBudget::Reserve(600 * MiB));
 }
 
 // Many workers asking at once are granted no more than fits.

@@ -48,9 +48,10 @@ private:
 
 // What a piece of work asked for now (a save, a print) will reserve when its turn comes: held
 // against work asked after it, so that what comes later gives way to it. The reservations its work
-// makes on a thread under its Scope draw on it, and count what was claimed before it, not after.
-// A claim is an estimate: the work may reserve more, which must then fit as any reservation does.
-// Gives what it still claims back as it goes. Use from one thread at a time; any thread.
+// makes on a thread under its Scope draw on it, and must fit beside what was claimed before it, not
+// after it nor its own rest: a claim is an estimate, made before the work knows what it needs, and
+// the work is refused only what does not fit. Work beyond the claim must fit as any reservation
+// does. Gives what it still claims back as it goes. Use from one thread at a time; any thread.
 class OS_SERVICES_EXPORT MemoryClaim
 {
 public:
