@@ -73,7 +73,7 @@ inline bool ThreadStat(pid_t tid, char& state, unsigned long& flags)
     state = at[2];
     // Past the state: ppid, pgrp, session, tty_nr, tpgid, then the flags.
     at += 3;
-    for (int field = 0; field < 6 && at != nullptr; ++field)
+    for (int field = 0; field < 5 && at != nullptr; ++field)
         at = std::strchr(at + 1, ' ');
     if (at == nullptr)
         return false;
