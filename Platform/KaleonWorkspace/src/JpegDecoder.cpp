@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QColorSpace>
-#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -386,8 +385,7 @@ void LookAtMemory(Decoding& decoding)
     if (filled < decoding.filledAtLook + FILL_STEP)
         return;
     decoding.filledAtLook = filled;
-    decoding.memory->SetAllocated(filled);
-    if (!decoding.memory->StillCovered())
+    if (!StillCoveredAt(*decoding.memory, filled))
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
 }
 
@@ -492,26 +490,105 @@ int OrientationOf(const jpeg_marker_struct* marker)
     return 1;
 }
 
-// The picture as the orientation tag says it is seen: mirrored left to right and top to
-// bottom as the tag says, then turned a quarter clockwise.
-QImage Upright(QImage image, int orientation)
+// How the orientation tag says the picture is seen: mirrored left to right and top to bottom,
+// then turned a quarter clockwise.
+struct Turn
 {
-    struct Turn
-    {
-        bool mirrored;
-        bool flipped;
-        bool quarter;
-    };
+    bool mirrored;
+    bool flipped;
+    bool quarter;
+};
+
+const Turn& TurnOf(int orientation)
+{
     static constexpr Turn TURNS[] = {
         {false, false, false}, {true, false, false}, {true, true, false}, {false, true, false},
         {false, true, true},   {false, false, true}, {true, false, true}, {true, true, true},
     };
-    const Turn& turn = TURNS[orientation - 1];
-    if (turn.mirrored || turn.flipped)
-        image = std::move(image).mirrored(turn.mirrored, turn.flipped);
-    if (turn.quarter)
-        image = image.transformed(QTransform().rotate(90));
-    return image;
+    return TURNS[orientation - 1];
+}
+
+// Mirrors the picture's pixels (of Pixel each) where they are.
+template <class Pixel>
+void Mirror(QImage& image, bool mirrored, bool flipped)
+{
+    const int height = image.height();
+    if (mirrored) {
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<Pixel*>(image.scanLine(y));
+            std::reverse(line, line + image.width());
+        }
+    }
+    if (flipped) {
+        const size_t bytes = size_t(image.bytesPerLine());
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(image.scanLine(y), image.scanLine(y) + bytes, image.scanLine(height - 1 - y));
+    }
+}
+
+// Rows first to end of turned, the picture turned a quarter clockwise: each is a column of the
+// picture read from its bottom, so that each picture row is read once along its length.
+template <class Pixel>
+void TurnRows(const QImage& picture, QImage& turned, int first, int end)
+{
+    const int height = picture.height();
+    const int rows = end - first;
+    std::vector<Pixel*> out(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        out[size_t(i)] = reinterpret_cast<Pixel*>(turned.scanLine(first + i));
+    for (int x = 0; x < height; ++x) {
+        const auto* in = reinterpret_cast<const Pixel*>(picture.constScanLine(height - 1 - x)) + first;
+        for (int i = 0; i < rows; ++i)
+            out[size_t(i)][x] = in[i];
+    }
+}
+
+// The picture as its orientation tag says it is seen, grey or RGB32, its share of the budget in
+// memory: mirrored in its own pixels, and a picture turned a quarter made into a copy of its
+// own, band by band, looking as it fills the rest of the share whether the process may still have
+// it. Null where it may not (refusal OutOfMemory), or once abandoned becomes true.
+QImage Upright(QImage image, int orientation, Util::MemoryReservation& memory, const std::atomic<bool>* abandoned,
+               DecodeRefusal& refusal)
+{
+    const Turn& turn = TurnOf(orientation);
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    if (turn.mirrored || turn.flipped) {
+        if (grey)
+            Mirror<uchar>(image, turn.mirrored, turn.flipped);
+        else
+            Mirror<quint32>(image, turn.mirrored, turn.flipped);
+    }
+    if (!turn.quarter)
+        return image;
+    const quint64 own = quint64(image.sizeInBytes());
+    // The copy is the rest of the share, which others may have taken meanwhile.
+    if (!StillCoveredAt(memory, own)) {
+        refusal.reason = DecodeRefusal::OutOfMemory;
+        return {};
+    }
+    QImage turned(image.height(), image.width(), image.format());
+    if (turned.isNull()) {
+        refusal.reason = DecodeRefusal::OutOfMemory;
+        return {};
+    }
+    turned.setColorSpace(image.colorSpace());
+    turned.setDotsPerMeterX(image.dotsPerMeterY());
+    turned.setDotsPerMeterY(image.dotsPerMeterX());
+    FillWatch watch(memory, turned.bytesPerLine(), own);
+    const bool whole = FillInBands(
+        turned, watch,
+        [&image, &turned, grey](int first, int end) {
+            if (grey)
+                TurnRows<uchar>(image, turned, first, end);
+            else
+                TurnRows<quint32>(image, turned, first, end);
+        },
+        [abandoned] { return abandoned != nullptr && abandoned->load(); });
+    if (whole)
+        return turned;
+    if (abandoned == nullptr || !abandoned->load())
+        refusal.reason = DecodeRefusal::OutOfMemory;
+    return {};
 }
 
 // Whether size bytes of scans can hold the picture info declares. A Huffman coder spends at least
@@ -531,17 +608,21 @@ bool CanHold(const jpeg_decompress_struct& info, quint64 size)
 }
 
 // The most memory the decode holds at once: the picture's rows, with libjpeg's coefficients of the
-// whole picture while it reads all scans before the rows, or twice the rows as they are turned or
-// mirrored upright (Qt copies an image over memory it does not own to mirror it).
+// whole picture while it reads all scans before the rows, or twice the rows as they are turned a
+// quarter upright (a mirror needs no copy). Its upright copy's rows are a stride of their own.
 quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
 {
-    const quint64 rows = quint64((size_t(info.image_width) * (grey ? 1 : 4) + 3) & ~size_t(3)) * info.image_height;
+    const auto rowsOf = [grey](JDIMENSION width, JDIMENSION height) {
+        return quint64((size_t(width) * (grey ? 1 : 4) + 3) & ~size_t(3)) * height;
+    };
+    const quint64 rows = rowsOf(info.image_width, info.image_height);
     quint64 coefficients = 0;
     if (jpeg_has_multiple_scans(&info) || info.buffered_image) {
         for (int i = 0; i < info.num_components; ++i)
             coefficients += CoefficientBytes(info.comp_info[i]);
     }
-    return std::max(rows + coefficients, orientation != 1 ? 2 * rows : rows);
+    const quint64 turned = TurnOf(orientation).quarter ? rows + rowsOf(info.image_height, info.image_width) : rows;
+    return std::max(rows + coefficients, turned);
 }
 
 // Makes room for rows rows of the picture: the pages are used only as rows are written.
@@ -788,18 +869,7 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, DecodeRe
     }
     if (!profile.isEmpty())
         image.setColorSpace(QColorSpace::fromIccProfile(profile));
-    if (decoding.orientation != 1) {
-        // The turned copy is the rest of the share, which others may have taken meanwhile.
-        memory.SetAllocated(quint64(image.sizeInBytes()));
-        if (!memory.StillCovered()) {
-            refusal.reason = DecodeRefusal::OutOfMemory;
-            return {};
-        }
-    }
-    image = Upright(std::move(image), decoding.orientation);
-    // A turned copy that could not be made.
-    if (image.isNull())
-        refusal.reason = DecodeRefusal::OutOfMemory;
+    image = Upright(std::move(image), decoding.orientation, memory, abandoned, refusal);
     return HoldingMemory(std::move(image), std::move(memory));
 }
 

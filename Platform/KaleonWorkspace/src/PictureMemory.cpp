@@ -2,6 +2,7 @@
 
 #include <QColorSpace>
 
+#include <algorithm>
 #include <utility>
 
 namespace Kaleon {
@@ -53,6 +54,51 @@ QImage HoldingMemory(QImage image, Util::MemoryReservation memory)
     for (const QString& key : pixels.textKeys())
         holding.setText(key, pixels.text(key));
     return holding;
+}
+
+namespace {
+
+std::atomic<void (*)(quint64, quint64)> s_fillProbe{nullptr};
+
+} // namespace
+
+bool StillCoveredAt(Util::MemoryReservation& memory, quint64 filled)
+{
+    if (auto* probe = s_fillProbe.load(std::memory_order_relaxed))
+        probe(filled, memory.Bytes());
+    memory.SetAllocated(filled);
+    return memory.StillCovered();
+}
+
+void SetFillProbeForTesting(void (*probe)(quint64 filled, quint64 share))
+{
+    s_fillProbe = probe;
+}
+
+bool FillWatch::Filled(int rows)
+{
+    const quint64 filled = m_before + quint64(m_rows.fetch_add(rows) + rows) * quint64(m_bytesPerLine);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_covered && filled >= m_filledAtLook + FILL_STEP) {
+        m_filledAtLook = filled;
+        m_covered = StillCoveredAt(m_memory, filled);
+    }
+    return m_covered;
+}
+
+bool FillInBands(const QImage& target, FillWatch& watch, const std::function<void(int first, int end)>& fill,
+                 const std::function<bool()>& stopped)
+{
+    const int band = int(std::max<qsizetype>(1, qsizetype(FILL_STEP) / std::max<qsizetype>(1, target.bytesPerLine())));
+    for (int first = 0; first < target.height(); first += band) {
+        if (stopped && stopped())
+            return false;
+        const int end = std::min(target.height(), first + band);
+        fill(first, end);
+        if (!watch.Filled(end - first))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Kaleon

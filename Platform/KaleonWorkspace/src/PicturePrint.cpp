@@ -6,12 +6,16 @@
 #include "StepWatch_p.h"
 #include "Kaleon/WorkspaceWindow.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Kaleon {
@@ -56,9 +60,20 @@ quint64 PaintEngineBytes(const QSize& size, QImage::Format format, bool alpha)
     return pixels * 5 / 4 + (alpha ? pixels : 0) + (converted ? 4 * pixels : 0);
 }
 
-quint64 PaintEngineBytes(const QImage& image)
+// The rows of a picture of width pixels in format painted at once: the engine writes each piece
+// to the file before it takes the next, so that what it holds is a piece's, about FILL_STEP of
+// pixels; whole rows of JPEG blocks, so that the pieces' edges are no coarser than any block's.
+int PieceRows(int width, QImage::Format format)
 {
-    return PaintEngineBytes(image.size(), image.format(), image.hasAlphaChannel());
+    const quint64 row = std::max<quint64>(1, PictureBytes(QSize(width, 1), format));
+    return std::max(16, int(std::min<quint64>(FILL_STEP / row, 1 << 20)) / 16 * 16);
+}
+
+// What the engine takes for the largest piece of a picture of size.
+quint64 PieceEngineBytes(const QSize& size, QImage::Format format, bool alpha)
+{
+    const int rows = std::min(size.height(), PieceRows(size.width(), format));
+    return PaintEngineBytes(QSize(size.width(), rows), format, alpha);
 }
 
 StepWatch<PrintStep, const std::atomic<bool>&>& PrintSteps()
@@ -72,7 +87,58 @@ QString LacksMemory()
     return WorkspaceWindow::tr("there is not enough memory to print it. Nothing was printed.");
 }
 
+// A printer takes the page as it ends, whole or not.
+QString LacksMemoryOnThePage()
+{
+    return WorkspaceWindow::tr("there is not enough memory to print it. The page may come out in part.");
+}
+
+QString CannotWrite()
+{
+    return WorkspaceWindow::tr("the file cannot be written.");
+}
+
+// Puts the pages written into place as fileName, whole or not at all.
+bool PutInPlace(QTemporaryFile& pages, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!pages.seek(0) || !file.open(QIODevice::WriteOnly))
+        return false;
+    while (!pages.atEnd()) {
+        const QByteArray piece = pages.read(qint64(FILL_STEP));
+        if (piece.isEmpty() || file.write(piece) != piece.size())
+            return false;
+    }
+    return file.commit();
+}
+
+// Paints image into place piece by piece, looking before each whether the process may still
+// have what the engine takes for it; false, the page unfinished, where it may not.
+bool PaintInPieces(QPainter& painter, const QRect& place, const QImage& image, Util::MemoryReservation& engine)
+{
+    const int rows = PieceRows(image.width(), image.format());
+    const qreal scale = qreal(place.height()) / image.height();
+    for (int first = 0; first < image.height(); first += rows) {
+        // What the engine holds for a piece is given back before the next: nothing stays allocated.
+        if (!StillCoveredAt(engine, 0))
+            return false;
+        const int height = std::min(rows, image.height() - first);
+        // Over the image's own rows: the engine copies what it needs of them.
+        QImage piece(image.constScanLine(first), image.width(), height, image.bytesPerLine(), image.format());
+        piece.setColorTable(image.colorTable());
+        // Edges that meet exactly: each piece starts where the one before ends.
+        const QRectF target(place.x(), place.y() + first * scale, place.width(), height * scale);
+        painter.drawImage(target, piece);
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsLackOfMemoryToPrint(const QString& reason)
+{
+    return reason == LacksMemory() || reason == LacksMemoryOnThePage();
+}
 
 quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha)
 {
@@ -81,9 +147,9 @@ quint64 PrintCost(const QPrinter& printer, const QSize& size, bool alpha)
     const QSize page = (printer.fullPage() ? layout.fullRectPixels(kPdfDots) : layout.paintRectPixels(kPdfDots)).size();
     const QSize placed = size.scaled(page, Qt::KeepAspectRatio);
     if (placed.width() >= size.width())
-        return PaintEngineBytes(size, QImage::Format_RGB32, alpha);
+        return PieceEngineBytes(size, QImage::Format_RGB32, alpha);
     const QImage::Format format = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    return PictureBytes(placed, format) + PaintEngineBytes(placed, format, alpha);
+    return PictureBytes(placed, format) + PieceEngineBytes(placed, format, alpha);
 }
 
 QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& source, const std::atomic<bool>& abandoned)
@@ -110,18 +176,37 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
         return {};
     if (image.isNull())
         return LacksMemory();
-    // Taken before the page is begun: a print refused then has written nothing. What is taken
-    // inside the engine cannot be watched as it fills: whether the process may still have it is
-    // asked once more, last, before the page.
-    const Util::MemoryReservation engine = Util::MemoryBudget::Reserve(PaintEngineBytes(image));
-    if (!engine || !engine.StillCovered())
+    // Taken before the page is begun: a print refused then has written nothing.
+    Util::MemoryReservation engine = Util::MemoryBudget::Reserve(
+        PieceEngineBytes(image.size(), image.format(), image.hasAlphaChannel()));
+    if (!engine || !StillCoveredAt(engine, 0))
         return LacksMemory();
+    // A file is written beside its place and put there whole: a print stopped on the page leaves
+    // any file of that name as it was. A FIFO or a device there takes the pages as they come.
+    const QString fileName = printer.outputFileName();
+    const QFileInfo file(fileName);
+    std::optional<QTemporaryFile> pages;
+    if (!fileName.isEmpty() && (!file.exists() || file.isFile())) {
+        pages.emplace(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".XXXXXX"));
+        if (!pages->open())
+            return CannotWrite();
+        printer.setOutputFileName(pages->fileName());
+    }
     PrintSteps().Take(PrintStep::BeginPage, abandoned);
     if (abandoned.load())
         return {};
-    QPainter painter(&printer);
-    PrintSteps().Take(PrintStep::PageBegun, abandoned);
-    painter.drawImage(place, image);
+    bool whole = false;
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return CannotWrite();
+        PrintSteps().Take(PrintStep::PageBegun, abandoned);
+        whole = PaintInPieces(painter, place, image, engine);
+    }
+    if (!whole)
+        return pages ? LacksMemory() : LacksMemoryOnThePage();
+    if (pages && !PutInPlace(*pages, fileName))
+        return CannotWrite();
     return {};
 }
 

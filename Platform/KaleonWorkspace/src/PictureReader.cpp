@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace Kaleon {
@@ -122,10 +123,21 @@ bool ConvertsInPlace(const QImage& image)
     }
 }
 
+// The rows Qt converts to another colour space at once where it converts through a copy: the
+// copy of a band, in 32 or 64 bits, is about FILL_STEP.
+int ConversionRows(const QImage& image)
+{
+    const QImage::Format wide = image.depth() > 32 ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
+    return int(std::max<quint64>(1, FILL_STEP / std::max<quint64>(1, PictureBytes(QSize(image.width(), 1), wide))));
+}
+
 // The picture's colours as sRGB shows them, when the picture says which colour space it is in;
 // converted tells whether they were. Qt converts the pixels of 32- and 64-bit RGB in place; others
-// through a copy, which takes its share of the budget first. False, the picture as it was, when
-// that share cannot be had.
+// it converts through a copy in 32 or 64 bits, which is made here a band at a time, so that the
+// copies take a band's memory: in the picture's own pixels, but for a palette, which Qt would bring
+// back to one dithered, and which goes into a 32-bit picture of its own, its share taken first and
+// filled under watch. False, the picture as it was, when the memory for that cannot be had, or the
+// process may no longer have it as it is filled.
 bool ConvertToSRgb(QImage& image, bool& converted)
 {
     converted = false;
@@ -135,27 +147,80 @@ bool ConvertToSRgb(QImage& image, bool& converted)
     // A second copy of the pixels would have Qt convert into a copy of its own.
     QImage pixels = std::move(image);
     image = QImage();
+    const QColorSpace sRgb(QColorSpace::SRgb);
     if (ConvertsInPlace(pixels)) {
-        pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+        pixels.convertToColorSpace(sRgb);
         image = std::move(pixels);
         converted = true;
         return true;
     }
-    // Its copy in 32 bits and, but for a picture with a palette, which stays in 32 bits, the copy
-    // back to its own format.
     const bool palette = HasPalette(pixels);
-    const quint64 bytes =
-        PictureBytes(pixels.size(), QImage::Format_ARGB32) + (palette ? 0 : quint64(pixels.sizeInBytes()));
-    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(bytes);
-    if (!memory) {
+    const int rows = ConversionRows(pixels);
+    // Qt's copy of a band in 32 or 64 bits and the band converted back; a palette goes into
+    // 32-bit rows of its own, which Qt converts in place.
+    const QSize band(pixels.width(), std::min(rows, pixels.height()));
+    const QImage::Format flat = pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(
+        palette ? PictureBytes(pixels.size(), flat)
+                : PictureBytes(band, pixels.depth() > 32 ? QImage::Format_RGBA64 : QImage::Format_ARGB32)
+                      + PictureBytes(band, pixels.format()));
+    QImage own = palette && memory ? QImage(pixels.size(), flat) : QImage();
+    if (!memory || (palette && own.isNull())) {
         image = std::move(pixels);
         return false;
     }
-    // Qt would bring a picture with a palette back to one after converting it, dithered.
-    if (palette)
-        pixels = pixels.convertToFormat(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    image = HoldingMemory(std::move(pixels), std::move(memory));
+    const auto convert = [&pixels, &own, &sRgb, palette](int first, int end) {
+        const int height = end - first;
+        if (palette) {
+            // As Qt brings a palette to 32 bits: a grey ramp where there is none, opaque where
+            // there is no alpha channel.
+            QVector<QRgb> table = pixels.colorTable();
+            if (table.isEmpty()) {
+                for (int i = 0; i < 256; ++i)
+                    table.append(qRgb(i, i, i));
+            }
+            table.resize(256);
+            if (own.format() == QImage::Format_RGB32) {
+                for (QRgb& entry : table)
+                    entry |= 0xff000000u;
+            }
+            const QImage mono = pixels.format() == QImage::Format_Indexed8
+                                    ? QImage()
+                                    : pixels.copy(0, first, pixels.width(), height).convertToFormat(QImage::Format_Indexed8);
+            for (int y = 0; y < height; ++y) {
+                const uchar* in = mono.isNull() ? pixels.constScanLine(first + y) : mono.constScanLine(y);
+                auto* out = reinterpret_cast<QRgb*>(own.scanLine(first + y));
+                for (int x = 0; x < pixels.width(); ++x)
+                    out[x] = table[in[x]];
+            }
+            QImage rows(own.scanLine(first), own.width(), height, own.bytesPerLine(), own.format());
+            rows.setColorSpace(pixels.colorSpace());
+            rows.convertToColorSpace(sRgb);
+            return;
+        }
+        // Over the picture's own rows: Qt converts them into a copy, which is written back.
+        QImage rows(pixels.scanLine(first), pixels.width(), height, pixels.bytesPerLine(), pixels.format());
+        rows.setColorSpace(pixels.colorSpace());
+        rows.convertToColorSpace(sRgb);
+        const size_t line = size_t(std::min(rows.bytesPerLine(), pixels.bytesPerLine()));
+        for (int y = 0; y < height; ++y)
+            std::memcpy(pixels.scanLine(first + y), rows.constScanLine(y), line);
+    };
+    if (palette) {
+        FillWatch watch(memory, own.bytesPerLine());
+        if (!FillInBands(own, watch, convert)) {
+            image = std::move(pixels);
+            return false;
+        }
+        own.setColorSpace(sRgb);
+        image = HoldingMemory(std::move(own), std::move(memory));
+    } else {
+        // Allocated already: nothing more fills.
+        for (int first = 0; first < pixels.height(); first += rows)
+            convert(first, std::min(pixels.height(), first + rows));
+        pixels.setColorSpace(sRgb);
+        image = std::move(pixels);
+    }
     converted = true;
     return true;
 }
@@ -200,6 +265,16 @@ QByteArray FormatOfSuffix(const QString& suffix)
 bool KeepsEncoded(qint64 bytes, const QSize& size)
 {
     return bytes <= qint64(size.width()) * size.height() * 4;
+}
+
+QSize KeptPictureSize(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    const PictureReader header(&buffer);
+    const QSize size = header.UprightSize();
+    return size.isValid() && KeepsEncoded(encoded.size(), size) ? size : QSize();
 }
 
 QString ReadFailure(QImageReader::ImageReaderError error, const DecodeRefusal& refusal)
@@ -401,6 +476,32 @@ std::optional<PictureFile> HeaderRefusal(const PictureReader& header, QIODevice*
     return std::nullopt;
 }
 
+enum class WholeRead { Read, LacksMemory, Abandoned };
+
+// The file's bytes from where it stands to its end, into bytes, memory's share: read a piece at a
+// time, looking every FILL_STEP whether the process may still have the rest, and taking more should
+// the file have grown since its share was taken.
+WholeRead ReadWhole(QFile& file, QByteArray& bytes, Util::MemoryReservation& memory, const std::atomic<bool>* abandoned)
+{
+    bytes.reserve(int(std::min<qint64>(file.size(), std::numeric_limits<int>::max())));
+    for (;;) {
+        if (abandoned != nullptr && abandoned->load())
+            return WholeRead::Abandoned;
+        const int before = bytes.size();
+        // What the file holds now beyond what was read, a piece at most; a byte to see its end.
+        const qint64 piece = std::clamp<qint64>(file.size() - before, 1, qint64(FILL_STEP));
+        if (quint64(before + piece) > memory.Bytes() && !memory.Grow(quint64(before + piece) - memory.Bytes()))
+            return WholeRead::LacksMemory;
+        bytes.resize(before + int(piece));
+        const qint64 got = file.read(bytes.data() + before, piece);
+        bytes.resize(before + int(std::max<qint64>(0, got)));
+        if (got <= 0)
+            return WholeRead::Read;
+        if (!StillCoveredAt(memory, quint64(bytes.size())))
+            return WholeRead::LacksMemory;
+    }
+}
+
 } // namespace
 
 PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* abandoned)
@@ -434,9 +535,19 @@ PictureFile ReadPictureFile(const QByteArray& path, const std::atomic<bool>* aba
     if (KeepsEncoded(file.size(), fromFile.size()) && file.seek(0)) {
         // Held while they are read; once read, the process's reading of its memory has them.
         Util::MemoryReservation memory = Util::MemoryBudget::Reserve(quint64(file.size()));
-        if (!memory)
+        const auto lacking = [&name, &fromFile] {
             return Refused(name, QImageReader::UnknownError, {DecodeRefusal::OutOfMemory, fromFile.UprightSize()});
-        encoded = file.readAll();
+        };
+        if (!memory)
+            return lacking();
+        switch (ReadWhole(file, encoded, memory, abandoned)) {
+        case WholeRead::Read:
+            break;
+        case WholeRead::LacksMemory:
+            return lacking();
+        case WholeRead::Abandoned:
+            return {};
+        }
         memory.Release();
         file.close();
         buffer.open(QIODevice::ReadOnly);

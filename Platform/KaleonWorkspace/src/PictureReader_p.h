@@ -24,6 +24,9 @@ QByteArray FormatOfSuffix(const QString& suffix);
 // Whether the encoded bytes of a picture of size are kept in place of its pixels: an encoded
 // picture is many times smaller than its pixels, but a file may hold more than its picture.
 bool KeepsEncoded(qint64 bytes, const QSize& size);
+// The size of the picture encoded holds, upright, from its header, where the bytes are kept in
+// place of its pixels; else invalid.
+QSize KeptPictureSize(const QByteArray& encoded);
 
 // Why a picture cannot be decoded, in the interface language (Qt's own reasons are English): the
 // JPEG decoder's refusal when it gives one, else Qt's reason.

@@ -167,39 +167,6 @@ bool AverageRows(const QImage& picture, const QSize& size, int first, int end, u
 
 } // namespace
 
-namespace {
-
-// What the bands of an averaging have filled of its share, told to the share every FILL_STEP
-// bytes. Any band's thread.
-class FillWatch
-{
-public:
-    FillWatch(Util::MemoryReservation& memory, qsizetype bytesPerLine) : m_memory(memory), m_bytesPerLine(bytesPerLine) {}
-
-    // rows more are written; false once the process may no longer have what is still to come.
-    bool Filled(int rows)
-    {
-        const quint64 filled = quint64(m_rows.fetch_add(rows) + rows) * quint64(m_bytesPerLine);
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_covered && filled >= m_filledAtLook + FILL_STEP) {
-            m_filledAtLook = filled;
-            m_memory.SetAllocated(filled);
-            m_covered = m_memory.StillCovered();
-        }
-        return m_covered;
-    }
-
-private:
-    Util::MemoryReservation& m_memory;
-    const qsizetype m_bytesPerLine;
-    std::atomic<qint64> m_rows{0};
-    std::mutex m_mutex;
-    quint64 m_filledAtLook = 0;
-    bool m_covered = true;
-};
-
-} // namespace
-
 QImage AreaAveraged(const QImage& picture, const QSize& size, const std::function<bool()>& stopped)
 {
     // A large picture is shared out in bands of rows, which read the picture lines they need each.
@@ -255,7 +222,7 @@ namespace {
 
 // The picture scaled to size as a painter samples it: quick, as it reads a few pixels of the
 // picture for each one it makes, but fine detail comes out as patterns. Null when its memory
-// cannot be had.
+// cannot be had, or the process may no longer have it as it is made.
 QImage Sampled(const QImage& full, const QSize& size)
 {
     const QImage::Format format = full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -263,12 +230,21 @@ QImage Sampled(const QImage& full, const QSize& size)
     if (!memory)
         return {};
     QImage sampled(size, format);
-    sampled.fill(Qt::transparent);
+    if (sampled.isNull())
+        return {};
+    FillWatch watch(memory, sampled.bytesPerLine());
     QPainter painter(&sampled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(sampled.rect(), full);
+    const bool whole = FillInBands(sampled, watch, [&painter, &sampled, &full](int first, int end) {
+        const QRect band(0, first, sampled.width(), end - first);
+        painter.setClipRect(band);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(band, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(sampled.rect(), full);
+    });
     painter.end();
-    return HoldingMemory(std::move(sampled), std::move(memory));
+    return whole ? HoldingMemory(std::move(sampled), std::move(memory)) : QImage();
 }
 
 // The size of the copy that a picture much larger than the screens keeps for fitting: twice the
@@ -340,18 +316,31 @@ PictureView::~PictureView() = default;
 
 void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format, bool converted)
 {
+    const QSize size = full.size();
+    SetSource(size, std::make_shared<const QImage>(std::move(full)), std::move(encoded), std::move(format), converted);
+}
+
+void PictureView::SetPicture(const QSize& size, QByteArray encoded, QByteArray format)
+{
+    SetSource(size, nullptr, std::move(encoded), std::move(format), true);
+}
+
+void PictureView::SetSource(QSize size, PictureSource::Pixels full, QByteArray encoded, QByteArray format,
+                            bool converted)
+{
     m_release.stop();
     if (m_request != 0)
         m_work.GiveUp(std::exchange(m_request, 0));
     m_wanted = QSize();
     m_requested = QSize();
     m_ownSizeRefused = false;
+    m_lacked = false;
     ++m_picture;
     m_encoded = std::move(encoded);
     m_format = std::move(format);
     m_converted = converted;
-    m_size = full.size();
-    m_full = std::make_shared<const QImage>(std::move(full));
+    m_size = size;
+    m_full = std::move(full);
     m_source = std::make_shared<PictureSource>(m_full, m_encoded, m_decoder);
     m_reduced = QImage();
     m_shown = QImage();
@@ -362,6 +351,7 @@ void PictureView::SetPicture(QImage full, QByteArray encoded, QByteArray format,
     if (!m_encoded.isEmpty())
         m_full.reset();
     update();
+    Settle();
 }
 
 QImage PictureView::FullAtHand() const
@@ -419,6 +409,30 @@ void PictureView::GiveUpMaking()
     m_requested = QSize();
     if (m_waitChanged)
         m_waitChanged();
+    Settle();
+}
+
+void PictureView::AskAgain()
+{
+    if (!std::exchange(m_lacked, false))
+        return;
+    m_shownFor = QSize();
+    update();
+}
+
+void PictureView::LetGoOfFull()
+{
+    // Pixels with no bytes to decode them from again are the picture itself.
+    if (m_encoded.isEmpty())
+        return;
+    m_release.stop();
+    m_full.reset();
+}
+
+void PictureView::Settle()
+{
+    if (m_request == 0 && m_settled)
+        m_settled();
 }
 
 void PictureView::ReleaseLater()
@@ -464,13 +478,15 @@ void PictureView::Request()
             shown = AreaAveraged(*full, size, stopped);
         if (abandoned.load())
             return {};
+        // Memory lacked for the copy, or for the pixels it is made from.
+        const bool lacked = shown.isNull() && !stale->load();
         // The first fit lets the full-size pixels go as it ends, not a second after it is shown,
         // unless another size is wanted by then.
         if (firstFit && !stale->load())
             full.reset();
-        return [view, picture, size, full, madeReduced, shown, refusal] {
+        return [view, picture, size, full, madeReduced, shown, refusal, lacked] {
             if (view)
-                view->Made(picture, size, full, madeReduced, shown, refusal);
+                view->Made(picture, size, full, madeReduced, shown, refusal, lacked);
         };
     });
     if (m_waitChanged)
@@ -478,7 +494,7 @@ void PictureView::Request()
 }
 
 void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
-                       const QImage& shown, const QString& refusal)
+                       const QImage& shown, const QString& refusal, bool lacked)
 {
     if (picture != m_picture)
         return;
@@ -494,6 +510,7 @@ void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::
         // them would have the paint take the busy ring away while it paints it.
         Show(QSize(m_wanted));
         update();
+        Settle();
         return;
     }
     // Another size's copy stretched to the picture's own would pass for its pixels.
@@ -504,15 +521,18 @@ void PictureView::Made(quint64 picture, const QSize& size, const PictureSource::
             m_waitChanged();
         if (m_fullRefused)
             m_fullRefused(refusal);
+        Settle();
         return;
     }
-    // Pixels that could not be decoded again leave the picture as it was shown.
+    // Not asked for again at every paint, but once memory may have been given back (AskAgain).
+    m_lacked = lacked;
     if (!shown.isNull())
         m_shown = shown;
     m_shownFor = size;
     update();
     if (m_waitChanged)
         m_waitChanged();
+    Settle();
 }
 
 QSize PictureView::ActualSize() const
@@ -550,10 +570,19 @@ void PictureView::paintEvent(QPaintEvent*)
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     if (m_shown.size() == target.size()) {
         painter.drawImage(target.topLeft(), m_shown);
+    } else if (!m_shown.isNull() && m_lacked) {
+        // The last picture made, at its own size: stretched, it would pass for the photo.
+        QRect own(QPoint(0, 0), m_shown.size());
+        own.moveCenter(target.center());
+        painter.drawImage(own.topLeft(), m_shown);
     } else if (!m_shown.isNull()) {
         // What was shown before, until the picture is averaged to the new size.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_shown);
+    } else if (m_lacked) {
+        painter.resetTransform();
+        painter.setPen(palette().color(QPalette::BrightText));
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, m_lackingText);
     }
 }
 

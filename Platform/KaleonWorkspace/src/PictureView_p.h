@@ -84,6 +84,9 @@ public:
     // the format of those bytes, as a reader names it; converted: whether full's colours were
     // converted for the screen from those the bytes hold.
     void SetPicture(QImage full, QByteArray encoded, QByteArray format, bool converted = false);
+    // The picture of size that encoded holds, not yet decoded: its pixels are decoded when it is
+    // shown. Its colours are taken to be converted for the screen.
+    void SetPicture(const QSize& size, QByteArray encoded, QByteArray format);
 
     bool HasPicture() const { return m_size.isValid(); }
     QSize PictureSize() const { return m_size; }
@@ -117,6 +120,21 @@ public:
     // that of the screens at hand. For the pictures set after.
     void AssumeScreen(const QSize& pixels) { m_assumedScreen = pixels; }
 
+    // Whether the picture could not be made for the view's size, memory lacking (or its pixels not
+    // to be had): the view then shows the last picture it made at that picture's own size, never
+    // stretched, or, where it has none, says lacking (translated) in its middle.
+    bool Lacks() const { return m_lacked; }
+    void SetLackingText(const QString& lacking) { m_lackingText = lacking; }
+    // Asks again for the picture the view lacks, once memory may have been given back.
+    void AskAgain();
+    // Lets the full-size pixels go at once where the bytes give them again (but for those shown at
+    // the picture's own size, which the view shares): another job's decode comes next.
+    void LetGoOfFull();
+    // Whether no job of the view's is under way; settled is called each time one ends with none
+    // after it.
+    bool Settled() const { return m_request == 0; }
+    void SetSettled(std::function<void()> settled) { m_settled = std::move(settled); }
+
     bool fit = true;
 
 protected:
@@ -135,8 +153,11 @@ private:
     // What the job for the picture-th picture made: the full-size pixels it used (null when it
     // had none), the copy for fitting and the picture at size (null when not made), and why the
     // full-size pixels could not be had.
+    // lacked: the picture at size could not be made, but for a newer size wanted.
     void Made(quint64 picture, const QSize& size, const PictureSource::Pixels& full, const QImage& reduced,
-              const QImage& shown, const QString& refusal);
+              const QImage& shown, const QString& refusal, bool lacked);
+    void SetSource(QSize size, PictureSource::Pixels full, QByteArray encoded, QByteArray format, bool converted);
+    void Settle();
 
     Decoder m_decoder;
     PictureWork& m_work;
@@ -165,6 +186,9 @@ private:
     // The full-size pixels were refused for the view's own size since it was last painted at another.
     bool m_ownSizeRefused = false;
     QSize m_assumedScreen;
+    bool m_lacked = false;
+    QString m_lackingText;
+    std::function<void()> m_settled;
 };
 
 // Shows the picture scaled to fit, or at its own size with the area around it scrolled by the

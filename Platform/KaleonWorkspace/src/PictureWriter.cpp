@@ -26,14 +26,27 @@ namespace {
 constexpr int JPEG_QUALITY = 95;
 
 // The picture as a JPEG holds it: what shows through transparent parts is white, as on paper.
-QImage OnWhite(const QImage& image)
+// Made into memory, its share; null once the process may no longer have it, or once abandoned
+// (when given) becomes true.
+QImage OnWhite(const QImage& image, Util::MemoryReservation memory, const std::atomic<bool>* abandoned)
 {
     QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
+    if (flat.isNull())
+        return {};
     flat.setColorSpace(image.colorSpace());
+    FillWatch watch(memory, flat.bytesPerLine());
     QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
+    const bool whole = FillInBands(
+        flat, watch,
+        [&painter, &flat, &image](int first, int end) {
+            const QRect band(0, first, flat.width(), end - first);
+            painter.setClipRect(band);
+            painter.fillRect(band, Qt::white);
+            painter.drawImage(0, 0, image);
+        },
+        [abandoned] { return abandoned != nullptr && abandoned->load(); });
+    painter.end();
+    return whole ? HoldingMemory(std::move(flat), std::move(memory)) : QImage();
 }
 
 QString WriteFailure(QImageWriter::ImageWriterError error)
@@ -97,18 +110,25 @@ QString SaveFailure(QFileDevice::FileError error, const QString& path)
     return WorkspaceWindow::tr("the file cannot be written.");
 }
 
-// The bytes an encoding of a picture of pixels is first given, per pixel, in hundredths; it takes
-// more as it needs them, while they fit. Measured on photo-like pictures (smooth shades with a
+// What an encoding of a picture is expected to take, per pixel, in hundredths: what a save claims
+// for its output when it is asked for. Measured on photo-like pictures (smooth shades with a
 // sensor's noise) of 4000 x 4000 and 9583 x 9583 encoded as the window encodes them: PNG took 0.90
 // to 0.94 bytes a pixel, JPEG at quality 95 0.32; a 15000 x 15000 photo's PNG 1.12. Noise takes
-// 3.0 (PNG) and 1.17 (JPEG), which the encoding grows to.
+// 3.0 (PNG) and 1.17 (JPEG), a smooth picture's PNG a fiftieth of a byte.
 constexpr quint64 PNG_HUNDREDTHS = 150;
 constexpr quint64 JPEG_HUNDREDTHS = 40;
 
-// The share an encoding's output is first given.
-quint64 OutputShare(const QSize& size, bool jpeg)
+quint64 OutputEstimate(const QSize& size, bool jpeg)
 {
     return quint64(size.width()) * quint64(size.height()) * (jpeg ? JPEG_HUNDREDTHS : PNG_HUNDREDTHS) / 100;
+}
+
+// The share an encoding's output is first given; it grows as the output fills it. A PNG's output
+// ranges over a hundred times from a smooth picture to noise: it starts small, so that a save
+// needs little more than what it writes. A JPEG's keeps to its estimate.
+quint64 FirstOutputShare(const QSize& size, bool jpeg)
+{
+    return jpeg ? OutputEstimate(size, jpeg) : std::min(OutputEstimate(size, jpeg), FILL_STEP);
 }
 
 QString LacksMemoryToEncode()
@@ -153,8 +173,7 @@ protected:
         EncodedBytes().Take(filled);
         if (filled >= m_filledAtLook + FILL_STEP) {
             m_filledAtLook = filled;
-            m_memory.SetAllocated(filled);
-            if (!m_memory.StillCovered()) {
+            if (!StillCoveredAt(m_memory, filled)) {
                 m_outOfMemory = true;
                 return -1;
             }
@@ -282,7 +301,7 @@ StepWatch<SaveStep>& SaveSteps()
 quint64 EncodeCost(const QSize& size, const QByteArray& format, bool alpha)
 {
     const bool jpeg = format == "jpeg";
-    return OutputShare(size, jpeg) + (jpeg && alpha ? PictureBytes(size, QImage::Format_RGB32) : 0);
+    return OutputEstimate(size, jpeg) + (jpeg && alpha ? PictureBytes(size, QImage::Format_RGB32) : 0);
 }
 
 QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString& error,
@@ -300,16 +319,24 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format, QString&
         if (!flat)
             return lacksMemory();
     }
-    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(OutputShare(image.size(), jpeg));
+    Util::MemoryReservation memory = Util::MemoryBudget::Reserve(FirstOutputShare(image.size(), jpeg));
     if (!memory)
         return lacksMemory();
+    QImage flatImage;
+    if (flattened) {
+        flatImage = OnWhite(image, std::move(flat), abandoned);
+        if (abandoned != nullptr && abandoned->load())
+            return {};
+        if (flatImage.isNull())
+            return lacksMemory();
+    }
     QByteArray bytes;
     EncodingBuffer buffer(&bytes, abandoned, memory);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (jpeg)
         writer.setQuality(JPEG_QUALITY);
-    if (!writer.write(flattened ? HoldingMemory(OnWhite(image), std::move(flat)) : image)) {
+    if (!writer.write(flattened ? flatImage : image)) {
         if (abandoned != nullptr && abandoned->load())
             return {};
         if (buffer.OutOfMemory())
@@ -374,7 +401,7 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
             // In the colours its file gives it, so that the new file keeps their profile: the
             // pixels held are those colours (SaveOrder).
             QImage image = order.held;
-            if (image.isNull() && !order.encoded.isEmpty()) {
+            if (image.isNull() && !order.fromSource && !order.encoded.isEmpty()) {
                 image = DecodeWatched(order.encoded, PictureColours::AsStored, abandoned, &error, &outOfMemory);
             } else if (image.isNull()) {
                 if (const PictureSource::Pixels full = order.source->Full(abandoned, &error))
@@ -389,9 +416,12 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
         if (abandoned != nullptr && abandoned->load())
             return givenUp();
         // Nothing was written: the file opened is still the temporary one beside it.
-        if (bytes.isNull() && outOfMemory)
-            return failed(WorkspaceWindow::tr("there is not enough memory to save it. Nothing was written: a file "
-                                              "of that name is as it was."));
+        if (bytes.isNull() && outOfMemory) {
+            SaveOutcome refused = failed(WorkspaceWindow::tr("there is not enough memory to save it. Nothing was "
+                                                             "written: a file of that name is as it was."));
+            refused.outOfMemory = true;
+            return refused;
+        }
         if (bytes.isNull())
             return failed(error);
     }
@@ -415,8 +445,10 @@ SaveOutcome SavePicture(const SaveOrder& order, const std::atomic<bool>* abandon
         // The window shows what was written: the loss of a JPEG, a transparency flattened.
         SaveSteps().Take(SaveStep::ReadBack);
         saved.written = DecodeForScreen(bytes, abandoned, &saved.unreadable, saved.converted);
-        // The file's own bytes were kept for its picture already.
-        if (order.asItWas || KeepsEncoded(bytes.size(), saved.written.size()))
+        // The file's own bytes were kept for its picture already; where memory lacked for the
+        // picture, they give it once memory is given back.
+        const QSize size = saved.written.isNull() ? KeptPictureSize(bytes) : saved.written.size();
+        if (order.asItWas || (size.isValid() && KeepsEncoded(bytes.size(), size)))
             saved.bytes = std::move(bytes);
     }
     return saved;

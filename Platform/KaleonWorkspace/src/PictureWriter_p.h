@@ -52,8 +52,10 @@ struct SaveOrder
     // Written as the file's own bytes, which encoded holds.
     bool asItWas = false;
     QByteArray encoded;
-    // The full-size pixels at hand, in the colours the file gives them, and where to get them else.
+    // The full-size pixels at hand, in the colours the file gives them, and where to get them else:
+    // from source where fromSource (its pixels are those colours), else decoded from encoded.
     QImage held;
+    bool fromSource = false;
     std::shared_ptr<PictureSource> source;
     // The picture shown when it was asked for, and the last the window's view was given then
     // (opened or written by a save).
@@ -76,8 +78,11 @@ struct SaveOutcome
     // Whether written's colours were converted for the screen from those of the file.
     bool converted = false;
     // Why the file written could not be read back for the window (translated); empty when it was,
-    // or when it needed not be.
+    // or when it needed not be. Where memory lacked for it, bytes holds what was written when it
+    // is kept in place of the pixels.
     QString unreadable;
+    // The save was refused for want of memory.
+    bool outOfMemory = false;
 };
 
 // Writes the picture order names to its path, completely or not at all: the file's own bytes when

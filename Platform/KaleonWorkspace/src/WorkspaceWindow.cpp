@@ -154,8 +154,10 @@ struct WorkspaceWindow::Impl
     // when none) and those to come.
     quint64 output = 0;
     std::deque<Output> outputs;
-    // The name of the file the save under way writes; empty when none does.
+    // The name of the file the save under way writes, or of the picture the print under way
+    // prints; empty when none does.
     QString saving;
+    QString printing;
     // Under the busy indicator while a save runs: what it writes.
     QLabel* savingLabel = nullptr;
     Refusal awaitedRefusal = Refusal::Notice;
@@ -187,15 +189,11 @@ WorkspaceWindow::WorkspaceWindow(const Proc::ICoreFactories*, QWidget* parent)
                                 : reason.isEmpty() ? tr("the picture in it cannot be read.")
                                                    : reason);
         // A save or print asked for before keeps the memory it needs; it comes back once it is done.
-        if (memory && IsSavingOrPrinting()) {
-            text += QLatin1Char(' ') +
-                    (d->saving.isEmpty()
-                         ? tr("A save or print asked for before it holds memory: try again once it is done.")
-                         : tr("Saving \"%1\", asked for before it, holds memory: try again once it is done.")
-                               .arg(d->saving));
-        }
+        if (memory)
+            text += HeldBy(Work::ActualSize);
         ShowError(text);
     });
+    d->view->SetSettled([this] { StartNextOutput(); });
     d->area = new PictureArea(d->view, this);
     d->sizeLabel = new QLabel(this);
     d->sizeLabel->setObjectName(QStringLiteral("imageSizeLabel"));
@@ -393,8 +391,10 @@ void WorkspaceWindow::StartOpening(const QByteArray& path, Refusal refusal)
 
 void WorkspaceWindow::GiveUpOpening()
 {
-    if (d->awaited != 0)
+    if (d->awaited != 0) {
         d->work->GiveUp(std::exchange(d->awaited, 0));
+        d->view->AskAgain();
+    }
     UpdateBusy();
 }
 
@@ -403,7 +403,7 @@ void WorkspaceWindow::UpdateBusy()
     // Whatever shows meanwhile, the save under way says what it writes.
     d->savingLabel->setText(d->saving.isEmpty() ? QString() : tr("Saving %1…").arg(d->saving));
     d->savingLabel->setVisible(!d->saving.isEmpty());
-    const bool busy = d->awaited != 0 || d->output != 0 || d->view->WaitsForFull();
+    const bool busy = d->awaited != 0 || IsSavingOrPrinting() || d->view->WaitsForFull();
     if (!busy) {
         delete d->busy;
         return;
@@ -425,7 +425,11 @@ void WorkspaceWindow::Opened(const QByteArray& path, PictureFile&& file)
 {
     d->awaited = 0;
     UpdateBusy();
-    const QString error = file.error;
+    QString error = file.error;
+    if (!error.isEmpty() && IsOutOfMemory(error.mid(error.lastIndexOf(QLatin1String(": ")) + 2)))
+        error += HeldBy(Work::Open);
+    // The open's memory is given back: what the view lacked may fit now.
+    d->view->AskAgain();
     if (error.isEmpty())
         ShowPicture(path, std::move(file));
     if (d->awaitedRefusal == Refusal::Box) {
@@ -445,6 +449,7 @@ void WorkspaceWindow::ShowPicture(const QByteArray& path, PictureFile&& file)
     d->sizeLabel->setText(SizeText(file.image.size()));
     layout()->activate();
     d->area->SetFit(true);
+    d->view->SetLackingText(LackingText(QFileInfo(QFile::decodeName(path)).fileName()));
     d->view->SetPicture(std::move(file.image), std::move(file.encoded), std::move(file.format), file.converted);
     ++d->picture;
     ++d->given;
@@ -490,7 +495,9 @@ void WorkspaceWindow::BeginSave(const QString& path)
                     claim->Release();
                     return [this, order, saved = std::move(saved)] {
                         // Taken in first: the next save starts from the picture this one wrote.
-                        const QString error = SaveEnded(order, saved);
+                        QString error = SaveEnded(order, saved);
+                        if (saved.outOfMemory)
+                            error += HeldBy(Work::Output);
                         OutputEnded();
                         ShowError(error);
                     };
@@ -524,8 +531,12 @@ QString WorkspaceWindow::OrderSave(const QString& path, SaveOrder& order) const
     order.encoded = d->view->Encoded();
     // The full-size pixels at hand are written when they hold the file's own colours: decoding the
     // file again would take their memory a second time.
-    if (!order.asItWas && (order.encoded.isEmpty() || !d->view->Converted()))
+    if (!order.asItWas && (order.encoded.isEmpty() || !d->view->Converted())) {
         order.held = d->view->FullAtHand();
+        // Not at hand yet (Actual Size still decodes them): taken from the view's decode, not
+        // decoded again beside it.
+        order.fromSource = order.held.isNull();
+    }
     order.source = d->view->Source();
     order.picture = d->picture;
     order.given = d->given;
@@ -555,13 +566,25 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
         written = DecodeForScreen(order.encoded, nullptr, &unreadable, converted);
         bytes = order.encoded;
     }
-    if (written.isNull() && readBack) {
+    const QString name = QFileInfo(order.path).fileName();
+    const bool lacking = IsOutOfMemory(unreadable);
+    // Its bytes, kept, give the picture once memory is given back: the window is the file's, and
+    // its view says meanwhile that it cannot show it yet.
+    const QSize size = written.isNull() && lacking ? KeptPictureSize(bytes) : QSize();
+    if (written.isNull() && readBack && !size.isValid()) {
         // The window would bear the file's name over another picture: it stays the one it was.
-        const QString reason = unreadable.isEmpty() ? tr("the picture in it cannot be read.") : unreadable;
-        return tr("\"%1\" is saved, but the window cannot show it: %2").arg(QFileInfo(order.path).fileName(), reason);
+        const QString reason = lacking              ? tr("there is not enough memory to show it.")
+                               : unreadable.isEmpty() ? tr("the picture in it cannot be read.")
+                                                      : unreadable;
+        return tr("\"%1\" is saved, but the window cannot show it: %2").arg(name, reason) +
+               (lacking ? HeldBy(Work::ReadBack) : QString());
     }
-    if (!written.isNull()) {
-        d->view->SetPicture(written, bytes, order.format, converted);
+    if (!written.isNull() || size.isValid()) {
+        d->view->SetLackingText(LackingText(name));
+        if (written.isNull())
+            d->view->SetPicture(size, bytes, order.format);
+        else
+            d->view->SetPicture(written, bytes, order.format, converted);
         ++d->given;
     }
     const QString previous = d->path;
@@ -575,22 +598,62 @@ QString WorkspaceWindow::SaveEnded(const SaveOrder& order, const SaveOutcome& sa
 void WorkspaceWindow::QueueOutput(std::function<void()> start, std::string neverStarted)
 {
     d->outputs.push_back({std::move(start), std::move(neverStarted)});
-    if (d->output == 0)
-        OutputEnded();
+    StartNextOutput();
+    UpdateBusy();
 }
 
 void WorkspaceWindow::OutputEnded()
 {
     d->output = 0;
     d->saving.clear();
-    if (!d->outputs.empty()) {
-        const std::function<void()> next = std::move(d->outputs.front().start);
-        d->outputs.pop_front();
-        next();
-    }
+    d->printing.clear();
+    // The output's memory is given back: what the view lacked may fit now.
+    d->view->AskAgain();
+    StartNextOutput();
     UpdateBusy();
     if (!IsSavingOrPrinting())
         emit outputsDone();
+}
+
+void WorkspaceWindow::StartNextOutput()
+{
+    if (d->output != 0 || d->outputs.empty())
+        return;
+    // A save or print decodes the picture again or takes the view's pixels: it starts once the
+    // view's own work is done (the fit of a picture a save read back, the decode for Actual Size),
+    // so that it shares or follows what that work holds rather than decoding beside it.
+    d->view->LetGoOfFull();
+    if (!d->view->Settled())
+        return;
+    const std::function<void()> next = std::move(d->outputs.front().start);
+    d->outputs.pop_front();
+    next();
+    UpdateBusy();
+}
+
+QString WorkspaceWindow::HeldBy(Work refused) const
+{
+    QString held;
+    const auto add = [&held](const QString& sentence) { held += QLatin1Char(' ') + sentence; };
+    if (refused != Work::Output) {
+        if (!d->saving.isEmpty())
+            add(tr("Saving \"%1\", asked for before it, holds memory: try again once it is done.").arg(d->saving));
+        else if (!d->printing.isEmpty())
+            add(tr("Printing \"%1\", asked for before it, holds memory: try again once it is done.").arg(d->printing));
+        else if (IsSavingOrPrinting())
+            add(tr("A save or print asked for before it holds memory: try again once it is done."));
+    }
+    if (refused != Work::ActualSize && !d->view->fit && d->view->HasPicture())
+        add(tr("\"%1\" shown at its actual size holds memory: fit it to the window and try again.")
+                .arg(QFileInfo(d->path).fileName()));
+    if (refused != Work::Open && d->awaited != 0)
+        add(tr("Opening another picture holds memory: try again once it is shown."));
+    return held;
+}
+
+QString WorkspaceWindow::LackingText(const QString& name)
+{
+    return tr("There is not enough memory to show \"%1\" now. It shows once memory is given back.").arg(name);
 }
 
 bool WorkspaceWindow::IsSavingOrPrinting() const
@@ -688,6 +751,7 @@ void WorkspaceWindow::OnPrintClicked()
         [this, printer, name, named, held, source = d->view->Source(), claim] {
             // Pages begun by the dialog's own look at the printer are not the print's.
             printer->begun->store(false);
+            d->printing = name;
             d->output = d->work->Start(
                 [this, printer, name, held, source, claim](const std::atomic<bool>& abandoned) -> PictureWork::Done {
                     QString error;
@@ -699,9 +763,10 @@ void WorkspaceWindow::OnPrintClicked()
                     if (abandoned.load())
                         return {};
                     return [this, name, error] {
+                        const QString held = IsLackOfMemoryToPrint(error) ? HeldBy(Work::Output) : QString();
                         OutputEnded();
                         if (!error.isEmpty())
-                            ShowError(tr("\"%1\" cannot be printed: %2").arg(name, error));
+                            ShowError(tr("\"%1\" cannot be printed: %2").arg(name, error) + held);
                     };
                 },
                 [named, begun = printer->begun](bool ended) {

@@ -22,18 +22,21 @@
 #include <QAction>
 #include <QBuffer>
 #include <QColor>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <QPageSize>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -117,12 +120,17 @@ protected:
         return file.fileName();
     }
 
-    QString WritePhoto(const QString& name) const
+    // The test's photo; in Adobe RGB where managed, whose colours the window converts for the
+    // screen, so that a save decodes it again in its own colours rather than share the window's.
+    QString WritePhoto(const QString& name, bool managed = false) const
     {
+        QImage photo = Gradient(kPhoto);
+        if (managed)
+            photo.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(Gradient(kPhoto)));
+        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(photo));
         return Write(name, jpeg);
     }
 
@@ -231,37 +239,89 @@ TEST_F(MemoryRefusalTest, FullSizePixelsThatMemoryCannotHoldAreSaidToLackItOnEve
     }
 }
 
-// A picture written anew is read back for the window; when memory lacks for that, the window
-// would bear the new file's name over the old picture, bytes and format.
-TEST_F(MemoryRefusalTest, AFileWrittenThatCannotBeReadBackLeavesTheWindowTheFileItWas)
+// A picture written anew is read back for the window. When memory lacks for that, the window is
+// the new file's where its bytes are kept, and shows its picture once memory is given back,
+// saying meanwhile that it cannot; where they are not kept, the window stays the file it was, as
+// its name over the old picture would mislead.
+TEST_F(MemoryRefusalTest, AFileWrittenThatCannotBeReadBackIsShownOnceMemoryIsGivenBack)
 {
-    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    struct Case
+    {
+        const char* fault;
+        QString photo;
+        QSize size;
+        QString output;
+        // The window is the output's once written, and shows it once memory is given back.
+        bool becomesTheFile;
+    };
+    const Case cases[] = {
+        {"the window left the picture it was though the file's bytes give it", WritePhoto(QStringLiteral("photo.jpg")),
+         kPhoto, QStringLiteral("out.png"), true},
+        // A JPEG's headers outweigh the pixels of a picture this small.
+        {"the window bore the new name over the old picture",
+         Write(QStringLiteral("tiny.png"), TestSupport::Encoded(Gradient(QSize(4, 4)), "png")), QSize(4, 4),
+         QStringLiteral("out.jpg"), false},
+    };
     std::atomic<bool> readingBack{false};
     Kaleon::WatchSaveSteps([&readingBack](Kaleon::SaveStep step) {
         if (step == Kaleon::SaveStep::ReadBack)
             readingBack = true;
     });
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        readingBack = false;
         const TestSupport::MemoryAnswer memory([&readingBack]() -> std::optional<quint64> {
             if (readingBack)
                 return 1 << 20;
             return std::nullopt;
         });
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
-        ASSERT_EQ(window.OpenFile(photo), QString());
-        const QString png = m_folder.filePath(QStringLiteral("out.png"));
-        EXPECT_EQ(window.SaveFile(png).toStdString(),
-                  "\"out.png\" is saved, but the window cannot show it: there is not enough memory to open it.");
-        EXPECT_TRUE(QImage(png).size() == kPhoto) << "the file is not written whole";
-        EXPECT_EQ(QFileInfo(window.CurrentFilePath()).fileName().toStdString(), "photo.jpg");
-        // Still the photo's own bytes: a copy in its format is the file itself.
+        window.resize(320, 240);
+        window.show();
+        const QString name = QFileInfo(c.photo).fileName();
+        ASSERT_EQ(window.OpenFile(c.photo), QString());
+        auto* view = static_cast<Kaleon::PictureView*>(window.findChild<QWidget*>(QStringLiteral("imageView")));
+        ASSERT_TRUE(WaitUntil([view] {
+            (void)view->grab();
+            return view->IsFinal();
+        }));
+        const QString output = m_folder.filePath(c.output);
+        QFile::remove(output);
+        const QString said = window.SaveFile(output);
+        EXPECT_TRUE(QImage(output).size() == c.size) << "the file is not written whole";
+        if (!c.becomesTheFile) {
+            EXPECT_EQ(said, QStringLiteral("\"%1\" is saved, but the window cannot show it: there is not enough memory "
+                                           "to show it.")
+                                .arg(c.output));
+            EXPECT_EQ(QFileInfo(window.CurrentFilePath()).fileName(), name);
+            continue;
+        }
+        EXPECT_EQ(said.toStdString(), "");
+        EXPECT_EQ(QFileInfo(window.CurrentFilePath()).fileName(), c.output);
+        EXPECT_EQ(window.ImageSize(), c.size);
+        ASSERT_TRUE(WaitUntil([view] {
+            (void)view->grab();
+            return view->Lacks();
+        })) << "the view neither showed the picture nor said it cannot";
+        // The words that say so, or the last picture made: not a flat area.
+        const QImage seen = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb dark = view->palette().color(QPalette::Dark).rgb();
+        bool flat = true;
+        for (int y = 0; y < seen.height() && flat; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(seen.constScanLine(y));
+            flat = std::all_of(line, line + seen.width(), [dark](QRgb pixel) { return pixel == dark; });
+        }
+        EXPECT_FALSE(flat) << "a flat area where the picture should be, and no word";
+        // Memory given back as another save ends: the picture shows.
         readingBack = false;
-        const QString copy = m_folder.filePath(QStringLiteral("copy.jpg"));
-        ASSERT_EQ(window.SaveFile(copy), QString());
-        QFile original(photo);
-        QFile copied(copy);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(original.readAll() == copied.readAll());
+        window.BeginSave(m_folder.filePath(QStringLiteral("copy.png")));
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
+        EXPECT_TRUE(WaitUntil([view] { return Fitted(*view) && !view->Lacks(); })) << "never asked again";
+        // The file's own bytes: a copy in its format is the file itself.
+        QFile written(output);
+        QFile copied(m_folder.filePath(QStringLiteral("copy.png")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll() == copied.readAll());
     }
     Kaleon::WatchSaveSteps({});
 }
@@ -322,12 +382,12 @@ struct DecodeHeld
     static inline std::atomic<bool> holding{true};
 };
 
-// A save decodes the photo while Actual Size asks for its pixels again: each fits alone, the two
-// do not, and the one asked second is refused before it allocates, saying why and naming the save;
-// once the save is done its memory is granted again.
+// A save decodes the photo in its own colours while Actual Size asks for its pixels again for the
+// screen: each fits alone, the two do not, and the one asked second is refused before it
+// allocates, saying why and naming the save; once the save is done its memory is granted again.
 TEST_F(MemoryRefusalTest, ActualSizeAskedWhileASaveDecodesIsRefusedUntilTheSaveGivesItsMemoryBack)
 {
-    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"), true);
     Kaleon::WorkspaceWindow window(nullptr, nullptr);
     Kaleon::PictureView* view = OpenFitted(window, photo);
     ASSERT_NE(view, nullptr);

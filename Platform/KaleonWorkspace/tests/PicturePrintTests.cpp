@@ -145,8 +145,15 @@ TEST(PicturePrintTest, APictureKeepsItsOwnPixelsUpToThePrintersDots)
             printer.setPageSize(c.page);
             ASSERT_EQ(Kaleon::PrintPicture(printer, picture, source, abandoned), QString());
         }
-        const std::vector<QSize> sizes = PdfImageSizes(path);
-        ASSERT_EQ(sizes.size(), 1u) << "the picture is not on the page";
+        // Painted in pieces of whole rows, one under the other.
+        const std::vector<QSize> pieces = PdfImageSizes(path);
+        ASSERT_FALSE(pieces.empty()) << "the picture is not on the page";
+        QSize whole(pieces[0].width(), 0);
+        for (const QSize& piece : pieces) {
+            EXPECT_EQ(piece.width(), whole.width()) << "pieces of other widths";
+            whole.rheight() += piece.height();
+        }
+        const std::vector<QSize> sizes{whole};
         if (!c.averaged) {
             EXPECT_EQ(sizes[0].width(), c.picture.width());
             EXPECT_EQ(sizes[0].height(), c.picture.height());

@@ -1081,6 +1081,17 @@ public:
         std::unique_lock<std::mutex> lock(s_mutex);
         return s_changed.wait_for(lock, std::chrono::milliseconds(kPhotoBoundMs), [] { return s_held; });
     }
+    // As WaitUntilHeld, the GUI thread taking its events meanwhile: a save starts once the window's
+    // view is done with its fit.
+    bool WaitUntilHeldTakingEvents()
+    {
+        return QTest::qWaitFor(
+            [] {
+                const std::lock_guard<std::mutex> lock(s_mutex);
+                return s_held;
+            },
+            kPhotoBoundMs);
+    }
     void LetGo()
     {
         const std::lock_guard<std::mutex> lock(s_mutex);
@@ -1248,7 +1259,7 @@ TEST_F(WorkspaceWindowTest, TheWindowsEndGivesUpASaveUnderWayAndLeavesTheOldFile
         ASSERT_EQ(answers.Answered(), 2);
         EXPECT_TRUE(window.IsSavingOrPrinting());
         // The save is held inside its decode of the photo until the end has given it up and said so.
-        ASSERT_TRUE(decode.WaitUntilHeld());
+        ASSERT_TRUE(decode.WaitUntilHeldTakingEvents());
         letGo = std::thread([&decode, &named] {
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPhotoBoundMs);
             while (!named() && std::chrono::steady_clock::now() < end)

@@ -219,6 +219,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
         <translation>Das zuvor angeforderte Speichern von „%1“ belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to print it. The page may come out in part.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um es zu drucken. Die Seite kann unvollständig herauskommen.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to show it.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um sie anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Printing &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
+        <translation>Das zuvor angeforderte Drucken von „%1“ belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shown at its actual size holds memory: fit it to the window and try again.</source>
+        <translation>„%1“ in Originalgröße belegt Arbeitsspeicher: Passen Sie das Bild an das Fenster an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Opening another picture holds memory: try again once it is shown.</source>
+        <translation>Das Öffnen eines anderen Bildes belegt Arbeitsspeicher: Versuchen Sie es erneut, sobald es angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to show &quot;%1&quot; now. It shows once memory is given back.</source>
+        <translation>Es ist gerade nicht genug Arbeitsspeicher vorhanden, um „%1“ anzuzeigen. Es wird angezeigt, sobald Arbeitsspeicher frei wird.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

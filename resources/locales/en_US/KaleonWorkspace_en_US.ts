@@ -219,6 +219,30 @@ Do you want to replace it?</translation>
         <source>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
         <translation>Saving &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to print it. The page may come out in part.</source>
+        <translation>there is not enough memory to print it. The page may come out in part.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to show it.</source>
+        <translation>there is not enough memory to show it.</translation>
+    </message>
+    <message>
+        <source>Printing &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</source>
+        <translation>Printing &quot;%1&quot;, asked for before it, holds memory: try again once it is done.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shown at its actual size holds memory: fit it to the window and try again.</source>
+        <translation>&quot;%1&quot; shown at its actual size holds memory: fit it to the window and try again.</translation>
+    </message>
+    <message>
+        <source>Opening another picture holds memory: try again once it is shown.</source>
+        <translation>Opening another picture holds memory: try again once it is shown.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to show &quot;%1&quot; now. It shows once memory is given back.</source>
+        <translation>There is not enough memory to show &quot;%1&quot; now. It shows once memory is given back.</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>

@@ -135,6 +135,8 @@ private:
     // How an open tells that the picture cannot be shown: by the notice in the window (BeginOpen)
     // or by a box (File > Open).
     enum class Refusal { Notice, Box };
+    // The work refused for want of memory, which the box tells along with the work that holds it.
+    enum class Work { Open, ActualSize, Output, ReadBack };
 
     static QString SizeText(const QSize& size);
     void SetModified(bool modified);
@@ -158,6 +160,13 @@ private:
     void QueueOutput(std::function<void()> start, std::string neverStarted);
     // The save or print under way ended: the next one starts.
     void OutputEnded();
+    // Starts the next save or print, once the view's own work is done.
+    void StartNextOutput();
+    // The sentences that name the work holding memory other than refused, each after a space;
+    // empty when there is none.
+    QString HeldBy(Work refused) const;
+    // What the view says where it lacks the memory to show the picture of that name.
+    static QString LackingText(const QString& name);
     // Shows the picture read from path.
     void ShowPicture(const QByteArray& path, PictureFile&& file);
     // The notice in the middle of the picture area: why no picture shows; empty hides it.
