@@ -16,16 +16,14 @@
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstring>
 
 #include <png.h>
+#include <sys/mman.h>
 
 namespace Kaleon {
 
 namespace {
-
-enum class Outcome { Whole, Damaged, TooLarge, OutOfMemory, Abandoned };
 
 // Everything the decode keeps, in one object outside the stack frames libpng's errors jump over.
 struct Decoding
@@ -37,7 +35,8 @@ struct Decoding
     std::jmp_buf jump;
     QIODevice* device;
     const std::atomic<bool>* abandoned;
-    Outcome outcome;
+    // Why the decode stopped before its end: None once abandoned.
+    DecodeRefusal::Reason stopped;
     // From its header on (a width of 0 until then), as stored: libpng gives the colour type and
     // depth of its rows once they are set.
     png_uint_32 width;
@@ -47,8 +46,8 @@ struct Decoding
     bool interlaced;
     QImage::Format format;
     size_t stride;
-    // The rows decoded so far (malloc'ed), grown as they arrive: a file that declares a vast
-    // picture and holds little of it costs little before it is refused.
+    // The rows decoded so far, mapped for them and grown as they arrive: a file that declares a
+    // vast picture and holds little of it costs little before it is refused.
     uchar* pixels;
     size_t rows;
     // The share of the memory budget its peak takes, from once its header is read (a frame above
@@ -60,9 +59,9 @@ struct Decoding
     quint64 filledAtLook;
 };
 
-[[noreturn]] void Stop(Decoding& decoding, Outcome outcome)
+[[noreturn]] void Stop(Decoding& decoding, DecodeRefusal::Reason reason)
 {
-    decoding.outcome = outcome;
+    decoding.stopped = reason;
     std::longjmp(decoding.jump, 1);
 }
 
@@ -70,7 +69,7 @@ struct Decoding
 {
     // libpng's and zlib's allocations that fail say so; any other error is the file's.
     Stop(*static_cast<Decoding*>(png_get_error_ptr(png)),
-         std::strstr(message, "memory") != nullptr ? Outcome::OutOfMemory : Outcome::Damaged);
+         std::strstr(message, "memory") != nullptr ? DecodeRefusal::OutOfMemory : DecodeRefusal::Damaged);
 }
 
 // libpng goes on after a warning with what it could read, as Qt's reader does.
@@ -79,7 +78,7 @@ void OnWarning(png_structp, png_const_charp) {}
 void StopIfAbandoned(Decoding& decoding)
 {
     if (decoding.abandoned != nullptr && decoding.abandoned->load(std::memory_order_relaxed))
-        Stop(decoding, Outcome::Abandoned);
+        Stop(decoding, DecodeRefusal::None);
 }
 
 void OnRead(png_structp png, png_bytep data, size_t size)
@@ -179,18 +178,41 @@ int GiveRowsInFormat(Decoding& decoding)
     return passes;
 }
 
-// Makes room for rows rows of the picture, doubled as they come up to its height: the pages are
-// used only as rows are written.
+// Makes room for rows rows of the picture, doubled as they come up to its height, in memory mapped
+// for them: the kernel grows or moves it without copying what it holds, and its pages are used only
+// as rows are written.
 void Grow(Decoding& decoding, size_t rows)
 {
     if (rows <= decoding.rows)
         return;
     rows = std::min(size_t(decoding.height), std::max(rows, 2 * decoding.rows));
-    void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
-    if (grown == nullptr)
-        Stop(decoding, Outcome::OutOfMemory);
+    void* grown = decoding.pixels == nullptr
+                      ? ::mmap(nullptr, rows * decoding.stride, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                      : ::mremap(decoding.pixels, decoding.rows * decoding.stride, rows * decoding.stride, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED)
+        Stop(decoding, DecodeRefusal::OutOfMemory);
     decoding.pixels = static_cast<uchar*>(grown);
     decoding.rows = rows;
+}
+
+// Rows mapped for a picture, unmapped with it.
+struct Mapping
+{
+    void* at;
+    size_t bytes;
+};
+
+void Unmap(void* mapping)
+{
+    auto* mapped = static_cast<Mapping*>(mapping);
+    ::munmap(mapped->at, mapped->bytes);
+    delete mapped;
+}
+
+void Unmap(const Decoding& decoding)
+{
+    if (decoding.pixels != nullptr)
+        ::munmap(decoding.pixels, decoding.rows * decoding.stride);
 }
 
 // Whether libpng first writes to row in pass: an interlaced picture's first pass writes to every
@@ -214,7 +236,7 @@ void LookAtMemory(Decoding& decoding)
     decoding.filledAtLook = filled;
     decoding.memory->SetAllocated(filled);
     if (!decoding.memory->StillCovered())
-        Stop(decoding, Outcome::OutOfMemory);
+        Stop(decoding, DecodeRefusal::OutOfMemory);
 }
 
 // The decode, from its header to its end chunk: this frame and libpng's, which a jump leaves, hold
@@ -225,16 +247,16 @@ void DecodeRows(Decoding& decoding)
     // Checked on the bytes decoded, whatever was checked before: the file may have been rewritten
     // since.
     if (quint64(decoding.width) * decoding.height > quint64(WorkspaceWindow::MAX_PIXELS) || !ImageHolds(decoding))
-        Stop(decoding, Outcome::TooLarge);
+        Stop(decoding, DecodeRefusal::TooLarge);
     // Before libpng allocates its rows and the picture's are: Linux grants large allocations and
     // ends the process when it cannot hold them as they are used.
     *decoding.memory = Util::MemoryBudget::Reserve(PeakCost(decoding));
     if (!*decoding.memory)
-        Stop(decoding, Outcome::OutOfMemory);
+        Stop(decoding, DecodeRefusal::OutOfMemory);
     const int passes = GiveRowsInFormat(decoding);
     // Never so, but a row libpng gave longer would be written past the picture's.
     if (png_get_rowbytes(decoding.png, decoding.info) > decoding.stride)
-        Stop(decoding, Outcome::Damaged);
+        Stop(decoding, DecodeRefusal::Damaged);
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 row = 0; row < decoding.height; ++row) {
             StopIfAbandoned(decoding);
@@ -249,36 +271,21 @@ void DecodeRows(Decoding& decoding)
     png_read_end(decoding.png, decoding.end);
 }
 
-// step run from libpng's start, to its end or to the jump of an error.
-Outcome Run(Decoding& decoding, void (*step)(Decoding&))
+// step run from libpng's start: whether it ran to its end; else decoding.stopped says why not.
+bool Run(Decoding& decoding, void (*step)(Decoding&))
 {
     if (setjmp(decoding.jump) != 0)
-        return decoding.outcome;
+        return false;
+    decoding.stopped = DecodeRefusal::OutOfMemory;
     decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, OnError, OnWarning);
     if (decoding.png == nullptr)
-        return Outcome::OutOfMemory;
+        return false;
     decoding.info = png_create_info_struct(decoding.png);
     decoding.end = png_create_info_struct(decoding.png);
     if (decoding.info == nullptr || decoding.end == nullptr)
-        return Outcome::OutOfMemory;
+        return false;
     step(decoding);
-    return Outcome::Whole;
-}
-
-DecodeRefusal::Reason ReasonOf(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Whole:
-    case Outcome::Abandoned:
-        return DecodeRefusal::None;
-    case Outcome::Damaged:
-        return DecodeRefusal::Damaged;
-    case Outcome::TooLarge:
-        return DecodeRefusal::TooLarge;
-    case Outcome::OutOfMemory:
-        return DecodeRefusal::OutOfMemory;
-    }
-    return DecodeRefusal::Damaged;
+    return true;
 }
 
 // A palette's colours as Qt's reader gives them: alpha from the tRNS chunk, and two of them for a
@@ -377,10 +384,11 @@ QImage Picture(Decoding& decoding)
     const QVector<QRgb> colours = indexed ? ColoursOf(png, info, decoding.depth) : QVector<QRgb>();
     AsQtGivesIt(decoding, indexed && colours.size() < (1 << decoding.depth) ? colours.size() : 256,
                 decoding.format == QImage::Format_ARGB32 && decoding.type == PNG_COLOR_TYPE_GRAY && decoding.depth >= 2);
+    auto* mapping = new Mapping{decoding.pixels, decoding.rows * decoding.stride};
     QImage image(decoding.pixels, int(decoding.width), int(decoding.height), int(decoding.stride), decoding.format,
-                 std::free, decoding.pixels);
+                 Unmap, mapping);
     if (image.isNull()) {
-        std::free(decoding.pixels);
+        Unmap(mapping);
         return image;
     }
     if (indexed)
@@ -408,7 +416,7 @@ std::optional<quint64> PngDecodeCost(const QByteArray& encoded)
     buffer.open(QIODevice::ReadOnly);
     Decoding decoding{};
     decoding.device = &buffer;
-    const bool read = Run(decoding, ReadHeader) == Outcome::Whole;
+    const bool read = Run(decoding, ReadHeader);
     const quint64 cost = read ? PeakCost(decoding) : 0;
     png_destroy_read_struct(&decoding.png, &decoding.info, &decoding.end);
     return read ? std::optional<quint64>(cost) : std::nullopt;
@@ -428,17 +436,17 @@ QImage DecodePng(QIODevice& device, const std::atomic<bool>* abandoned, DecodeRe
     decoding.memory = &memory;
     decoding.device = &device;
     decoding.abandoned = abandoned;
-    const Outcome outcome = Run(decoding, DecodeRows);
+    const bool whole = Run(decoding, DecodeRows);
     if (decoding.width != 0)
         refusal.size = QSize(int(decoding.width), int(decoding.height));
     QImage image;
-    if (outcome == Outcome::Whole)
+    if (whole)
         image = Picture(decoding);
     else
-        std::free(decoding.pixels);
+        Unmap(decoding);
     png_destroy_read_struct(&decoding.png, &decoding.info, &decoding.end);
-    if (outcome != Outcome::Whole) {
-        refusal.reason = ReasonOf(outcome);
+    if (!whole) {
+        refusal.reason = decoding.stopped;
         return {};
     }
     if (image.isNull()) {
