@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QColorSpace>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,26 +31,32 @@
 #include <png.h>
 #include <zlib.h>
 
-#ifdef __SANITIZE_ADDRESS__
-// AddressSanitizer's own count; GCC ships no header that declares it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
+#include <unistd.h>
 
 namespace PngDecoding {
 
 constexpr quint64 MiB = quint64(1) << 20;
 
-// What the process has allocated from the heap by now.
-quint64 AllocatedNow()
+// The first (mapped) or second (resident) of the process's memory readings, in bytes.
+quint64 MemoryReading(int field)
 {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readLine().split(' ').value(field).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
+}
+
+// The memory the process has mapped by now (its virtual size): what any allocation of the picture's
+// size takes, from the heap or mapped for it, used or not.
+quint64 MappedNow()
+{
+    return MemoryReading(0);
+}
+
+// The memory in use by the process now: what it has written to of what it mapped.
+quint64 ResidentNow()
+{
+    return MemoryReading(1);
 }
 
 using Chunks = std::function<void(png_structp, png_infop)>;
@@ -185,7 +191,7 @@ QByteArray Written(const Kind& kind)
 }
 
 // The bytes of a PNG as the decoder reads them: counts its reads and what the process has
-// allocated at each, and abandons the decode at the read numbered abandonAt (never when 0).
+// mapped at each, and abandons the decode at the read numbered abandonAt (never when 0).
 class WatchedBytes : public QBuffer
 {
 public:
@@ -197,8 +203,8 @@ public:
 
     int Reads() const { return m_reads; }
     int ReadsAfterAbandoned() const { return m_readsAfter; }
-    // The most the process had allocated beyond what it had when this was made, at any read.
-    quint64 MostAllocated() const { return m_most; }
+    // The most the process had mapped beyond what it had when this was made, at any read.
+    quint64 MostMapped() const { return m_most; }
 
     std::atomic<bool> abandoned{false};
 
@@ -209,7 +215,7 @@ protected:
             ++m_readsAfter;
         else if (++m_reads == m_abandonAt)
             abandoned = true;
-        const quint64 now = AllocatedNow();
+        const quint64 now = MappedNow();
         m_most = std::max(m_most, now > m_before ? now - m_before : 0);
         return QBuffer::readData(data, size);
     }
@@ -218,7 +224,7 @@ private:
     int m_abandonAt;
     int m_reads = 0;
     int m_readsAfter = 0;
-    const quint64 m_before = AllocatedNow();
+    const quint64 m_before = MappedNow();
     quint64 m_most = 0;
 };
 
@@ -241,16 +247,20 @@ Decoded Decode(const QByteArray& png)
     return Decode(bytes);
 }
 
+// The big-endian number at at in png.
+int BigEndianAt(const QByteArray& png, int at)
+{
+    return int(quint32(uchar(png[at])) << 24 | quint32(uchar(png[at + 1])) << 16 | quint32(uchar(png[at + 2])) << 8 |
+               uchar(png[at + 3]));
+}
+
 // Where the data of the chunk of type (its first) starts in png, after its length and type; -1
 // when it has none.
 int DataOf(const QByteArray& png, const char* type)
 {
-    for (int at = 8; at + 8 <= png.size();) {
-        const quint32 length = quint32(uchar(png[at])) << 24 | quint32(uchar(png[at + 1])) << 16 |
-                               quint32(uchar(png[at + 2])) << 8 | uchar(png[at + 3]);
+    for (int at = 8; at + 8 <= png.size(); at += 12 + BigEndianAt(png, at)) {
         if (png.mid(at + 4, 4) == type)
             return at + 8;
-        at += 12 + int(length);
     }
     return -1;
 }
@@ -266,8 +276,7 @@ QByteArray WithChunkData(QByteArray png, const char* type, const QByteArray& dat
 {
     const int at = DataOf(png, type);
     EXPECT_GE(at, 0) << type;
-    const int length = int(quint32(uchar(png[at - 8])) << 24 | quint32(uchar(png[at - 7])) << 16 |
-                           quint32(uchar(png[at - 6])) << 8 | uchar(png[at - 5]));
+    const int length = BigEndianAt(png, at - 8);
     const QByteArray typed = QByteArray(type) + data;
     const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size())));
     return png.replace(at - 8, 12 + length, BigEndian(quint32(data.size())) + typed + BigEndian(crc));
@@ -505,7 +514,7 @@ TEST(PngDecoder, ADamagedOrHostilePngIsRefusedAsDamagedBeforeItCostsItsPicture)
         EXPECT_TRUE(decoded.image.isNull());
         EXPECT_EQ(decoded.refusal.reason, Kaleon::DecodeRefusal::Damaged);
         // The rows of a 20000 × 20000 picture take 1.6 GB: those of 16 read as its first take 1.3 MB.
-        EXPECT_LT(bytes.MostAllocated(), 16 * MiB) << "allocated for more than the rows it read";
+        EXPECT_LT(bytes.MostMapped(), 16 * MiB) << "allocated for more than the rows it read";
         EXPECT_LE(looks, 1) << "filled rows it had no data for";
         // As the window words it.
         QString error;
@@ -614,26 +623,37 @@ TEST(PngDecoder, RowsFilledIntoMemoryTakenMeanwhileStopTheDecodeAndTheirOwnDoNot
     {
         const char* fault;
         const QByteArray& bytes;
-        // The look at the memory after which other programs take 80 MiB of it; never when 0.
+        // The look at the memory after which other programs take 90 MiB of it; never when 0.
         int takenAfter;
     };
     const Case cases[] = {
         {"rows filled on into memory taken meanwhile", png, 3},
         {"rows filled counted as still to come, the decode stopped by its own", png, 0},
-        {"an interlaced picture's rows counted as still to come", interlaced, 0},
+        // Its first pass writes to every eighth row, its second to the same rows again.
+        {"an interlaced picture's rows said to be filled before they are written, or never said to be", interlaced,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        // As a memory group's reading: less by a step at each look, as the decode fills its rows.
-        // The first time the memory is asked for is the reservation's.
+        // As a memory group's reading: less by what the process has come to use. The first time
+        // the memory is asked for is the reservation's; at each look after, the decode has said it
+        // filled a step more.
         int looks = -1;
-        const quint64 limit = *cost + Util::MemoryBudget::kMargin;
-        const TestSupport::MemoryAnswer memory([&looks, &c, limit] {
+        quint64 saidBeyondUse = 0;
+        // Room besides for what the process comes to use outside the decode's rows.
+        const quint64 limit = *cost + Util::MemoryBudget::kMargin + 8 * MiB;
+        const quint64 before = ResidentNow();
+        const TestSupport::MemoryAnswer memory([&looks, &saidBeyondUse, &c, limit, before] {
             ++looks;
-            const quint64 taken = c.takenAfter != 0 && looks > c.takenAfter ? 80 * MiB : 0;
-            return std::optional<quint64>(limit - quint64(std::max(looks, 0)) * Kaleon::FILL_STEP - taken);
+            const quint64 used = std::max(ResidentNow(), before) - before;
+            saidBeyondUse = std::max(saidBeyondUse, quint64(std::max(looks, 0)) * Kaleon::FILL_STEP - std::min(
+                used, quint64(std::max(looks, 0)) * Kaleon::FILL_STEP));
+            const quint64 taken = c.takenAfter != 0 && looks > c.takenAfter ? 90 * MiB : 0;
+            return std::optional<quint64>(limit - std::min(limit, used + taken));
         });
         const Decoded decoded = Decode(c.bytes);
+        // Pages of what the decode allocates in small amounts may be in use before it.
+        EXPECT_LE(saidBeyondUse, 2 * MiB) << "said more of its rows filled than it had written to";
         if (c.takenAfter == 0) {
             EXPECT_EQ(decoded.refusal.reason, Kaleon::DecodeRefusal::None);
             EXPECT_EQ(decoded.image.size(), QSize(10240, 10240));
