@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -202,7 +203,15 @@ int PngTimes(const std::vector<Size>& sizes)
     const QString path = folder.filePath(QStringLiteral("photo.png"));
     const QByteArray name = QFile::encodeName(path);
     for (const Size size : sizes) {
-        if (!Photo(size.width, size.height).save(path, "png")) {
+        // With a camera's noise in its low bits, which PNG stores as it is, as in a photo.
+        QImage photo = Photo(size.width, size.height);
+        for (int y = 0; y < size.height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            QRandomGenerator noise{quint32(y)};
+            for (int x = 0; x < size.width; ++x)
+                line[x] ^= noise.generate() & 0x070707;
+        }
+        if (!photo.save(path, "png")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
