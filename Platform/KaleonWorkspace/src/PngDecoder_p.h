@@ -22,14 +22,15 @@ namespace Kaleon {
 // space is that of its ICC profile, else sRGB for an sRGB chunk, else its gamma over the primaries
 // of its cHRM chunk (sRGB's without one); it keeps its text chunks, its density in metres (pHYs)
 // and its offset in pixels (oFFs). A picture of more pixels than the window holds, or than an image
-// can, is refused as TooLarge once its header is read, before anything is allocated for it; one
-// whose pixels do not fit the process's memory budget (Util::MemoryBudget) is refused as
-// OutOfMemory then, and so is one whose rows, as they are filled, no longer fit what others have
-// taken meanwhile. The picture given holds its share of the budget until its pixels are freed.
-// Whatever libpng takes for an error (a file cut short or without its end chunk, a bad checksum,
-// damaged compressed data) refuses it as Damaged; rows are allocated as they arrive, so that a file
-// declaring a vast picture it does not hold costs little. Once abandoned (when given) becomes
-// true, the decode stops at its next read of input or row and returns a null image, refusal None.
+// can, is refused as TooLarge once its header is read, before anything is allocated for it. One
+// whose pixels, with libpng's own two rows, do not fit the process's memory budget
+// (Util::MemoryBudget) is refused as OutOfMemory then, and so is one whose rows, as they are
+// filled, no longer fit what others have taken meanwhile; the picture given holds its share of the
+// budget until its pixels are freed. Whatever libpng takes for an error (a file cut short or
+// without its end chunk, a bad checksum, damaged compressed data) refuses it as Damaged; rows are
+// allocated as they arrive, so that a file declaring a vast picture it does not hold costs little.
+// Once abandoned (when given) becomes true, the decode stops at its next read of input or row and
+// returns a null image, refusal None.
 KALEON_WORKSPACE_EXPORT QImage DecodePng(QIODevice& device, const std::atomic<bool>* abandoned, DecodeRefusal& refusal);
 
 // The most memory DecodePng takes for the PNG in encoded (the share of the budget it reserves),
