@@ -17,7 +17,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qttools5-dev qttranslations5-l10n libgoogle-glog-dev libqt5svg5
     libxcb1-dev libxcb-xtest0-dev libx11-dev libx11-xcb-dev libglx-dev xvfb xauth openbox
-    libquazip1-qt5-dev libisal-dev zlib1g-dev libjpeg62-turbo-dev openssl unzip
+    libquazip1-qt5-dev libisal-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev openssl unzip
 )
 
 install_missing() {

@@ -7,10 +7,13 @@
 // 4000 × 4000 whose AC scan comes 20000 times, and a 20000 × 20000 arithmetic-coded progressive
 // one of a single colour in a few hundred bytes, which costs its picture where the process may have
 // its memory (else it is refused at once), read whole and
-// abandoned a second into its read.
-//   PictureDecodeBench [width height | hostile | read <file> [abandon after ms]]
+// abandoned a second into its read. With "png", it prints the time a photo-like PNG of 4000 × 4000
+// and one of 15000 × 15000 (or one of the size given) take to be decoded (DecodePng, from the file)
+// and read as the window reads it, next to Qt's own PNG reader.
+//   PictureDecodeBench [width height | hostile | png [width height] | read <file> [abandon after ms]]
 
 #include "PictureFile_p.h"
+#include "PngDecoder_p.h"
 
 #include "Kaleon/WorkspaceWindow.h"
 
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -187,6 +191,50 @@ int Hostile()
     return 0;
 }
 
+struct Size
+{
+    int width;
+    int height;
+};
+
+int PngTimes(const std::vector<Size>& sizes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    const QByteArray name = QFile::encodeName(path);
+    for (const Size size : sizes) {
+        // With a camera's noise in its low bits, which PNG stores as it is, as in a photo.
+        QImage photo = Photo(size.width, size.height);
+        for (int y = 0; y < size.height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            QRandomGenerator noise{quint32(y)};
+            for (int x = 0; x < size.width; ++x)
+                line[x] ^= noise.generate() & 0x070707;
+        }
+        if (!photo.save(path, "png")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        bool whole = true;
+        const double decode = BestMilliseconds([&] {
+            QFile file(path);
+            Kaleon::DecodeRefusal refusal;
+            whole = file.open(QIODevice::ReadOnly) && !Kaleon::DecodePng(file, nullptr, refusal).isNull() && whole;
+        });
+        const double read = BestMilliseconds([&] { whole = !Kaleon::ReadPictureFile(name).image.isNull() && whole; });
+        const double qt = BestMilliseconds([&] {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            whole = !reader.read().isNull() && whole;
+        });
+        std::printf("%d x %d PNG (%.1f MB): decoded in %.0f ms, read as the window reads it in %.0f ms (Qt's reader "
+                    "%.0f ms)%s\n",
+                    size.width, size.height, QFile(path).size() / 1e6, decode, read, qt, whole ? "" : " NOT READ");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -196,12 +244,12 @@ int main(int argc, char** argv)
     if (argc > 2 && std::strcmp(argv[1], "read") == 0)
         return ReadOnce(argv[2], argc > 3 ? argv[3] : nullptr);
     QApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "png") == 0) {
+        if (argc > 3)
+            return PngTimes({{std::max(16, std::atoi(argv[2])), std::max(16, std::atoi(argv[3]))}});
+        return PngTimes({{4000, 4000}, {15000, 15000}});
+    }
     QTemporaryDir folder;
-    struct Size
-    {
-        int width;
-        int height;
-    };
     std::vector<Size> sizes{{6000, 4000}, {15000, 15000}};
     if (argc > 2)
         sizes = {{std::max(16, std::atoi(argv[1])), std::max(16, std::atoi(argv[2]))}};

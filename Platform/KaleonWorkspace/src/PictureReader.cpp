@@ -4,6 +4,7 @@
 #include "Kaleon/WorkspaceWindow.h"
 #include "PictureFile_p.h"
 #include "PictureMemory_p.h"
+#include "PngDecoder_p.h"
 #include "Util/NativeFileName.h"
 
 #include <QBuffer>
@@ -342,22 +343,9 @@ QImage PictureReader::read()
         DeviceBytes bytes(m_reader.device());
         image = DecodeJpeg(bytes, m_abandoned, m_refusal);
         m_failure = ErrorOf(m_refusal.reason);
-    } else {
-        Util::MemoryReservation memory = Util::MemoryBudget::Reserve(PixelBytes(m_reader));
-        if (!memory)
-            return outOfMemory();
-        if (m_abandoned != nullptr && m_reader.device() != nullptr && m_reader.device()->seek(0)) {
-            // Read again from the start through a device that fails once abandoned.
-            QIODevice* device = m_reader.device();
-            AbandonableDevice abandonable(device, m_abandoned);
-            m_reader.setDevice(&abandonable);
-            image = m_reader.read();
-            m_failure = m_reader.error();
-            m_reader.setDevice(device);
-        } else {
-            image = m_reader.read();
-        }
-        image = HoldingMemory(std::move(image), std::move(memory));
+    } else if (QIODevice* device = m_reader.device()) {
+        image = DecodePng(*device, m_abandoned, m_refusal);
+        m_failure = ErrorOf(m_refusal.reason);
     }
     if (image.isNull())
         return image;
@@ -380,8 +368,12 @@ quint64 DecodeCost(const QByteArray& encoded, bool* alpha)
     const QImageReader header(&buffer);
     if (alpha != nullptr)
         *alpha = QImage::toPixelFormat(header.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha;
-    if (header.format().toLower() == "jpeg") {
+    const QByteArray format = header.format().toLower();
+    if (format == "jpeg") {
         if (const std::optional<quint64> cost = JpegDecodeCost(encoded))
+            return *cost;
+    } else if (format == "png") {
+        if (const std::optional<quint64> cost = PngDecodeCost(encoded))
             return *cost;
     }
     return PixelBytes(header);
