@@ -72,35 +72,6 @@ private:
     int m_handle = -1;
 };
 
-// Another device's bytes, whose reads fail once abandoned becomes true: Qt's decoders stop at
-// their next read.
-class AbandonableDevice : public QIODevice
-{
-public:
-    AbandonableDevice(QIODevice* device, const std::atomic<bool>* abandoned)
-        : m_device(device), m_abandoned(abandoned)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return m_device->isSequential(); }
-    qint64 size() const override { return m_device->size(); }
-    bool seek(qint64 position) override { return QIODevice::seek(position) && m_device->seek(position); }
-
-protected:
-    qint64 readData(char* data, qint64 size) override
-    {
-        if (m_abandoned->load(std::memory_order_relaxed))
-            return -1;
-        return m_device->read(data, size);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QIODevice* m_device;
-    const std::atomic<bool>* m_abandoned;
-};
-
 bool HasPalette(const QImage& image)
 {
     return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
@@ -373,7 +344,7 @@ quint64 DecodeCost(const QByteArray& encoded, bool* alpha)
         if (const std::optional<quint64> cost = JpegDecodeCost(encoded))
             return *cost;
     } else if (format == "png") {
-        if (const std::optional<quint64> cost = PngDecodeCost(encoded))
+        if (const std::optional<quint64> cost = PngDecodeCost(encoded, alpha))
             return *cost;
     }
     return PixelBytes(header);

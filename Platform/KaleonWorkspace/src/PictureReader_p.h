@@ -42,8 +42,10 @@ bool IsOutOfMemory(const QString& reason);
 // declares is refused as damaged (InvalidDataError), as Qt refuses such a PNG (Qt's JPEG decoder
 // fills in what is missing or wrong, grey or smeared, without a word), and before it costs a full
 // decode; one too large, of more scans than an encoder writes or for which memory lacks is
-// refused for that (refusal()). Any picture whose decode would take more memory than the
-// process may still have is refused before it is decoded, as OutOfMemory.
+// refused for that (refusal()). A PNG is decoded by libpng under the same watch (DecodePng), as
+// Qt's reader gives it. Any picture whose decode would take more memory than the process may
+// still have is refused before it is decoded, as OutOfMemory, and one whose memory others take
+// while it is decoded or its colours converted stops, refused the same way.
 class KALEON_WORKSPACE_EXPORT PictureReader
 {
 public:

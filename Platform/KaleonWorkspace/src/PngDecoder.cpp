@@ -234,8 +234,7 @@ void LookAtMemory(Decoding& decoding)
     if (filled < decoding.filledAtLook + FILL_STEP)
         return;
     decoding.filledAtLook = filled;
-    decoding.memory->SetAllocated(filled);
-    if (!decoding.memory->StillCovered())
+    if (!StillCoveredAt(*decoding.memory, filled))
         Stop(decoding, DecodeRefusal::OutOfMemory);
 }
 
@@ -409,7 +408,7 @@ QImage Picture(Decoding& decoding)
 
 } // namespace
 
-std::optional<quint64> PngDecodeCost(const QByteArray& encoded)
+std::optional<quint64> PngDecodeCost(const QByteArray& encoded, bool* alpha)
 {
     QBuffer buffer;
     buffer.setData(encoded);
@@ -418,6 +417,10 @@ std::optional<quint64> PngDecodeCost(const QByteArray& encoded)
     decoding.device = &buffer;
     const bool read = Run(decoding, ReadHeader);
     const quint64 cost = read ? PeakCost(decoding) : 0;
+    if (read && alpha != nullptr) {
+        *alpha = QImage::toPixelFormat(decoding.format).alphaUsage() == QPixelFormat::UsesAlpha ||
+                 (decoding.format == QImage::Format_Indexed8 && png_get_valid(decoding.png, decoding.info, PNG_INFO_tRNS) != 0);
+    }
     png_destroy_read_struct(&decoding.png, &decoding.info, &decoding.end);
     return read ? std::optional<quint64>(cost) : std::nullopt;
 }

@@ -34,7 +34,8 @@ namespace Kaleon {
 KALEON_WORKSPACE_EXPORT QImage DecodePng(QIODevice& device, const std::atomic<bool>* abandoned, DecodeRefusal& refusal);
 
 // The most memory DecodePng takes for the PNG in encoded (the share of the budget it reserves),
-// from its header alone; empty when the header cannot be read.
-KALEON_WORKSPACE_EXPORT std::optional<quint64> PngDecodeCost(const QByteArray& encoded);
+// from its header alone; empty when the header cannot be read. alpha (when given) tells whether
+// the picture decoded has an alpha channel.
+KALEON_WORKSPACE_EXPORT std::optional<quint64> PngDecodeCost(const QByteArray& encoded, bool* alpha = nullptr);
 
 } // namespace Kaleon

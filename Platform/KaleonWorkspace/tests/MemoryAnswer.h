@@ -6,13 +6,16 @@
 
 #include <QtGlobal>
 
-#include <atomic>
-#include <functional>
-#include <optional>
-#include <utility>
-
 #include <QByteArray>
 #include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -38,78 +41,67 @@ public:
 
 // While it lives, the process may have room bytes beyond the memory it had made resident when the
 // answer began, less what it has made resident since, as a memory group charges its processes the
-// pages they use; the limit may be lowered meanwhile. Under AddressSanitizer the memory the
-// allocator holds back from reuse is given back before each reading, as a plain allocator does.
+// pages they use; the limit may be lowered meanwhile. What it made resident is read every
+// millisecond too, its most kept (Peak()). Under AddressSanitizer the memory its allocator holds
+// back from reuse is given back before each reading, as a plain allocator gives it back, and its
+// shadow of the program's memory, which a build without it does not have, is left out.
 class ResidentAnswer
 {
 public:
     explicit ResidentAnswer(quint64 room) : m_room(room)
     {
+        // Started first: its own stack is not the work's.
+        m_sampler = std::thread([this] {
+            while (!m_started.load())
+                std::this_thread::yield();
+            while (!m_stop.load()) {
+                (void)Grown();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
         Purge();
         m_start = Resident();
-        m_startWhole = Whole();
-        // The high-water mark counts from here: "5" resets it (Linux 4.0).
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        m_peakKnown = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+        m_started = true;
         Util::SetAvailableMemoryForTesting([this] {
-            Purge();
             const quint64 grown = Grown();
             const quint64 room = m_room.load();
             return std::optional<quint64>(room > grown ? room - grown : 0);
         });
     }
-    ~ResidentAnswer() { Util::SetAvailableMemoryForTesting({}); }
+    ~ResidentAnswer()
+    {
+        m_stop = true;
+        m_sampler.join();
+        Util::SetAvailableMemoryForTesting({});
+    }
     ResidentAnswer(const ResidentAnswer&) = delete;
     ResidentAnswer& operator=(const ResidentAnswer&) = delete;
 
     // What the process has made resident since the answer began.
     quint64 Grown() const
     {
+        Purge();
         const quint64 now = Resident();
-        return now > m_start ? now - m_start : 0;
-    }
-    // The most it had resident beyond its start, where the system keeps that mark; under
-    // AddressSanitizer, whose shadow the mark holds too, less a ninth of it (the shadow takes a
-    // byte for eight).
-    std::optional<quint64> Peak() const
-    {
-        if (!m_peakKnown)
-            return std::nullopt;
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:")) {
-                const quint64 peak = line.mid(6).trimmed().split(' ').value(0).toULongLong() * 1024;
-                const quint64 grown = peak > m_startWhole ? peak - m_startWhole : 0;
-#ifdef __SANITIZE_ADDRESS__
-                return grown - grown / 9;
-#else
-                return grown;
-#endif
-            }
+        const quint64 grown = now > m_start ? now - m_start : 0;
+        for (quint64 peak = m_peak.load(); grown > peak && !m_peak.compare_exchange_weak(peak, grown);) {
         }
-        return std::nullopt;
+        return grown;
     }
+    // The most it had made resident at any reading.
+    quint64 Peak() const { return std::max(m_peak.load(), Grown()); }
     // The limit lowered: the process may have beyondUse more than it uses now.
     void LowerTo(quint64 beyondUse) { m_room = Grown() + beyondUse; }
     quint64 Room() const { return m_room.load(); }
 
 private:
-    // What the process has resident but for AddressSanitizer's shadow of it, which a build
-    // without the sanitizer does not have: on x86-64 the shadow lies between 0x7fff8000 and
-    // 0x10007fff8000, below every mapping of the program's own.
-    // What the process has resident, shadow and all.
-    static quint64 Whole()
+    // What the process has resident, but for AddressSanitizer's shadow: on x86-64 the shadow lies
+    // between 0x7fff8000 and 0x10007fff8000, below every mapping of the program's own.
+    static quint64 Resident()
     {
         QFile statm(QStringLiteral("/proc/self/statm"));
         if (!statm.open(QIODevice::ReadOnly))
             return 0;
-        return statm.readAll().split(' ').value(1).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
-    }
-    static quint64 Resident()
-    {
-        const quint64 resident = Whole();
+        const quint64 resident = statm.readAll().split(' ').value(1).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
 #ifdef __SANITIZE_ADDRESS__
         QFile maps(QStringLiteral("/proc/self/smaps"));
         if (!maps.open(QIODevice::ReadOnly))
@@ -141,8 +133,10 @@ private:
 
     std::atomic<quint64> m_room;
     quint64 m_start = 0;
-    quint64 m_startWhole = 0;
-    bool m_peakKnown = false;
+    mutable std::atomic<quint64> m_peak{0};
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_sampler;
 };
 
 } // namespace TestSupport

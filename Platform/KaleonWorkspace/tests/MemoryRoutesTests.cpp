@@ -6,6 +6,7 @@
 
 #include "JpegPictures.h"
 #include "MemoryAnswer.h"
+#include "PngChunks.h"
 #include "TestPictures.h"
 
 #include "JpegDecoder_p.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +42,9 @@ namespace MemoryRoutes {
 using Util::MemoryBudget;
 
 constexpr quint64 kMiB = quint64(1) << 20;
+// What the process makes resident besides a route's work as it runs it (the test's own threads,
+// the libraries' buffers), given to each route beside what it needs.
+constexpr quint64 kAround = 6 * kMiB;
 
 // What a route did: its result, or why not (translated).
 struct Outcome
@@ -64,16 +69,15 @@ void LowerAsWorkLooks(quint64 filled, quint64)
         answer->LowerTo(s_lowerTo.load());
 }
 
-// A grey picture whose PNG carries only a gamma: Qt converts its colours to sRGB through a copy
-// of 32 bits.
+// A grey picture whose PNG carries only a gamma, of 1.8: Qt converts a grey picture's colours to
+// sRGB through a copy of 32 bits.
 QByteArray GreyWithGamma(const QSize& size)
 {
     QImage grey(size, QImage::Format_Grayscale8);
     for (int y = 0; y < size.height(); ++y)
         std::memset(grey.scanLine(y), y % 256, size_t(size.width()));
-    grey.setColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, 2.2f));
-    QByteArray png = TestSupport::Encoded(grey, "png");
-    return png;
+    return TestSupport::WithChunkAfter(TestSupport::Encoded(grey, "png"), "IHDR", "gAMA",
+                                       TestSupport::BigEndian(100000 * 10 / 18));
 }
 
 // A progressive JPEG in full colour whose first scans each hold one component, as some encoders'
@@ -90,19 +94,6 @@ QByteArray ComponentByComponent(const QSize& size)
     return TestSupport::LibjpegEncoded(TestSupport::Photo(size.width(), size.height()), kind, script);
 }
 
-class MemoryRoutesTest : public ::testing::Test
-{
-protected:
-    QString Write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(m_folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return file.fileName();
-    }
-
-    QTemporaryDir m_folder;
-};
-
 struct Case
 {
     const char* fault;
@@ -115,38 +106,128 @@ struct Case
     quint64 lowerTo = 0;
     // Its result where the limit is not lowered; the refusal where it is.
     bool done = true;
+    // What it made resident judged against what it was granted: not where its fault is a refusal
+    // and its rows grow by reallocation, which a sanitised build makes as a copy beside them.
+    bool peakJudged = true;
 };
 
-TEST_F(MemoryRoutesTest, EachRouteKeepsToWhatItWasGrantedAndStopsWhereMemoryIsTaken)
+class MemoryRoutesTest : public ::testing::Test
 {
-    constexpr QSize kGrey(3000, 3000);
-    const QString grey = Write(QStringLiteral("grey.png"), GreyWithGamma(kGrey));
-    // Each photo's file is read whole and kept beside its pixels.
-    const auto bytes = [](const QString& path) { return quint64(QFileInfo(path).size()); };
-    const quint64 greyRows = quint64(kGrey.width()) * quint64(kGrey.height()) + bytes(grey);
-    constexpr QSize kTurned(3000, 4000);
-    const QString turned = Write(QStringLiteral("turned.jpg"),
-                                 TestSupport::WithOrientation(TestSupport::LibjpegEncoded(
-                                                                  TestSupport::Photo(kTurned.width(), kTurned.height()),
-                                                                  TestSupport::BASELINE),
-                                                              6));
-    const quint64 turnedRows = quint64(kTurned.width()) * quint64(kTurned.height()) * 4;
-    const quint64 turnedFile = bytes(turned);
-    constexpr QSize kScans(2000, 2000);
-    const QString scans = Write(QStringLiteral("scans.jpg"), ComponentByComponent(kScans));
-    const quint64 scansPeak = quint64(kScans.width()) * quint64(kScans.height()) * (4 + 6) + bytes(scans);
-    const auto open = [](const QString& path) {
+protected:
+    void SetUp() override { Kaleon::SetFillProbeForTesting(LowerAsWorkLooks); }
+    void TearDown() override
+    {
+        Kaleon::SetFillProbeForTesting(nullptr);
+        EXPECT_EQ(MemoryBudget::PendingForTesting(), 0u);
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    }
+
+    static Outcome Open(const QString& path)
+    {
         const Kaleon::PictureFile file = Kaleon::ReadPictureFile(QFile::encodeName(path));
         return Outcome{!file.image.isNull(), file.error};
+    }
+
+    static void Run(const Case& c)
+    {
+        SCOPED_TRACE(c.fault);
+        std::optional<Outcome> outcome;
+        quint64 peak = 0;
+        quint64 allowed = 0;
+        {
+            TestSupport::ResidentAnswer answer(c.room + kAround + MemoryBudget::kMargin);
+            s_lowered = false;
+            s_lowerAt = c.lowerAt;
+            s_lowerTo = c.lowerTo;
+            s_answer = &answer;
+            outcome = c.run();
+            s_answer = nullptr;
+            peak = answer.Peak();
+            // Beyond what it was granted, the slack the rest of the program is kept while work runs.
+            allowed = (s_lowered ? answer.Room() : c.room + kAround) + MemoryBudget::kSlack;
+        }
+        if (c.done) {
+            EXPECT_TRUE(outcome->done) << "refused where it fits: " << outcome->said.toStdString();
+        } else {
+            EXPECT_TRUE(s_lowered.load()) << "the limit was never lowered";
+            EXPECT_FALSE(outcome->done) << "went on where memory was taken meanwhile";
+            EXPECT_TRUE(outcome->said.contains(QLatin1String("not enough memory"))) << outcome->said.toStdString();
+        }
+        if (c.peakJudged) {
+            EXPECT_LE(peak / kMiB, allowed / kMiB) << "more resident than granted and the slack";
+        }
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Each photo's file is read whole and kept beside its pixels.
+quint64 FileBytes(const QString& path)
+{
+    return quint64(QFileInfo(path).size());
+}
+
+TEST_F(MemoryRoutesTest, ADecodeAndItsConversionKeepToTheirShares)
+{
+    // Its whole copy in 32 bits, four times its rows, well beyond what the route is allowed besides.
+    constexpr QSize kGrey(5000, 5000);
+    const QString grey = Write(QStringLiteral("grey.png"), GreyWithGamma(kGrey));
+    // A work's share counted twice is refused only where what it counts twice is more than the
+    // margin less the slack: a photo whose coefficients take 120 MiB, two thirds of which are done
+    // while the last component's scan runs.
+    constexpr QSize kScans(4600, 4600);
+    const QString scans = Write(QStringLiteral("scans.jpg"), ComponentByComponent(kScans));
+    const Case cases[] = {
+        // Its rows, and a band of them converted through 32 bits at a time.
+        {"a grey picture's colours converted through a copy of the whole", [&] { return Open(grey); },
+         quint64(kGrey.width()) * quint64(kGrey.height()) + FileBytes(grey) + 8 * kMiB},
+        {"a progressive photo's coefficients counted twice where its scans each hold one component",
+         [&] { return Open(scans); },
+         quint64(kScans.width()) * quint64(kScans.height()) * (4 + 6) + FileBytes(scans) + 2 * kMiB, 0, 0, true,
+         false},
     };
-    // A page copy averaged from a picture of 4000 × 3000 onto a page of 3 × 2.25 inches at 1200 dots.
-    const QImage printed = TestSupport::Gradient(QSize(4000, 3000));
-    const quint64 pageCopy = 3600 * 2700 * 4;
+    for (const Case& c : cases)
+        Run(c);
+}
+
+TEST_F(MemoryRoutesTest, APhotoTurnedUprightKeepsToItsShareAndStopsWhereMemoryIsTaken)
+{
+    constexpr QSize kTurned(3000, 4000);
+    const QString turned = Write(
+        QStringLiteral("turned.jpg"),
+        TestSupport::WithOrientation(
+            TestSupport::LibjpegEncoded(TestSupport::Photo(kTurned.width(), kTurned.height()), TestSupport::BASELINE),
+            6));
+    const quint64 rows = quint64(kTurned.width()) * quint64(kTurned.height()) * 4;
+    const quint64 room = FileBytes(turned) + 2 * rows + 2 * kMiB;
+    const Case cases[] = {
+        {"a photo turned upright refused though its rows fit twice", [&] { return Open(turned); }, room},
+        // Lowered as the turn begins, its rows all filled.
+        {"a photo's upright copy made without looking whether memory was taken meanwhile",
+         [&] { return Open(turned); }, room, rows, 8 * kMiB, false},
+    };
+    for (const Case& c : cases)
+        Run(c);
+}
+
+TEST_F(MemoryRoutesTest, APrintsPageCopyAndAJpegsFlattenedCopyKeepToTheirShares)
+{
+    // A page copy averaged from a picture of 6400 × 4800 onto a page of 5 × 3.75 inches at 1200
+    // dots: more than the margin less the slack, so that its rows not counted as they are written
+    // would refuse it.
+    const QImage printed = TestSupport::Gradient(QSize(6400, 4800));
+    const quint64 pageCopy = quint64(6000) * 4500 * 4;
     const auto print = [this, &printed] {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_folder.filePath(QStringLiteral("page.pdf")));
-        printer.setPageSize(QPageSize(QSizeF(3.0, 2.25), QPageSize::Inch));
+        printer.setPageSize(QPageSize(QSizeF(5.0, 3.75), QPageSize::Inch));
         printer.setFullPage(true);
         Kaleon::PictureSource source(nullptr, "encoded",
                                      [](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); });
@@ -157,7 +238,6 @@ TEST_F(MemoryRoutesTest, EachRouteKeepsToWhatItWasGrantedAndStopsWhereMemoryIsTa
     // Flattened onto white for a JPEG: a copy of 4 bytes a pixel beside the output.
     QImage translucent(QSize(3000, 2000), QImage::Format_ARGB32);
     translucent.fill(QColor(200, 30, 30, 128));
-    const quint64 flatCopy = 3000 * 2000 * 4;
     const auto flatten = [this, &translucent] {
         Kaleon::SaveOrder order;
         order.path = m_folder.filePath(QStringLiteral("flat.jpg"));
@@ -167,51 +247,12 @@ TEST_F(MemoryRoutesTest, EachRouteKeepsToWhatItWasGrantedAndStopsWhereMemoryIsTa
         return Outcome{saved.error.isEmpty(), saved.error};
     };
     const Case cases[] = {
-        // Its rows, and a band of them converted through 32 bits at a time.
-        {"a grey picture's colours converted through a copy of the whole", [&] { return open(grey); },
-         greyRows + 8 * kMiB},
-        {"a progressive photo's coefficients counted twice where its scans each hold one component",
-         [&] { return open(scans); }, scansPeak + 2 * kMiB},
-        {"a photo turned upright refused though its rows fit twice", [&] { return open(turned); },
-         turnedFile + 2 * turnedRows + 2 * kMiB},
-        // Lowered as the turn begins, its rows all filled.
-        {"a photo's upright copy made without looking whether memory was taken meanwhile",
-         [&] { return open(turned); }, turnedFile + 2 * turnedRows + 2 * kMiB, turnedRows, 8 * kMiB, false},
         // Beside what the printer takes as it is set up.
         {"a print refused though its page copy fits", print, pageCopy + 8 * kMiB},
-        {"a JPEG refused though its flattened copy fits", flatten, flatCopy + 3000 * 2000 / 2 + 2 * kMiB},
+        {"a JPEG refused though its flattened copy fits", flatten, 3000 * 2000 * 4 + 3000 * 2000 / 2 + 2 * kMiB},
     };
-    Kaleon::SetFillProbeForTesting(LowerAsWorkLooks);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        std::optional<Outcome> outcome;
-        std::optional<quint64> peak;
-        quint64 allowed = 0;
-        {
-            TestSupport::ResidentAnswer answer(c.room + MemoryBudget::kMargin);
-            s_lowered = false;
-            s_lowerAt = c.lowerAt;
-            s_lowerTo = c.lowerTo;
-            s_answer = &answer;
-            outcome = c.run();
-            s_answer = nullptr;
-            peak = answer.Peak();
-            // Beyond what it was granted, the slack the rest of the program is kept while work runs.
-            allowed = (s_lowered ? answer.Room() : c.room) + MemoryBudget::kSlack;
-        }
-        if (c.done) {
-            EXPECT_TRUE(outcome->done) << "refused where it fits: " << outcome->said.toStdString();
-        } else {
-            EXPECT_TRUE(s_lowered.load()) << "the limit was never lowered";
-            EXPECT_FALSE(outcome->done) << "went on where memory was taken meanwhile";
-            EXPECT_TRUE(outcome->said.contains(QLatin1String("not enough memory"))) << outcome->said.toStdString();
-        }
-        if (peak) {
-            EXPECT_LE(*peak / kMiB, allowed / kMiB) << "more resident than granted and the slack";
-        }
-    }
-    Kaleon::SetFillProbeForTesting(nullptr);
-    EXPECT_EQ(MemoryBudget::PendingForTesting(), 0u);
+    for (const Case& c : cases)
+        Run(c);
 }
 
 } // namespace MemoryRoutes
