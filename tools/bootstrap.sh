@@ -11,6 +11,8 @@ jobs="$(nproc)"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# fonts-dejavu-core: DejaVu Sans, the font the themes name; fontconfig's own dependency takes it
+# only where no other font of its list is installed already.
 packages=(
     cmake ninja-build g++ pkg-config
     libboost-dev libboost-program-options-dev
@@ -18,6 +20,7 @@ packages=(
     qtbase5-dev qttools5-dev qttranslations5-l10n libgoogle-glog-dev libqt5svg5
     libxcb1-dev libxcb-xtest0-dev libx11-dev libx11-xcb-dev libglx-dev xvfb xauth openbox
     libquazip1-qt5-dev libisal-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev openssl unzip
+    fonts-dejavu-core
 )
 
 install_missing() {

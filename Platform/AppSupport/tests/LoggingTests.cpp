@@ -47,22 +47,27 @@ namespace {
         std::_Exit(0);
     ::waitpid(ended, nullptr, 0);
     const std::string host = QSysInfo::machineHostName().toStdString();
+    // Never this host, whatever its name ("host", "other"): its name runs on past this one's. The
+    // process ids in its logs' names may be of processes of this host, which tell nothing there.
+    const std::string other = host + "x";
     const std::string living = std::to_string(::getpid());
+    const std::string dotted = "Kaleon." + other + ".example.org.user.log.ERROR.20201101-101010.12";
+    const std::string warning = "Kaleon." + other + ".user.log.WARNING.20201101-101010.13";
     const std::vector<Entry> entries = {
-        {"Kaleon.host.user.log.INFO.20201101-101010.11", 8, nullptr, false},
-        {"Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", 30, nullptr, false},
-        {"Kaleon.ERROR", 0, "Kaleon.other.host.name.user.log.ERROR.20201101-101010.12", false},
-        {"Kaleon.host.user.log.WARNING.20201101-101010.13", 6, nullptr, true},
-        {"Kaleon.WARNING", 0, "Kaleon.host.user.log.WARNING.20201101-101010.13", true},
-        {"Kaleon_Beta.host.user.log.INFO.20201101-101010.14", 30, nullptr, true},
-        {"Kaleon.host.user.log.INFO.20201101-101010.15.gz", 30, nullptr, true},
+        {"Kaleon." + other + ".user.log.INFO.20201101-101010.11", 8, nullptr, false},
+        {dotted, 30, nullptr, false},
+        {"Kaleon.ERROR", 0, dotted.c_str(), false},
+        {warning, 6, nullptr, true},
+        {"Kaleon.WARNING", 0, warning.c_str(), true},
+        {"Kaleon_Beta." + other + ".user.log.INFO.20201101-101010.14", 30, nullptr, true},
+        {"Kaleon." + other + ".user.log.INFO.20201101-101010.15.gz", 30, nullptr, true},
         {"Kaleon.notes.txt", 30, nullptr, true},
         {"Other.ERROR", 0, "Other.host.user.log.ERROR.20201101-101010.16", true},
         // An editor that has run for a week without a line still writes to its log.
         {"Kaleon." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, true},
         {"Kaleon." + host + ".user.log.INFO.20201101-101010." + std::to_string(ended), 8, nullptr, false},
-        // A process of that id on another host is none of this one's.
-        {"Kaleon.elsewhere." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, false},
+        // A process of that id on another host, whose name ends in this one's, is none of this one's.
+        {"Kaleon." + other + "." + host + ".user.log.INFO.20201101-101010." + living, 8, nullptr, false},
     };
     for (const Entry& e : entries) {
         const QString path = logs.filePath(QString::fromStdString(e.name));

@@ -33,6 +33,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -163,6 +164,22 @@ protected:
         return QTest::qWaitFor([&window] { return !window.IsSavingOrPrinting(); }, kSaveBoundMs);
     }
 
+    // Whether permissions keep this process out: a read-only file cannot be opened for writing.
+    // They keep out anyone but root, and root too where the capability to pass them was taken
+    // from it (as a container may).
+    bool PermissionsBind() const
+    {
+        const QByteArray probe = QFile::encodeName(Path(QStringLiteral("permissions-probe")));
+        const int made = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+        EXPECT_GE(made, 0) << "the probe could not be made";
+        ::close(made);
+        const int opened = ::open(probe.constData(), O_WRONLY | O_CLOEXEC);
+        if (opened >= 0)
+            ::close(opened);
+        ::unlink(probe.constData());
+        return opened < 0;
+    }
+
     QTemporaryDir m_folder;
 };
 
@@ -242,8 +259,8 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenIsRefusedBeforeThePictureIsEncodedAndSa
         const char* target;
         // The message's end; empty when the save is written.
         const char* reason;
-        // Only when the permissions bind the test.
-        bool withoutRoot;
+        // Only where the permissions keep this process out.
+        bool permissionsBind;
     };
     const Case cases[] = {
         {"a writable file is refused, or not encoded: the test tells nothing", "fine.jpg", "", false},
@@ -254,10 +271,13 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenIsRefusedBeforeThePictureIsEncodedAndSa
         {"a read-only file is called a full disk, or refused after the encoding", "read-only.jpg",
          "the file cannot be written.", true},
     };
+    const bool permissionsBind = PermissionsBind();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        if (c.withoutRoot && ::geteuid() == 0)
+        if (c.permissionsBind && !permissionsBind) {
+            std::cout << "Left out, the permissions do not keep this process out: " << c.fault << '\n';
             continue;
+        }
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
         Open(window, source);
         const QString target = Path(QString::fromLatin1(c.target));
@@ -444,8 +464,8 @@ TEST_F(SaveTest, AFailureThatComesWhileTheSaveRunsNamesItsCause)
         // Done to the folder, or to the file's place, once the file is open and before it is written.
         std::function<bool(const QString& folder, const QString& target)> meanwhile;
         const char* reason;
-        // Only when the permissions bind the test.
-        bool withoutRoot;
+        // Only where the permissions keep this process out.
+        bool permissionsBind;
     };
     const Case cases[] = {
         {"a folder removed during the save is said to hold an old file the picture could not replace",
@@ -458,10 +478,13 @@ TEST_F(SaveTest, AFailureThatComesWhileTheSaveRunsNamesItsCause)
          [](const QString& folder, const QString&) { return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0; },
          "you may not write into this folder.", true},
     };
+    const bool permissionsBind = PermissionsBind();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        if (c.withoutRoot && ::geteuid() == 0)
+        if (c.permissionsBind && !permissionsBind) {
+            std::cout << "Left out, the permissions do not keep this process out: " << c.fault << '\n';
             continue;
+        }
         const QTemporaryDir parent;
         const QString folder = parent.filePath(QStringLiteral("photos"));
         ASSERT_TRUE(QDir().mkpath(folder));

@@ -190,12 +190,32 @@ TEST(OglManagerOnX, DeinitializeReturnsOnlyOnceTheProbeHasEnded)
     release.join();
 }
 
-// Relays the X connections made to display :number (an abstract socket) to the display named
-// upstream, and cuts each one at its first GLX request: to the client, the server went away.
+// Listens as X display :number (an abstract socket), the first number from 900 + this process's
+// id % 90 that no other process on the machine holds (another run of these tests, or a server),
+// among the hundred from there; -1 when every one is held.
+int ListenAsDisplay(int& number)
+{
+    const int first = 900 + static_cast<int>(getpid() % 90);
+    for (number = first; number < first + 100; ++number) {
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), length) == 0 && listen(listener, 4) == 0)
+            return listener;
+        close(listener);
+    }
+    return -1;
+}
+
+// Relays the X connections made to a display of its own (Number) to the display named upstream,
+// and cuts each one at its first GLX request: to the client, the server went away.
 class CuttingRelay
 {
 public:
-    CuttingRelay(std::string upstream, int number) : m_upstream(std::move(upstream))
+    explicit CuttingRelay(std::string upstream) : m_upstream(std::move(upstream))
     {
         xcb_connection_t* connection = xcb_connect(m_upstream.c_str(), nullptr);
         xcb_query_extension_reply_t* glx = xcb_query_extension_reply(
@@ -204,13 +224,8 @@ public:
         std::free(glx);
         xcb_disconnect(connection);
 
-        m_listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(m_listener, 4) != 0)
+        m_listener = ListenAsDisplay(m_number);
+        if (m_listener < 0)
             return;
         m_thread = std::thread([this] { Run(); });
     }
@@ -227,6 +242,7 @@ public:
     CuttingRelay& operator=(const CuttingRelay&) = delete;
 
     bool Listening() const { return m_thread.joinable() && m_glxOpcode != 0; }
+    int Number() const { return m_number; }
     bool Cut() const { return m_cut; }
 
 private:
@@ -334,6 +350,7 @@ private:
 
     std::string m_upstream;
     unsigned char m_glxOpcode = 0;
+    int m_number = 0;
     int m_listener = -1;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_cut{false};
@@ -372,8 +389,7 @@ TEST(OglManagerOnX, AConnectionCutWhileTheProbeAsksTheDriverEndsTheProbeNotThePr
 int CutWhileProbing(int argc, char** argv)
 {
     const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
-    const int relayed = 900 + static_cast<int>(getpid() % 90);
-    CuttingRelay relay(display, relayed);
+    CuttingRelay relay(display);
     if (!relay.Listening())
         return 2;
     std::vector<char*> arguments(argv, argv + argc);
@@ -382,7 +398,7 @@ int CutWhileProbing(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, {option.data(), name.data()});
     int count = static_cast<int>(arguments.size());
     const QGuiApplication application(count, arguments.data());
-    const QString relayedName = QStringLiteral(":%1").arg(relayed);
+    const QString relayedName = QStringLiteral(":%1").arg(relay.Number());
     // The server's cookie, when it asks for one, for the relayed display as well.
     QProcess list;
     list.start(QStringLiteral("xauth"), {QStringLiteral("list"), QString::fromStdString(display)});
@@ -550,21 +566,16 @@ int ExitAsTheProbeLeaves(int argc, char** argv)
     std::exit(kExitStatus);
 }
 
-// Takes X connections on display :number (an abstract socket) and answers none: its client waits
-// inside XOpenDisplay for the server's greeting until the server closes the connection, holdMs
-// after it came (never when holdMs is negative).
+// Takes X connections on a display of its own (Number) and answers none: its client waits inside
+// XOpenDisplay for the server's greeting until the server closes the connection, holdMs after it
+// came (never when holdMs is negative).
 class SilentServer
 {
 public:
-    SilentServer(int number, int holdMs) : m_holdMs(holdMs)
+    explicit SilentServer(int holdMs) : m_holdMs(holdMs)
     {
-        m_listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(m_listener, 4) != 0)
+        m_listener = ListenAsDisplay(m_number);
+        if (m_listener < 0)
             return;
         // Never joined: the child runs end by exit().
         std::thread([this] { Run(); }).detach();
@@ -577,6 +588,7 @@ public:
     SilentServer& operator=(const SilentServer&) = delete;
 
     bool Listening() const { return m_listening; }
+    int Number() const { return m_number; }
 
     bool AwaitClient(std::chrono::seconds bound)
     {
@@ -604,6 +616,7 @@ private:
     }
 
     const int m_holdMs;
+    int m_number = 0;
     int m_listener = -1;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -673,10 +686,10 @@ SilentServer* s_silentServer = nullptr;
 int ExitWhileOpening(int argc, char** argv, int holdMs)
 {
     const QGuiApplication application(argc, argv);
-    s_silentServer = new SilentServer(900 + static_cast<int>(getpid() % 90), holdMs);
+    s_silentServer = new SilentServer(holdMs);
     if (!s_silentServer->Listening())
         return 2;
-    const std::string display = ":" + std::to_string(900 + getpid() % 90);
+    const std::string display = ":" + std::to_string(s_silentServer->Number());
     qputenv("DISPLAY", display.c_str());
     Ogl::OglManager::GetInstance().Initialize();
     if (!s_silentServer->AwaitClient(std::chrono::seconds(30)))

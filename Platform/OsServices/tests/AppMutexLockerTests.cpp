@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,16 @@ std::string MakeTempFolder()
     char pattern[] = "/tmp/kaleon-locker-test-XXXXXX";
     const char* folder = ::mkdtemp(pattern);
     return folder != nullptr ? folder : "";
+}
+
+// Whether this process may open folder: root may not open another user's private one where the
+// capability to pass permissions was taken from it (as a container may).
+bool Opens(const std::string& folder)
+{
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened >= 0)
+        ::close(opened);
+    return opened >= 0;
 }
 
 mode_t ModeOf(const std::string& path)
@@ -179,8 +190,11 @@ TEST_F(AppMutexLockerTest, AFolderOfAnotherUserMakesTheMutexUnusableNotBusy)
             result = locker.TryLock();
         }
         ::chmod(m_runtime.c_str(), 0700);
+        // Another user's folder that this process cannot open is not known to be another's.
+        const std::string folder = m_runtime + "/kaleon";
+        const std::string problem = ::access(folder.c_str(), F_OK) == 0 && !Opens(folder) ? "cannot open " : c.problem;
         EXPECT_EQ(Util::AppMutexLocker::TryResult::Unusable, result);
-        EXPECT_EQ(0u, locker.Problem().find(c.problem)) << locker.Problem();
+        EXPECT_EQ(0u, locker.Problem().find(problem)) << locker.Problem();
     }
 }
 

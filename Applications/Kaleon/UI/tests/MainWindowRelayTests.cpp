@@ -271,6 +271,11 @@ TEST_F(MainWindowRelayTest, SaveIsOfferedForANewFileOrOneThatCanBeWritten)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    // Whom the permissions do not keep out (root, unless the capability to pass them was taken
+    // from it) may write the read-only file.
+    QFile writable(locked);
+    const bool lockedWritable = writable.open(QIODevice::WriteOnly | QIODevice::Append);
+    writable.close();
 
     struct Case
     {
@@ -282,8 +287,7 @@ TEST_F(MainWindowRelayTest, SaveIsOfferedForANewFileOrOneThatCanBeWritten)
     const Case cases[] = {
         {"new document", folder.filePath(QStringLiteral("new.png")), true, true},
         {"writable file", existing, true, true},
-        // The superuser may write any file.
-        {"read-only file", locked, true, geteuid() == 0},
+        {"read-only file", locked, true, lockedWritable},
         {"no changes", existing, false, false},
     };
     AttachController();

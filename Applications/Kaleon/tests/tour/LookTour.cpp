@@ -167,12 +167,18 @@ void AddItemView(const QAbstractItemView* view, std::vector<TextArea>& areas)
     if (model == nullptr)
         return;
     const QWidget* port = view->viewport();
+    const int lineHeight = view->fontMetrics().height();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
         for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view->rootIndex());
             const QString text = index.data(Qt::DisplayRole).toString();
-            const QRect cell = view->visualRect(index).intersected(port->rect());
-            if (text.isEmpty() || cell.isEmpty() || view->indexWidget(index) != nullptr)
+            const QRect whole = view->visualRect(index);
+            const QRect cell = whole.intersected(port->rect());
+            // A row whose text line the view's edge cuts is not read, however little of it shows
+            // (the font's height decides that).
+            const int lineTop = whole.center().y() - lineHeight / 2;
+            const bool lineShown = lineTop >= 0 && lineTop + lineHeight <= port->height();
+            if (text.isEmpty() || cell.isEmpty() || !lineShown || view->indexWidget(index) != nullptr)
                 continue;
             areas.push_back({Describe(view, text), Visible(port, cell.adjusted(1, 1, -1, -1)), kTextContrast, text});
         }

@@ -82,7 +82,7 @@ TEST(EnableStatisticsDialog, CountsTheQuestionBeforeAskingAndAllowingSwitchesSta
     context.settings->Preset("DateOfFirstStart",
                              static_cast<std::int64_t>(QDateTime::currentDateTime().addDays(-60).toSecsSinceEpoch()));
     context.settings->Preset(SEND, false);
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime before = QDateTime::currentDateTime();
 
     int countWhileOpen = -1;
     std::string dateWhileOpen;
@@ -98,10 +98,8 @@ TEST(EnableStatisticsDialog, CountsTheQuestionBeforeAskingAndAllowingSwitchesSta
 
     ASSERT_TRUE(answer.Shown());
     EXPECT_EQ(countWhileOpen, 1);
-    const QDateTime stored = QDateTime::fromString(QString::fromStdString(dateWhileOpen), QLatin1String(DATE_FORMAT));
-    ASSERT_TRUE(stored.isValid()) << dateWhileOpen;
-    EXPECT_GE(stored, before);
-    EXPECT_LE(stored, QDateTime::currentDateTime());
+    EXPECT_TRUE(TestSupport::LocalTimeBetween(dateWhileOpen, before, QDateTime::currentDateTime(), DATE_FORMAT))
+        << dateWhileOpen << " is not the time of the question";
     EXPECT_TRUE(message.startsWith(QStringLiteral("Allow Maker Editor to send us anonymous data")));
     EXPECT_TRUE(context.settings->GetBool(SEND, false));
     EXPECT_EQ(context.settings->GetInt(COUNT, 0), 1);

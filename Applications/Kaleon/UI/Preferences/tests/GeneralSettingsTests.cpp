@@ -105,20 +105,18 @@ TEST(GeneralSettings, ApplyWritesOnlyWhatChangedInOrder)
     Box(page, "checkBoxSendStatistics")->setChecked(false);
     Box(page, "checkBoxShowLastSession")->setChecked(false);
     EXPECT_TRUE(page.HasChanges());
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime before = QDateTime::currentDateTime();
     EXPECT_TRUE(page.ApplySettings());
+    const QDateTime after = QDateTime::currentDateTime();
 
     EXPECT_EQ(context.lookAndFeel->setLocales, std::vector<std::string>{"de_DE"});
     EXPECT_EQ(context.settings->writes,
               (std::vector<std::string>{PhotoUtil::Settings::WRITE_EXTENDED_LOG, "sendStatistics"}))
         << "not the locale (the look and feel owns it), not the hidden last-session box";
     EXPECT_EQ(events, (std::vector<std::string>{"log", "statistics off"}));
-    const QString stamp =
-        QString::fromStdString(context.settings->GetString(PhotoUtil::Settings::WRITE_EXTENDED_LOG, ""));
-    EXPECT_EQ(stamp.size(), 14);
-    const QDateTime stored = QDateTime::fromString(stamp, QLatin1String(STAMP_FORMAT));
-    EXPECT_TRUE(stored.isValid());
-    EXPECT_GE(stored, before);
+    const std::string stamp = context.settings->GetString(PhotoUtil::Settings::WRITE_EXTENDED_LOG, "");
+    EXPECT_TRUE(TestSupport::LocalTimeBetween(stamp, before, after, STAMP_FORMAT))
+        << stamp << " is not the time applied";
     EXPECT_TRUE(Kaleon::IsExtendedLogActive());
     EXPECT_FALSE(context.settings->GetBool("sendStatistics", true));
 }

@@ -12,6 +12,7 @@
 #include "TestSupport/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTimer>
 
 #include <functional>
@@ -148,5 +149,17 @@ struct Context
 // Runs act once on the first modal dialog of type T that shows while this object lives.
 template <class T>
 using ModalAnswer = ModalAnswerer<T>;
+
+// Whether stamp is the local time in format of a second from before to after. Compared as the text
+// written, not read back: in the hour that the end of summer time repeats, the text names two times.
+inline bool LocalTimeBetween(const std::string& stamp, const QDateTime& before, const QDateTime& after,
+                             const char* format)
+{
+    for (qint64 second = before.toSecsSinceEpoch(); second <= after.toSecsSinceEpoch(); ++second) {
+        if (QDateTime::fromSecsSinceEpoch(second).toString(QLatin1String(format)).toStdString() == stamp)
+            return true;
+    }
+    return false;
+}
 
 } // namespace TestSupport
