@@ -3,8 +3,9 @@
 // that moves itself into a group of its own and sets the limit there. Judged by the group's count
 // of processes the kernel ended (never one) and by the files written: whole, or absent with a box
 // that says why. Some cases meddle while the work runs: a save held at its start until Actual
-// Size was asked, a second save asked while the first encodes, or the limit lowered while a PNG is
-// encoded or read back, a JPEG or a PNG decoded, or a JPEG turned upright.
+// Size was asked, a second save asked while the first encodes, a save asked while Actual Size
+// decodes, or the limit lowered while a PNG is encoded or read back, a JPEG or a PNG decoded, or a
+// JPEG turned upright.
 //
 // By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
 // <photo>" runs one route in a group of that limit and prints what it reached
@@ -148,10 +149,11 @@ struct Order
     // "open", "save", "print": a case's route; "probe-…": the same route for tools/memory-groups.sh.
     // "save-alone": Save As without Actual Size; "save-held": Save As held at its start until Actual
     // Size has been asked and has shown or been refused; "save-queued": Save As, and Save As to
-    // second once the first encoding has output. "open-lowered" and "save-lowered": the open or
-    // the save alone, the limit lowered once while the decode or the encoding runs;
-    // "open-fill-lowered" and "save-read-back-lowered": the same as work fills its share, in the
-    // open or the save's read-back.
+    // second once the first encoding has output; "save-during-actual-size": Actual Size, and Save
+    // As once its decode has begun. "open-lowered" and "save-lowered": the open or the save alone,
+    // the limit lowered once while the decode or the encoding runs; "open-fill-lowered" and
+    // "save-read-back-lowered": the same as work fills its share, in the open or the save's
+    // read-back.
     QString route;
     QString photo;
     // The PNG or PDF to write.
@@ -342,6 +344,15 @@ private:
     bool m_letGo = false;
 };
 
+// The decode held at libjpeg's first progress call, its share reserved, until let go.
+Hold s_decodeHold;
+
+void HoldDecode(unsigned long call)
+{
+    if (call == 1)
+        s_decodeHold.Wait();
+}
+
 // Holds every save until let go, or for a bound at most: at the start of its encoding (before it
 // decodes), or at its encoding's first output.
 class SaveHold
@@ -396,8 +407,8 @@ void AskActualSize(Kaleon::WorkspaceWindow& window, const Boxes& boxes)
 // How the child reports a yes or no.
 QString Flag(bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// Save As PNG on the route order names, with Actual Size asked at once or during a hold, or a
-// second Save As during a hold; the child's status: 2 where Actual Size asked at once neither
+// Save As PNG on the route order names, with Actual Size asked at once, during a hold or before,
+// or a second Save As during a hold; the child's status: 2 where Actual Size asked at once neither
 // showed nor was refused.
 int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const Order& order, const QString& route,
           bool probe, const Boxes& boxes)
@@ -419,8 +430,16 @@ int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const
         hold = std::make_unique<SaveHold>(SaveHold::At::Encode);
     else if (route == QLatin1String("save-queued"))
         hold = std::make_unique<SaveHold>(SaveHold::At::Output);
+    const bool duringActualSize = route == QLatin1String("save-during-actual-size");
+    if (duringActualSize) {
+        Kaleon::SetJpegProgressProbeForTesting(HoldDecode);
+        window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+        Report("held", Flag(WaitUntil([] { return s_decodeHold.Reached(); }, 30000)));
+    }
     window.BeginSave(order.output);
-    if (hold) {
+    if (duringActualSize) {
+        s_decodeHold.LetGo();
+    } else if (hold) {
         Report("held", Flag(WaitUntil([&hold] { return hold->Reached(); }, 30000)));
         if (route == QLatin1String("save-held"))
             AskActualSize(window, boxes);
@@ -434,15 +453,16 @@ int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const
     const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
     Kaleon::WatchEncodedBytes({});
     Kaleon::WatchSaveSteps({});
+    Kaleon::SetJpegProgressProbeForTesting(nullptr);
     hold.reset();
     Report("save_ended", Flag(saved));
     if (saved && !QFileInfo::exists(order.output))
         boxes.Said(QStringLiteral("\"") + QFileInfo(order.output).fileName() + QStringLiteral("\" cannot be saved"));
     int status = 0;
-    if (route == QLatin1String("save") && !probe) {
+    if ((route == QLatin1String("save") && !probe) || duringActualSize) {
         const bool actual = WaitUntil([&window, &boxes] { return AtActualSize(window) || SaidActualSize(boxes); });
         Report("actual", AtActualSize(window) ? QStringLiteral("shown") : QStringLiteral("not shown"));
-        if (!actual)
+        if (!actual && !duringActualSize)
             status = 2;
     }
     // What the window shows after the save: the photo, or the PNG read back, or where memory lacks
@@ -1161,6 +1181,23 @@ TEST_F(MemoryGroupTest, TwoQueuedSavesWriteBothPngsAndThePictureShowsAfter)
     EXPECT_EQ(QImage(order.second).size(), PhotoSize()) << "y2.png is not whole";
     EXPECT_EQ(outcome.Reported("shown_after"), Shown());
     EXPECT_EQ(outcome.Reported("view_after"), "picture") << "the window shows no picture after the saves";
+}
+
+// Actual Size, and Save As while its decode runs, in a group where two decodes do not fit beside
+// the margin: the save waits for the decode and writes its pixels instead of decoding beside it;
+// the PNG is whole and Actual Size shows.
+TEST_F(MemoryGroupTest, ASaveAskedWhileActualSizeDecodesTakesItsPixels)
+{
+    const Order order{QStringLiteral("save-during-actual-size"), Photo(), Output(QStringLiteral("saved.png")),
+                      kMargin + DecodedBytes() * 3 / 2};
+    SCOPED_TRACE(InMiB(order.amount));
+    const Outcome outcome = Run(order);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    ASSERT_EQ(outcome.Reported("held"), "1") << "Actual Size never began its decode";
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(QImage(order.output).size(), PhotoSize()) << "the PNG is not whole";
+    EXPECT_EQ(outcome.Reported("actual"), "shown");
 }
 
 struct CostCase
