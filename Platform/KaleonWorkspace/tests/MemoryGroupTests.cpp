@@ -7,10 +7,11 @@
 // decodes, or the limit lowered while a PNG is encoded or read back, a JPEG or a PNG decoded, or a
 // JPEG turned upright.
 //
-// By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
-// <photo>" runs one route in a group of that limit and prints what it reached
-// (tools/memory-groups.sh). KALEON_MEMORY_GROUP_PHOTO gives the photo's side in pixels (4000),
-// KALEON_MEMORY_GROUP_HEADROOM the MiB a limit lowered while work runs leaves.
+// By hand: "--write-photo <path>" writes the photo, "--write-camera-photo <path>" a camera-like
+// one, "--probe <open|save|print> <limit MiB> <photo>" runs one route in a group of that limit
+// (the print on an A4 PDF) and prints what it reached (tools/memory-groups.sh).
+// KALEON_MEMORY_GROUP_PHOTO gives the photos' side in pixels (4000), KALEON_MEMORY_GROUP_HEADROOM
+// the MiB a limit lowered while work runs leaves.
 
 #include "DialogAnswer.h"
 #include "MemoryGroup.h"
@@ -59,6 +60,7 @@
 #include <ostream>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,15 @@ using TestSupport::MemoryGroup;
 
 constexpr quint64 kMiB = quint64(1) << 20;
 constexpr quint64 kMargin = Util::MemoryBudget::kMargin;
-// A child run that never ends is ended after this.
+// A child run that never ends is ended after this; a probe's later, as a camera's photo of
+// 15000 × 15000 pixels takes minutes to be written as PNG.
 constexpr int kChildBoundMs = 120000;
+constexpr int kProbeBoundMs = 1800000;
+
+int ChildBoundMs(bool probe) { return probe ? kProbeBoundMs : kChildBoundMs; }
+
+// What a child run waits for its save or print: less than it is given itself.
+int OutputBoundMs(bool probe) { return ChildBoundMs(probe) - 20000; }
 
 int PhotoSide()
 {
@@ -161,7 +170,7 @@ struct Order
     // open: the limit beyond what the group uses once the application runs; save, print: beyond
     // what it uses once the photo is shown; probe: the limit itself.
     quint64 amount = 0;
-    // The print's page, in inches a side; 0 for the printer's own.
+    // The print's page, in inches a side; 0 for A4.
     double pageInches = 0;
     // "…-lowered": the limit is lowered to what the group uses then and headroom more, once the
     // decode has taken lowerAt bytes of the group since its start, the encoding's output has
@@ -246,7 +255,8 @@ struct Boxes
     }
 };
 
-// Answers the print dialog with the PDF order names; its page of order's size.
+// Answers the print dialog with the PDF order names; its page of order's size, else A4, whatever
+// the locale's default.
 DialogAnswers::Answer PrintAnswer(const Order& order)
 {
     return [pdf = order.output, inches = order.pageInches](QDialog& dialog) {
@@ -257,6 +267,8 @@ DialogAnswers::Answer PrintAnswer(const Order& order)
         if (inches > 0) {
             printer.setPageSize(QPageSize(QSizeF(inches, inches), QPageSize::Inch));
             printer.setFullPage(true);
+        } else {
+            printer.setPageSize(QPageSize(QPageSize::A4));
         }
     };
 }
@@ -450,7 +462,7 @@ int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const
         // At once, while the save decodes.
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
     }
-    const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+    const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, OutputBoundMs(probe));
     Kaleon::WatchEncodedBytes({});
     Kaleon::WatchSaveSteps({});
     Kaleon::SetJpegProgressProbeForTesting(nullptr);
@@ -528,7 +540,8 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
                 status = Save(window, group, order, route, probe, boxes);
             } else if (printing) {
                 window.OnPrintClicked();
-                const bool printed = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+                const bool printed =
+                    WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, OutputBoundMs(probe));
                 Report("print_ended", Flag(printed));
                 if (printed && !QFileInfo::exists(order.output))
                     boxes.Said(QStringLiteral("\"photo.jpg\" cannot be printed"));
@@ -585,10 +598,11 @@ Outcome RunInGroup(const MemoryGroup& group, const Order& order)
                  order.photo, order.output, QString::number(order.amount), QString::number(order.pageInches),
                  QString::number(order.lowerAt), QString::number(order.headroom), order.second});
     Outcome outcome;
-    if (!child.waitForFinished(kChildBoundMs)) {
+    const int bound = ChildBoundMs(order.route.startsWith(QLatin1String("probe-")));
+    if (!child.waitForFinished(bound)) {
         child.kill();
         child.waitForFinished();
-        outcome.log = QStringLiteral("the child run did not end within %1 s\n").arg(kChildBoundMs / 1000);
+        outcome.log = QStringLiteral("the child run did not end within %1 s\n").arg(bound / 1000);
     }
     outcome.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -679,10 +693,11 @@ int ProgressiveSide()
     return std::max(PhotoSide(), (side + 15) / 16 * 16);
 }
 
-bool WriteProgressivePhoto(const QString& path)
+// A JPEG of side × side written by libjpeg at quality, its rows (3 bytes a pixel) from row:
+// progressive in full colour (4:4:4), or baseline with its colour halved both ways (4:2:0).
+bool WriteLibjpeg(const QString& path, int side, int quality, bool progressive,
+                  const std::function<void(int y, JSAMPLE* rgb)>& row)
 {
-    const int side = ProgressiveSide();
-    const QImage picture = TestSupport::Gradient(QSize(side, side));
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr)
         return false;
@@ -696,24 +711,62 @@ bool WriteProgressivePhoto(const QString& path)
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    jpeg_simple_progression(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    if (progressive) {
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+        jpeg_simple_progression(&info);
+    }
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(side) * 3);
+    std::vector<JSAMPLE> rgb(size_t(side) * 3);
     while (info.next_scanline < info.image_height) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
-        for (int x = 0; x < side; ++x) {
-            row[size_t(x) * 3] = JSAMPLE(qRed(pixels[x]));
-            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
-            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
-        }
-        JSAMPROW rows[] = {row.data()};
+        row(int(info.next_scanline), rgb.data());
+        JSAMPROW rows[] = {rgb.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return std::fclose(file) == 0;
+}
+
+bool WriteProgressivePhoto(const QString& path)
+{
+    const int side = ProgressiveSide();
+    const QImage picture = TestSupport::Gradient(QSize(side, side));
+    return WriteLibjpeg(path, side, 90, true, [&picture, side](int y, JSAMPLE* rgb) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < side; ++x) {
+            rgb[x * 3] = JSAMPLE(qRed(pixels[x]));
+            rgb[x * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
+            rgb[x * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
+        }
+    });
+}
+
+// A camera's photo as its sensor leaves it, for measuring by hand (tools/memory-groups.sh):
+// smooth shades darkening towards the corners, as under a lens, beneath the sensor's noise
+// (Gaussian, of sigma 8.5 in each channel, seven tenths of its power shared by the three as
+// demosaicing spreads it), baseline 4:2:0 at quality 92: 81.4 MB at 15000 × 15000.
+bool WriteCameraPhoto(const QString& path)
+{
+    const int side = PhotoSide();
+    std::mt19937 random(20240501);
+    std::normal_distribution<float> noise(0.f, 8.5f);
+    const float shared = std::sqrt(0.7f);
+    const float own = std::sqrt(0.3f);
+    return WriteLibjpeg(path, side, 92, false, [&random, &noise, shared, own, side](int y, JSAMPLE* rgb) {
+        const double v = double(y) / side;
+        for (int x = 0; x < side; ++x) {
+            const double u = double(x) / side;
+            // 1 in the middle, half of it in the corners.
+            const double light = 1 - ((u - 0.5) * (u - 0.5) + (v - 0.5) * (v - 0.5));
+            const double shade[] = {70 + 130 * u, 90 + 100 * v, 170 - 80 * u};
+            const float common = shared * noise(random);
+            for (int c = 0; c < 3; ++c) {
+                const float grain = common + own * noise(random);
+                rgb[x * 3 + c] = JSAMPLE(std::clamp(std::lround(shade[c] * light + grain), 0L, 255L));
+            }
+        }
+    });
 }
 
 // The case's amount, in MiB, for the trace.
@@ -1301,6 +1354,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--write-photo") == 0)
         return WritePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--write-camera-photo") == 0)
+        return WriteCameraPhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc == 5 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(QString::fromUtf8(argv[2]), QByteArray(argv[3]).toULongLong(), QString::fromLocal8Bit(argv[4]));
     testing::InitGoogleTest(&argc, argv);
