@@ -422,8 +422,9 @@ void PictureView::AskAgain()
 
 void PictureView::LetGoOfFull()
 {
-    // Pixels with no bytes to decode them from again are the picture itself.
-    if (m_encoded.isEmpty())
+    // Pixels with no bytes to decode them from again are the picture itself; those shown at their
+    // own size are shared with the work that asks for them next.
+    if (m_encoded.isEmpty() || m_shown.size() == m_size)
         return;
     m_release.stop();
     m_full.reset();

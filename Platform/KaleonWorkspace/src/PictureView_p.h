@@ -127,8 +127,8 @@ public:
     void SetLackingText(const QString& lacking) { m_lackingText = lacking; }
     // Asks again for the picture the view lacks, once memory may have been given back.
     void AskAgain();
-    // Lets the full-size pixels go at once where the bytes give them again (but for those shown at
-    // the picture's own size, which the view shares): another job's decode comes next.
+    // Lets the full-size pixels go at once where the bytes give them again, but for those shown at
+    // the picture's own size, which the next job shares: another job's decode comes next.
     void LetGoOfFull();
     // Whether no job of the view's is under way; settled is called each time one ends with none
     // after it.

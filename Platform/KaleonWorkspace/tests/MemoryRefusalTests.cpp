@@ -38,7 +38,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <functional>
 #include <string>
@@ -53,6 +57,7 @@ using TestSupport::Gradient;
 using TestSupport::WaitUntil;
 
 constexpr quint64 GiB = quint64(1) << 30;
+constexpr quint64 kMiB = quint64(1) << 20;
 
 // A 20000 × 20000 picture of one colour, arithmetic-coded and progressive, in a few hundred bytes:
 // a 16 × 16 one whose frame declares that size, which the arithmetic decoder would fill in. Its
@@ -132,6 +137,15 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(photo));
         return Write(name, jpeg);
+    }
+
+    QString WriteLargePhoto() const
+    {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(Gradient(QSize(3000, 2000))));
+        return Write(QStringLiteral("large.jpg"), jpeg);
     }
 
     static constexpr QSize kPhoto{800, 600};
@@ -356,7 +370,14 @@ TEST_F(MemoryRefusalTest, TheMarginStaysFreeOfAPhotosDecode)
 // budget by then, and has allocated none of its rows) until let go.
 struct DecodeHeld
 {
-    DecodeHeld() { Kaleon::SetJpegProgressProbeForTesting(&Probe); }
+    // Each holds the first decode after it is made.
+    DecodeHeld()
+    {
+        taken = false;
+        held = false;
+        holding = true;
+        Kaleon::SetJpegProgressProbeForTesting(&Probe);
+    }
     ~DecodeHeld()
     {
         LetGo();
@@ -434,7 +455,6 @@ TEST_F(MemoryRefusalTest, ASaveOrPrintWhoseMemoryDoesNotFitWritesNothingAndSaysS
     // With transparent parts: a JPEG is written from a copy flattened onto white.
     QImage translucent(1000, 1000, QImage::Format_ARGB32);
     translucent.fill(QColor(200, 30, 30, 128));
-    constexpr quint64 kMiB = quint64(1) << 20;
     const auto save = [this](const QImage& picture, const QString& name, const QByteArray& format = "png") {
         Kaleon::SaveOrder order;
         order.path = m_folder.filePath(name);
@@ -617,6 +637,280 @@ TEST_F(MemoryRefusalTest, ASaveAtActualSizeWritesThePixelsTheWindowHolds)
     const QString png = m_folder.filePath(QStringLiteral("y.png"));
     EXPECT_EQ(window.SaveFile(png).toStdString(), "");
     EXPECT_EQ(QImage(png).size(), kPhoto);
+}
+
+} // namespace MemoryRefusal
+
+namespace MemoryRefusal {
+
+// A photo large beside what the process makes resident around the work: 24 MB of pixels.
+constexpr QSize kLarge(3000, 2000);
+constexpr quint64 kLargeBytes = quint64(3000) * 2000 * 4;
+
+// Holds every save at the start of its encoding, before its decode, until let go.
+class SaveHeld
+{
+public:
+    SaveHeld()
+    {
+        Kaleon::WatchSaveSteps([state = m_state](Kaleon::SaveStep step) {
+            if (step != Kaleon::SaveStep::Encode)
+                return;
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->reached = true;
+            state->changed.wait_for(lock, std::chrono::seconds(60), [&state] { return state->letGo; });
+        });
+    }
+    ~SaveHeld()
+    {
+        LetGo();
+        Kaleon::WatchSaveSteps({});
+    }
+    SaveHeld(const SaveHeld&) = delete;
+    SaveHeld& operator=(const SaveHeld&) = delete;
+
+    bool Reached() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->reached;
+    }
+    void LetGo()
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->letGo = true;
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool reached = false;
+        bool letGo = false;
+    };
+    // Shared with the watch, which a save may still call after the holder is gone.
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// Answers the print dialog printing to pdf, on A4 whatever the machine's locale would choose.
+DialogAnswers::Answer PrintTo(const QString& pdf)
+{
+    return [pdf](QDialog& dialog) {
+        QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+        dialog.accept();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    };
+}
+
+// What is asked for first is served first: a save held before its decode, then a save or a print
+// queued behind it, then Actual Size. Actual Size must fit beside
+// what both claimed when they were asked for, each its whole turn; it is refused, naming the save
+// under way, where it does not, and shown where it does.
+TEST_F(MemoryRefusalTest, WorkAskedAfterQueuedSavesAndPrintsGivesWayToTheirWholeTurns)
+{
+    // With an alpha channel: a JPEG of it is written from a copy flattened onto white.
+    QImage picture = Gradient(kPhoto).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 200);
+    }
+    const QString photo = Write(QStringLiteral("photo.png"), TestSupport::Encoded(picture, "png"));
+    const quint64 pixels = quint64(kPhoto.width()) * quint64(kPhoto.height());
+    // Its decode: 4 bytes a pixel, and two rows libpng keeps of its own. A save claims its decode
+    // (its read-back takes no more) and what its output is expected to take: for a JPEG 0.4 bytes a
+    // pixel, with the flattened copy's 4 beside.
+    const quint64 decode = 4 * pixels + 2 * 4 * quint64(kPhoto.width());
+    const quint64 jpegSave = decode + pixels * 2 / 5 + 4 * pixels;
+    QPrinter a4;
+    a4.setOutputFormat(QPrinter::PdfFormat);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    struct Case
+    {
+        const char* fault;
+        // Queues the work behind the held save, answering a dialog it opens with answers.
+        std::function<void(Kaleon::WorkspaceWindow&)> queue;
+        quint64 claimed;
+        std::deque<DialogAnswers::Answer> dialogs;
+    };
+    const Case cases[] = {
+        // A PNG of the PNG would be its bytes as they are, claiming nothing.
+        {"a save's claim made only when its turn comes, or a JPEG of a transparent picture claiming nothing for "
+         "its flattened copy",
+         [this](Kaleon::WorkspaceWindow& window) { window.BeginSave(m_folder.filePath(QStringLiteral("y2.jpg"))); },
+         jpegSave, {}},
+        {"a print's claim made without its decode", [](Kaleon::WorkspaceWindow& window) { window.OnPrintClicked(); },
+         decode + Kaleon::PrintCost(a4, kPhoto, true), {PrintTo(m_folder.filePath(QStringLiteral("y.pdf")))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const bool fits : {false, true}) {
+            SCOPED_TRACE(fits ? "fits" : "a byte short");
+            Kaleon::WorkspaceWindow window(nullptr, nullptr);
+            Kaleon::PictureView* view = OpenFitted(window, photo);
+            ASSERT_NE(view, nullptr);
+            QString said;
+            std::deque<DialogAnswers::Answer> dialogs = c.dialogs;
+            dialogs.push_back(DialogAnswers::Press(QMessageBox::Ok, &said));
+            const DialogAnswers answers(std::move(dialogs));
+            {
+                // The save held first is encoded anew: a PNG of the PNG would be its bytes as they are.
+                const TestSupport::MemoryAnswer memory(Util::MemoryBudget::kMargin + jpegSave + c.claimed + decode -
+                                                       (fits ? 0 : 1));
+                SaveHeld held;
+                window.BeginSave(m_folder.filePath(QStringLiteral("y1.jpg")));
+                ASSERT_TRUE(WaitUntil([&held] { return held.Reached(); }));
+                c.queue(window);
+                window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+                ASSERT_TRUE(WaitUntil([&] {
+                    (void)view->grab(QRect(0, 0, 16, 16));
+                    return !said.isEmpty() || (!window.IsFitToWindow() && view->IsFinal());
+                }));
+                if (fits) {
+                    EXPECT_EQ(said.toStdString(), "") << "refused though it fits beside what they claimed";
+                } else {
+                    EXPECT_EQ(said.toStdString(),
+                              "\"photo.png\" cannot be shown at its actual size: there is not enough memory for all its "
+                              "pixels. Saving \"y1.jpg\", asked for before it, holds memory: try again once it is done.");
+                }
+            }
+            ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
+        }
+    }
+}
+
+// Two saves, the second asked while the first is encoded, in memory where each fits alone but not
+// the second's decode beside the picture the first read back for the window: the second starts
+// once the window has shown that picture and let its pixels go, both files are written whole, and
+// the window shows the last one.
+TEST_F(MemoryRefusalTest, TwoSavesAskedOneAfterTheOtherAreBothWritten)
+{
+    const QString photo = WriteLargePhoto();
+    const quint64 decode = kLargeBytes;
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::PictureView* view = OpenFitted(window, photo);
+    ASSERT_NE(view, nullptr);
+    const QString first = m_folder.filePath(QStringLiteral("y1.png"));
+    const QString second = m_folder.filePath(QStringLiteral("y2.png"));
+    QString said;
+    const DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &said)});
+    {
+        // A decode and half a decode more, beside the output's first share and what the window and
+        // the libraries make resident meanwhile.
+        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + decode * 3 / 2 + 10 * kMiB);
+        {
+            SaveHeld held;
+            window.BeginSave(first);
+            ASSERT_TRUE(WaitUntil([&held] { return held.Reached(); }));
+            window.BeginSave(second);
+        }
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 120000));
+        EXPECT_EQ(said.toStdString(), "") << "a save refused";
+        EXPECT_EQ(QImage(first).size(), kLarge) << "the first PNG is not whole";
+        EXPECT_EQ(QImage(second).size(), kLarge) << "the second PNG is not whole";
+        EXPECT_TRUE(WaitUntil([view] { return Fitted(*view) && !view->Lacks(); }))
+            << "the window does not show the picture";
+    }
+    EXPECT_EQ(window.CurrentFilePath(), second);
+}
+
+// Save As asked while Actual Size still decodes the photo takes the pixels of that decode, once
+// it is done, rather than decoding them again beside it where two decodes do not fit.
+TEST_F(MemoryRefusalTest, ASaveAskedWhileActualSizeDecodesTakesItsPixels)
+{
+    const QString photo = WriteLargePhoto();
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    Kaleon::PictureView* view = OpenFitted(window, photo);
+    ASSERT_NE(view, nullptr);
+    const QString png = m_folder.filePath(QStringLiteral("y.png"));
+    QString said;
+    const DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &said)});
+    {
+        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + kLargeBytes * 3 / 2 + 10 * kMiB);
+        const DecodeHeld held;
+        window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+        ASSERT_TRUE(WaitUntil([] { return DecodeHeld::held.load(); }));
+        window.BeginSave(png);
+        DecodeHeld::LetGo();
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
+    }
+    EXPECT_EQ(said.toStdString(), "");
+    EXPECT_EQ(QImage(png).size(), kLarge) << "the PNG is not whole";
+    EXPECT_FALSE(window.IsFitToWindow());
+}
+
+// An open refused for memory while a save holds it says so, naming the save.
+TEST_F(MemoryRefusalTest, AnOpenRefusedWhileASaveHoldsMemoryNamesTheSave)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"));
+    const QString other = WritePhoto(QStringLiteral("other.jpg"));
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    ASSERT_NE(OpenFitted(window, photo), nullptr);
+    QSignalSpy ended(&window, &Kaleon::WorkspaceWindow::openEnded);
+    {
+        const TestSupport::MemoryAnswer memory(Util::MemoryBudget::kMargin + kPhotoBytes * 3 / 2);
+        SaveHeld held;
+        window.BeginSave(m_folder.filePath(QStringLiteral("y.png")));
+        ASSERT_TRUE(WaitUntil([&held] { return held.Reached(); }));
+        window.BeginOpen(QFile::encodeName(other));
+        ASSERT_TRUE(WaitUntil([&ended] { return !ended.isEmpty(); }));
+    }
+    ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }));
+    EXPECT_EQ(ended.first().at(1).toString().toStdString(),
+              "\"other.jpg\" cannot be opened: there is not enough memory to open it. Saving \"y.png\", asked for "
+              "before it, holds memory: try again once it is done.");
+}
+
+// A photo whose colours were converted for the screen, saved as PNG and then as JPEG, encoded
+// anew: the second file holds the first's colours under their profile, not the screen's under
+// sRGB's.
+TEST_F(MemoryRefusalTest, APictureReadBackForTheScreenIsWrittenAgainInItsFilesColours)
+{
+    const QString photo = WritePhoto(QStringLiteral("photo.jpg"), true);
+    Kaleon::WorkspaceWindow window(nullptr, nullptr);
+    ASSERT_NE(OpenFitted(window, photo), nullptr);
+    const QString first = m_folder.filePath(QStringLiteral("a.png"));
+    const QString second = m_folder.filePath(QStringLiteral("b.jpg"));
+    ASSERT_EQ(window.SaveFile(first), QString());
+    ASSERT_EQ(window.SaveFile(second), QString());
+    const QImage written = QImage(first);
+    const QImage again = QImage(second);
+    EXPECT_EQ(written.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    EXPECT_EQ(again.colorSpace(), QColorSpace(QColorSpace::AdobeRgb)) << "the profile was lost";
+    // Within what JPEG loses, the same colours.
+    const QRgb before = written.pixel(400, 300);
+    const QRgb after = again.pixel(400, 300);
+    EXPECT_LE(std::abs(qRed(before) - qRed(after)) + std::abs(qGreen(before) - qGreen(after)) +
+                  std::abs(qBlue(before) - qBlue(after)),
+              12)
+        << "the second file holds other colours than the first";
+}
+
+// An output that outgrows its share asks for a quarter more at a time: what it holds and has not
+// yet filled stays a quarter of what it filled, so that the work asked after it is not kept from
+// memory it will not use.
+TEST_F(MemoryRefusalTest, AnOutputGrowsAQuarterAtATime)
+{
+    Kaleon::SaveOrder order;
+    order.path = m_folder.filePath(QStringLiteral("noise.png"));
+    order.format = "png";
+    order.held = TestSupport::Noise(QSize(1500, 1500));
+    std::atomic<quint64> worst{0};
+    Kaleon::WatchEncodedBytes([&worst](quint64 bytes) {
+        const quint64 pending = Util::MemoryBudget::PendingForTesting();
+        // Its share less what it was last told filled: a quarter of the bytes, the share's first
+        // 4 MiB and the 4 MiB filled since it was last told.
+        const quint64 bound = bytes / 4 + 8 * kMiB;
+        if (pending > bound)
+            worst = std::max(worst.load(), pending - bound);
+    });
+    const Kaleon::SaveOutcome saved = Kaleon::SavePicture(order, nullptr);
+    Kaleon::WatchEncodedBytes({});
+    EXPECT_EQ(saved.error.toStdString(), "");
+    EXPECT_EQ(worst.load(), 0u) << "held beyond a quarter more than it filled";
 }
 
 } // namespace MemoryRefusal

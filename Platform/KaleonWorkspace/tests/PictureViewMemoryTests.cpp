@@ -2,6 +2,7 @@
 // opened with are let go once it is fitted, when its bytes give them again, and the view never
 // waits for full-size pixels it has at hand, nor goes on making them for a closed window.
 
+#include "MemoryAnswer.h"
 #include "TestPictures.h"
 #include "TestSupport.h"
 
@@ -276,6 +277,61 @@ TEST(PictureViewMemoryTest, FullSizePixelsThatCannotBeHadAreSaidToBeAndNotAskedF
     (void)view.grab();
     EXPECT_TRUE(TestSupport::WaitUntil([&refusals] { return refusals.size() == 2; }));
     EXPECT_EQ(calls->load(), 2);
+}
+
+// A fit refused for memory: the view shows the last picture it made at that picture's own size,
+// never stretched to pass for the photo, or says it cannot show it where it made none; and it makes
+// the picture once asked again, memory given back.
+TEST(PictureViewMemoryTest, AFitRefusedForMemoryShowsNothingStretchedAndIsMadeOnceAskedAgain)
+{
+    const QImage photo = Gradient({1200, 900});
+    Kaleon::PictureWork work;
+    QWidget frame;
+    // The photo's bytes, which the view decodes again for a new size once it has let its pixels go.
+    Kaleon::PictureView view(Decode, work, &frame);
+    view.SetLackingText(QStringLiteral("There is not enough memory to show it now."));
+    view.resize(200, 150);
+    frame.show();
+    view.SetPicture(photo, Png(photo), "png");
+    ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view); }));
+    const QRgb background = view.palette().color(QPalette::Dark).rgb();
+    {
+        const TestSupport::MemoryAnswer memory(1 << 20);
+        view.resize(400, 300);
+        ASSERT_TRUE(TestSupport::WaitUntil([&view] {
+            (void)view.grab();
+            return view.Lacks();
+        }));
+        // The 200 × 150 copy in the middle of 400 × 300, the area around it the background's.
+        const QImage seen = view.grab().toImage();
+        EXPECT_EQ(seen.pixel(20, 150), background) << "the smaller copy stretched over the view";
+        EXPECT_NE(seen.pixel(200, 150), background) << "the last copy not shown";
+        (void)view.grab();
+        EXPECT_TRUE(view.Lacks()) << "asked again at a paint, memory still lacking";
+    }
+    view.AskAgain();
+    ASSERT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view) && !view.Lacks(); }))
+        << "not made once asked again";
+    EXPECT_NE(view.grab().toImage().pixel(20, 150), background);
+
+    // A picture shown for the first time, with nothing made yet: the view says why it is blank.
+    {
+        const TestSupport::MemoryAnswer memory(1 << 20);
+        view.SetPicture(photo.size(), Png(photo), "png");
+        ASSERT_TRUE(TestSupport::WaitUntil([&view] {
+            (void)view.grab();
+            return view.Lacks();
+        }));
+        const QImage seen = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool flat = true;
+        for (int y = 0; y < seen.height() && flat; ++y) {
+            for (int x = 0; x < seen.width() && flat; ++x)
+                flat = seen.pixel(x, y) == background;
+        }
+        EXPECT_FALSE(flat) << "a flat area, and no word";
+    }
+    view.AskAgain();
+    EXPECT_TRUE(TestSupport::WaitUntil([&view] { return Settled(view) && !view.Lacks(); }));
 }
 
 TEST(PictureViewMemoryTest, AClosedWindowStopsMakingThePixelsAndMakesThemWhenShownAgain)
