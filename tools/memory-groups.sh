@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
-# For each route of the picture window (open, Save As PNG, print to PDF), the smallest memory
+# For each route of the picture window (open, Save As PNG, print to an A4 PDF), the smallest memory
 # cgroup limit in MiB in which it succeeds, and the peak the group reached there
 # (memory.max_usage_in_bytes, or memory.peak on cgroup v2). Run by hand, as root, on a machine with
 # a memory cgroup controller; not part of CI. Each try runs the route in a child process in a
 # group of its own (KaleonWorkspaceMemoryGroupTests --probe); a try the kernel ended is named: with
 # the memory budget in place that is a fault.
 #
-#   tools/memory-groups.sh <KaleonWorkspaceMemoryGroupTests> [photo side in pixels, default 4000] [photo]
+#   tools/memory-groups.sh <KaleonWorkspaceMemoryGroupTests> [photo side in pixels, default 4000] [photo | camera]
 #
-# photo: a JPEG of that side of one's own (a camera's, say); else the smooth one the program writes.
+# photo: a JPEG of that side of one's own (a camera's, say), or "camera" for the camera-like one the
+# program writes (--write-camera-photo); else the smooth one it writes (--write-photo).
 #
 # The figures worth quoting come from a Release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 #   cmake --build build/release -j 4 --target KaleonWorkspaceMemoryGroupTests
 #   sudo tools/memory-groups.sh build/release/bin/KaleonWorkspaceMemoryGroupTests 15000
+#   sudo tools/memory-groups.sh build/release/bin/KaleonWorkspaceMemoryGroupTests 15000 camera
 # A sanitised build's figures include AddressSanitizer's shadow memory (an eighth more).
 # The photo and the files written go to a folder under the current one (MEMORY_GROUPS_DIR to
 # choose another), which must not be tmpfs: its pages would count as the group's.
 set -euo pipefail
 
 if [[ $# -lt 1 || ! -x $1 ]]; then
-    echo "usage: $0 <KaleonWorkspaceMemoryGroupTests> [photo side] [photo]" >&2
+    echo "usage: $0 <KaleonWorkspaceMemoryGroupTests> [photo side] [photo | camera]" >&2
     exit 2
 fi
 program=$(realpath "$1")
@@ -33,7 +35,10 @@ if [[ $(stat -f -c %T "$work") == tmpfs ]]; then
     echo "$work is on tmpfs: choose another folder with MEMORY_GROUPS_DIR" >&2
     exit 2
 fi
-if [[ -n ${3:-} ]]; then
+if [[ ${3:-} == camera ]]; then
+    photo=$work/camera.jpg
+    "$program" --write-camera-photo "$photo"
+elif [[ -n ${3:-} ]]; then
     photo=$(realpath "$3")
 else
     photo=$work/photo.jpg
@@ -82,7 +87,8 @@ for route in open save print; do
             low=$middle
         fi
     done
-    echo "$route: succeeds from ${high} MiB, peak there $(field peak_mib "$best") MiB"
+    peak=$(field peak_mib "$best")
+    echo "$route: succeeds from ${high} MiB, peak there ${peak} MiB ($(( high - peak )) MiB beyond it)"
 done
 
 if (( ${#kills[@]} > 0 )); then

@@ -3,18 +3,22 @@
 // that moves itself into a group of its own and sets the limit there. Judged by the group's count
 // of processes the kernel ended (never one) and by the files written: whole, or absent with a box
 // that says why. Some cases meddle while the work runs: a save held at its start until Actual
-// Size was asked, or the limit lowered while a PNG is encoded or a JPEG decoded.
+// Size was asked, a second save asked while the first encodes, a save asked while Actual Size
+// decodes, or the limit lowered while a PNG is encoded or read back, a JPEG or a PNG decoded, or a
+// JPEG turned upright.
 //
-// By hand: "--write-photo <path>" writes the photo, "--probe <open|save|print> <limit MiB>
-// <photo>" runs one route in a group of that limit and prints what it reached
-// (tools/memory-groups.sh). KALEON_MEMORY_GROUP_PHOTO gives the photo's side in pixels (4000),
-// KALEON_MEMORY_GROUP_HEADROOM the MiB a limit lowered while work runs leaves.
+// By hand: "--write-photo <path>" writes the photo, "--write-camera-photo <path>" a camera-like
+// one, "--probe <open|save|print> <limit MiB> <photo>" runs one route in a group of that limit
+// (the print on an A4 PDF) and prints what it reached (tools/memory-groups.sh).
+// KALEON_MEMORY_GROUP_PHOTO gives the photos' side in pixels (4000), KALEON_MEMORY_GROUP_HEADROOM
+// the MiB a limit lowered while work runs leaves.
 
 #include "DialogAnswer.h"
 #include "MemoryGroup.h"
 #include "TestPictures.h"
 
 #include "JpegDecoder_p.h"
+#include "PictureMemory_p.h"
 #include "PictureView_p.h"
 #include "PictureWriter_p.h"
 #include "Util/MemoryBudget.h"
@@ -56,6 +60,7 @@
 #include <ostream>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,8 +75,15 @@ using TestSupport::MemoryGroup;
 
 constexpr quint64 kMiB = quint64(1) << 20;
 constexpr quint64 kMargin = Util::MemoryBudget::kMargin;
-// A child run that never ends is ended after this.
+// A child run that never ends is ended after this; a probe's later, as a camera's photo of
+// 15000 × 15000 pixels takes minutes to be written as PNG.
 constexpr int kChildBoundMs = 120000;
+constexpr int kProbeBoundMs = 1800000;
+
+int ChildBoundMs(bool probe) { return probe ? kProbeBoundMs : kChildBoundMs; }
+
+// What a child run waits for its save or print: less than it is given itself.
+int OutputBoundMs(bool probe) { return ChildBoundMs(probe) - 20000; }
 
 int PhotoSide()
 {
@@ -145,8 +157,12 @@ struct Order
 {
     // "open", "save", "print": a case's route; "probe-…": the same route for tools/memory-groups.sh.
     // "save-alone": Save As without Actual Size; "save-held": Save As held at its start until Actual
-    // Size has been asked and has shown or been refused. "open-lowered" and "save-lowered": the
-    // open or the save alone, the limit lowered once while the decode or the encoding runs.
+    // Size has been asked and has shown or been refused; "save-queued": Save As, and Save As to
+    // second once the first encoding has output; "save-during-actual-size": Actual Size, and Save
+    // As once its decode has begun. "open-lowered" and "save-lowered": the open or the save alone,
+    // the limit lowered once while the decode or the encoding runs; "open-fill-lowered" and
+    // "save-read-back-lowered": the same as work fills its share, in the open or the save's
+    // read-back.
     QString route;
     QString photo;
     // The PNG or PDF to write.
@@ -154,13 +170,15 @@ struct Order
     // open: the limit beyond what the group uses once the application runs; save, print: beyond
     // what it uses once the photo is shown; probe: the limit itself.
     quint64 amount = 0;
-    // The print's page, in inches a side; 0 for the printer's own.
+    // The print's page, in inches a side; 0 for A4.
     double pageInches = 0;
     // "…-lowered": the limit is lowered to what the group uses then and headroom more, once the
-    // decode has taken lowerAt bytes of the group since its start, or the encoding's output has
-    // reached lowerAt bytes.
+    // decode has taken lowerAt bytes of the group since its start, the encoding's output has
+    // reached lowerAt bytes, or work looks at its memory with lowerAt bytes of its share filled.
     quint64 lowerAt = 0;
     quint64 headroom = 0;
+    // "save-queued": the second PNG.
+    QString second{};
 };
 
 Kaleon::PictureView* View(Kaleon::WorkspaceWindow& window)
@@ -237,7 +255,8 @@ struct Boxes
     }
 };
 
-// Answers the print dialog with the PDF order names; its page of order's size.
+// Answers the print dialog with the PDF order names; its page of order's size, else A4, whatever
+// the locale's default.
 DialogAnswers::Answer PrintAnswer(const Order& order)
 {
     return [pdf = order.output, inches = order.pageInches](QDialog& dialog) {
@@ -248,6 +267,8 @@ DialogAnswers::Answer PrintAnswer(const Order& order)
         if (inches > 0) {
             printer.setPageSize(QPageSize(QSizeF(inches, inches), QPageSize::Inch));
             printer.setFullPage(true);
+        } else {
+            printer.setPageSize(QPageSize(QPageSize::A4));
         }
     };
 }
@@ -260,21 +281,31 @@ void LowerLimit(const MemoryGroup::Files& group, quint64 headroom)
         Report("lowered_at", QString::number(*usage));
 }
 
-// The limit lowered once in a decode, from libjpeg's progress hook, which takes a plain function.
-struct DecodeLowering
+// The limit lowered once while work runs, from hooks of the window's that take a plain function:
+// libjpeg's progress hook, once the decode has taken `at` bytes of the group since its first call,
+// or the looks of work at its memory, at the first look once armed with `at` bytes of a share filled
+// (the hook is called before the work looks).
+struct Lowering
 {
     const MemoryGroup::Files* group = nullptr;
     quint64 at = 0;
     quint64 headroom = 0;
     // What the group used at the decode's first call.
     std::atomic<quint64> start{0};
+    std::atomic<bool> armed{false};
     std::atomic<bool> lowered{false};
+
+    void Lower()
+    {
+        if (!lowered.exchange(true))
+            LowerLimit(*group, headroom);
+    }
 };
-DecodeLowering s_decodeLowering;
+Lowering s_lowering;
 
 void LowerInDecode(unsigned long call)
 {
-    DecodeLowering& lowering = s_decodeLowering;
+    Lowering& lowering = s_lowering;
     if (lowering.lowered)
         return;
     const std::optional<quint64> usage = lowering.group->ReadUsage();
@@ -282,55 +313,91 @@ void LowerInDecode(unsigned long call)
         return;
     if (call == 1)
         lowering.start = *usage;
-    else if (*usage >= lowering.start + lowering.at && !lowering.lowered.exchange(true))
-        LowerLimit(*lowering.group, lowering.headroom);
+    else if (*usage >= lowering.start + lowering.at)
+        lowering.Lower();
 }
 
-// Holds every save at the start of its encoding until let go, or for a bound at most.
+void LowerInFill(quint64 filled, quint64)
+{
+    if (s_lowering.armed && filled >= s_lowering.at)
+        s_lowering.Lower();
+}
+
+// Where work on another thread waits until let go, or for a bound at most: the GUI thread asks
+// for more while the work is there.
+class Hold
+{
+public:
+    // On the working thread; passes at once once let go.
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_reached = true;
+        m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_letGo; });
+    }
+
+    bool Reached() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reached;
+    }
+
+    void LetGo()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_letGo = true;
+        m_changed.notify_all();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_reached = false;
+    bool m_letGo = false;
+};
+
+// The decode held at libjpeg's first progress call, its share reserved, until let go.
+Hold s_decodeHold;
+
+void HoldDecode(unsigned long call)
+{
+    if (call == 1)
+        s_decodeHold.Wait();
+}
+
+// Holds every save until let go, or for a bound at most: at the start of its encoding (before it
+// decodes), or at its encoding's first output.
 class SaveHold
 {
 public:
-    SaveHold()
+    enum class At { Encode, Output };
+
+    explicit SaveHold(At at)
     {
-        Kaleon::WatchSaveSteps([state = m_state](Kaleon::SaveStep step) {
-            if (step != Kaleon::SaveStep::Encode)
-                return;
-            std::unique_lock<std::mutex> lock(state->mutex);
-            state->reached = true;
-            state->changed.wait_for(lock, std::chrono::seconds(60), [&state] { return state->letGo; });
-        });
+        if (at == At::Encode) {
+            Kaleon::WatchSaveSteps([hold = m_hold](Kaleon::SaveStep step) {
+                if (step == Kaleon::SaveStep::Encode)
+                    hold->Wait();
+            });
+        } else {
+            Kaleon::WatchEncodedBytes([hold = m_hold](quint64) { hold->Wait(); });
+        }
     }
     ~SaveHold()
     {
         LetGo();
         Kaleon::WatchSaveSteps({});
+        Kaleon::WatchEncodedBytes({});
     }
     SaveHold(const SaveHold&) = delete;
     SaveHold& operator=(const SaveHold&) = delete;
 
-    bool Reached() const
-    {
-        const std::lock_guard<std::mutex> lock(m_state->mutex);
-        return m_state->reached;
-    }
-
-    void LetGo()
-    {
-        const std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->letGo = true;
-        m_state->changed.notify_all();
-    }
+    bool Reached() const { return m_hold->Reached(); }
+    void LetGo() { m_hold->LetGo(); }
 
 private:
-    struct State
-    {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool reached = false;
-        bool letGo = false;
-    };
     // Shared with the watch, which a save left to end alone may still call.
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<Hold> m_hold = std::make_shared<Hold>();
 };
 
 bool SaidActualSize(const Boxes& boxes)
@@ -349,8 +416,12 @@ void AskActualSize(Kaleon::WorkspaceWindow& window, const Boxes& boxes)
                                              : QStringLiteral("neither"));
 }
 
-// Save As PNG on the route order names, with Actual Size asked at once or during a hold; the
-// child's status: 2 where Actual Size asked at once neither showed nor was refused.
+// How the child reports a yes or no.
+QString Flag(bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Save As PNG on the route order names, with Actual Size asked at once, during a hold or before,
+// or a second Save As during a hold; the child's status: 2 where Actual Size asked at once neither
+// showed nor was refused.
 int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const Order& order, const QString& route,
           bool probe, const Boxes& boxes)
 {
@@ -359,33 +430,55 @@ int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const
             if (bytes >= order.lowerAt && !lowered->exchange(true))
                 LowerLimit(group, order.headroom);
         });
+    } else if (route == QLatin1String("save-read-back-lowered")) {
+        // Not before: the save's decode and encoding look at their memory too.
+        Kaleon::WatchSaveSteps([](Kaleon::SaveStep step) {
+            if (step == Kaleon::SaveStep::ReadBack)
+                s_lowering.armed = true;
+        });
     }
     std::unique_ptr<SaveHold> hold;
     if (route == QLatin1String("save-held"))
-        hold = std::make_unique<SaveHold>();
+        hold = std::make_unique<SaveHold>(SaveHold::At::Encode);
+    else if (route == QLatin1String("save-queued"))
+        hold = std::make_unique<SaveHold>(SaveHold::At::Output);
+    const bool duringActualSize = route == QLatin1String("save-during-actual-size");
+    if (duringActualSize) {
+        Kaleon::SetJpegProgressProbeForTesting(HoldDecode);
+        window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
+        Report("held", Flag(WaitUntil([] { return s_decodeHold.Reached(); }, 30000)));
+    }
     window.BeginSave(order.output);
-    if (hold) {
-        Report("held", WaitUntil([&hold] { return hold->Reached(); }, 30000) ? QStringLiteral("1") : QStringLiteral("0"));
-        AskActualSize(window, boxes);
+    if (duringActualSize) {
+        s_decodeHold.LetGo();
+    } else if (hold) {
+        Report("held", Flag(WaitUntil([&hold] { return hold->Reached(); }, 30000)));
+        if (route == QLatin1String("save-held"))
+            AskActualSize(window, boxes);
+        else
+            window.BeginSave(order.second);
         hold->LetGo();
     } else if (route == QLatin1String("save") && !probe) {
         // At once, while the save decodes.
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
     }
-    const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
+    const bool saved = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, OutputBoundMs(probe));
     Kaleon::WatchEncodedBytes({});
+    Kaleon::WatchSaveSteps({});
+    Kaleon::SetJpegProgressProbeForTesting(nullptr);
     hold.reset();
-    Report("save_ended", saved ? QStringLiteral("1") : QStringLiteral("0"));
+    Report("save_ended", Flag(saved));
     if (saved && !QFileInfo::exists(order.output))
         boxes.Said(QStringLiteral("\"") + QFileInfo(order.output).fileName() + QStringLiteral("\" cannot be saved"));
     int status = 0;
-    if (route == QLatin1String("save") && !probe) {
+    if ((route == QLatin1String("save") && !probe) || duringActualSize) {
         const bool actual = WaitUntil([&window, &boxes] { return AtActualSize(window) || SaidActualSize(boxes); });
         Report("actual", AtActualSize(window) ? QStringLiteral("shown") : QStringLiteral("not shown"));
-        if (!actual)
+        if (!actual && !duringActualSize)
             status = 2;
     }
-    // What the window shows after the save: the photo, or the PNG read back.
+    // What the window shows after the save: the photo, or the PNG read back, or where memory lacks
+    // for its pixels, what the view says in their place.
     Kaleon::PictureView* view = View(window);
     const bool final = WaitUntil([view] {
         (void)view->grab(QRect(0, 0, 16, 16));
@@ -393,6 +486,9 @@ int Save(Kaleon::WorkspaceWindow& window, const MemoryGroup::Files& group, const
     }, 10000);
     Report("shown_after", final ? QStringLiteral("%1x%2").arg(window.ImageSize().width()).arg(window.ImageSize().height())
                                 : QStringLiteral("nothing final"));
+    Report("view_after", !final ? QStringLiteral("nothing final")
+                         : view->Lacks() ? QStringLiteral("lacking")
+                                         : QStringLiteral("picture"));
     return status;
 }
 
@@ -417,12 +513,15 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
     // Save and print have their limit lowered once the photo shows; the open a generous one till then.
     if (!probe && !group.SetLimit(*start + (opening ? order.amount : 4 * DecodedBytes() + kMargin)))
         return 3;
-    if (route == QLatin1String("open-lowered")) {
-        s_decodeLowering.group = &group;
-        s_decodeLowering.at = order.lowerAt;
-        s_decodeLowering.headroom = order.headroom;
+    s_lowering.group = &group;
+    s_lowering.at = order.lowerAt;
+    s_lowering.headroom = order.headroom;
+    if (route == QLatin1String("open-lowered"))
         Kaleon::SetJpegProgressProbeForTesting(LowerInDecode);
-    }
+    // The save's read-back arms it as it begins.
+    s_lowering.armed = route == QLatin1String("open-fill-lowered");
+    if (route == QLatin1String("open-fill-lowered") || route == QLatin1String("save-read-back-lowered"))
+        Kaleon::SetFillProbeForTesting(LowerInFill);
     int status = 0;
     {
         Kaleon::WorkspaceWindow window(nullptr, nullptr);
@@ -441,8 +540,9 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
                 status = Save(window, group, order, route, probe, boxes);
             } else if (printing) {
                 window.OnPrintClicked();
-                const bool printed = WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000);
-                Report("print_ended", printed ? QStringLiteral("1") : QStringLiteral("0"));
+                const bool printed =
+                    WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, OutputBoundMs(probe));
+                Report("print_ended", Flag(printed));
                 if (printed && !QFileInfo::exists(order.output))
                     boxes.Said(QStringLiteral("\"photo.jpg\" cannot be printed"));
             }
@@ -451,6 +551,7 @@ int RunChild(const MemoryGroup::Files& group, const Order& order, int argc, char
         if (std::any_of(std::begin(boxes.said), std::end(boxes.said), SaysNotEnoughMemory))
             ReportMemoryRead();
     }
+    Kaleon::SetFillProbeForTesting(nullptr);
     // What the process takes to end (the leak check) is not the window's.
     group.LiftLimit();
     return status;
@@ -495,12 +596,13 @@ Outcome RunInGroup(const MemoryGroup& group, const Order& order)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--in-group"), group.Group().VersionName(), group.Group().folder, order.route,
                  order.photo, order.output, QString::number(order.amount), QString::number(order.pageInches),
-                 QString::number(order.lowerAt), QString::number(order.headroom)});
+                 QString::number(order.lowerAt), QString::number(order.headroom), order.second});
     Outcome outcome;
-    if (!child.waitForFinished(kChildBoundMs)) {
+    const int bound = ChildBoundMs(order.route.startsWith(QLatin1String("probe-")));
+    if (!child.waitForFinished(bound)) {
         child.kill();
         child.waitForFinished();
-        outcome.log = QStringLiteral("the child run did not end within %1 s\n").arg(kChildBoundMs / 1000);
+        outcome.log = QStringLiteral("the child run did not end within %1 s\n").arg(bound / 1000);
     }
     outcome.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -591,10 +693,11 @@ int ProgressiveSide()
     return std::max(PhotoSide(), (side + 15) / 16 * 16);
 }
 
-bool WriteProgressivePhoto(const QString& path)
+// A JPEG of side × side written by libjpeg at quality, its rows (3 bytes a pixel) from row:
+// progressive in full colour (4:4:4), or baseline with its colour halved both ways (4:2:0).
+bool WriteLibjpeg(const QString& path, int side, int quality, bool progressive,
+                  const std::function<void(int y, JSAMPLE* rgb)>& row)
 {
-    const int side = ProgressiveSide();
-    const QImage picture = TestSupport::Gradient(QSize(side, side));
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr)
         return false;
@@ -608,24 +711,62 @@ bool WriteProgressivePhoto(const QString& path)
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    jpeg_simple_progression(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    if (progressive) {
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+        jpeg_simple_progression(&info);
+    }
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(side) * 3);
+    std::vector<JSAMPLE> rgb(size_t(side) * 3);
     while (info.next_scanline < info.image_height) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(int(info.next_scanline)));
-        for (int x = 0; x < side; ++x) {
-            row[size_t(x) * 3] = JSAMPLE(qRed(pixels[x]));
-            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
-            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
-        }
-        JSAMPROW rows[] = {row.data()};
+        row(int(info.next_scanline), rgb.data());
+        JSAMPROW rows[] = {rgb.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return std::fclose(file) == 0;
+}
+
+bool WriteProgressivePhoto(const QString& path)
+{
+    const int side = ProgressiveSide();
+    const QImage picture = TestSupport::Gradient(QSize(side, side));
+    return WriteLibjpeg(path, side, 90, true, [&picture, side](int y, JSAMPLE* rgb) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < side; ++x) {
+            rgb[x * 3] = JSAMPLE(qRed(pixels[x]));
+            rgb[x * 3 + 1] = JSAMPLE(qGreen(pixels[x]));
+            rgb[x * 3 + 2] = JSAMPLE(qBlue(pixels[x]));
+        }
+    });
+}
+
+// A camera's photo as its sensor leaves it, for measuring by hand (tools/memory-groups.sh):
+// smooth shades darkening towards the corners, as under a lens, beneath the sensor's noise
+// (Gaussian, of sigma 8.5 in each channel, seven tenths of its power shared by the three as
+// demosaicing spreads it), baseline 4:2:0 at quality 92: 81.4 MB at 15000 × 15000.
+bool WriteCameraPhoto(const QString& path)
+{
+    const int side = PhotoSide();
+    std::mt19937 random(20240501);
+    std::normal_distribution<float> noise(0.f, 8.5f);
+    const float shared = std::sqrt(0.7f);
+    const float own = std::sqrt(0.3f);
+    return WriteLibjpeg(path, side, 92, false, [&random, &noise, shared, own, side](int y, JSAMPLE* rgb) {
+        const double v = double(y) / side;
+        for (int x = 0; x < side; ++x) {
+            const double u = double(x) / side;
+            // 1 in the middle, half of it in the corners.
+            const double light = 1 - ((u - 0.5) * (u - 0.5) + (v - 0.5) * (v - 0.5));
+            const double shade[] = {70 + 130 * u, 90 + 100 * v, 170 - 80 * u};
+            const float common = shared * noise(random);
+            for (int c = 0; c < 3; ++c) {
+                const float grain = common + own * noise(random);
+                rgb[x * 3 + c] = JSAMPLE(std::clamp(std::lround(shade[c] * light + grain), 0L, 255L));
+            }
+        }
+    });
 }
 
 // The case's amount, in MiB, for the trace.
@@ -705,6 +846,8 @@ protected:
     {
         const QString& output = order.output;
         QFile::remove(output);
+        if (!order.second.isEmpty())
+            QFile::remove(order.second);
         const Outcome outcome = RunInGroup(*m_group, order);
         // What the child saw, for the log: the figures a failure or a change of the budget is read against.
         std::printf("[  group   ] %s beyond use, peak %s, oom_kill %s: %s%s\n", InMiB(order.amount).c_str(),
@@ -992,6 +1135,124 @@ TEST_F(MemoryGroupTest, TheLimitLoweredWhileAPhotoIsDecodedEndsNothing)
     }
 }
 
+// The photo as a PNG.
+bool WritePngPhoto(const QString& path)
+{
+    QImageWriter writer(path, "png");
+    return writer.write(TestSupport::Gradient(PhotoSize()));
+}
+
+// The photo as a camera held on its side records it: its EXIF orientation (6) turns it upright.
+bool WriteTurnedPhoto(const QString& path)
+{
+    return MemoryGroup::Write(
+        path, TestSupport::WithOrientation(TestSupport::Encoded(TestSupport::Gradient(PhotoSize()), "jpeg"), 6));
+}
+
+struct FillLoweredCase
+{
+    const char* name;
+    // "open-fill-lowered", or "save-read-back-lowered" (Save As PNG of the photo).
+    const char* route;
+    const char* file;
+    bool (*write)(const QString& path);
+    // The bytes of its share the work has filled at the look the limit is lowered at.
+    quint64 (*at)();
+};
+
+void PrintTo(const FillLoweredCase& c, std::ostream* out) { *out << c.name; }
+
+class FillLoweredTest : public MemoryGroupTest, public ::testing::WithParamInterface<FillLoweredCase>
+{
+};
+
+// Once the group's limit is lowered to what it uses and headroom more as work fills its share, the
+// work looks again and stops for want of memory, or ends; the kernel ends nothing. An open shows
+// the photo or says there is not the memory to open it; a save's PNG is whole, its read-back
+// shown or the window says why not.
+TEST_P(FillLoweredTest, TheWorkStopsOrEndsAndTheWindowSaysWhy)
+{
+    const FillLoweredCase& c = GetParam();
+    const QString photo = c.write == nullptr ? Photo() : Written(c.file, c.write);
+    ASSERT_FALSE(photo.isEmpty());
+    const bool saving = QLatin1String(c.route) == QLatin1String("save-read-back-lowered");
+    const QString png = saving ? Output(QStringLiteral("saved.png")) : QString();
+    // Till it is lowered: the turned photo's rows and their upright copy beside the margin, and more.
+    const Order order{QLatin1String(c.route), photo, png, kMargin + 3 * DecodedBytes(), 0, c.at(), LoweredHeadroom()};
+    SCOPED_TRACE("lowered to " + InMiB(order.headroom) + " beyond use with " + InMiB(order.lowerAt) + " filled");
+    const Outcome outcome = Run(order);
+    SCOPED_TRACE(outcome.Said());
+    EXPECT_NE(outcome.Reported("lowered_at"), "") << "the limit was never lowered";
+    if (!saving) {
+        ASSERT_EQ(outcome.reported.count("open"), 1u) << "the open never ended";
+        if (outcome.Reported("open").empty()) {
+            EXPECT_EQ(outcome.Reported("shown"), Shown());
+        } else {
+            EXPECT_EQ(outcome.Reported("open"), "\"" + QFileInfo(photo).fileName().toStdString() +
+                                                    "\" cannot be opened: there is not enough memory to open it.");
+        }
+        return;
+    }
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(QImage(png).size(), PhotoSize()) << "the PNG is not whole";
+    const bool shown = outcome.Reported("view_after") == "picture" && outcome.Reported("shown_after") == Shown();
+    EXPECT_TRUE(shown || outcome.Reported("view_after") == "lacking" ||
+                outcome.BoxStartsWith(QStringLiteral("\"saved.png\" is saved, but the window cannot show it:")))
+        << "the read-back neither shown nor said: " << outcome.Reported("view_after");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, FillLoweredTest,
+    ::testing::Values(
+        // Past half of the rows, as in the JPEG decode.
+        FillLoweredCase{"read_back_decoded_unwatched", "save-read-back-lowered", nullptr, nullptr,
+                        [] { return DecodedBytes() * 9 / 16; }},
+        FillLoweredCase{"png_decoded_unwatched", "open-fill-lowered", "photo.png", WritePngPhoto,
+                        [] { return DecodedBytes() * 9 / 16; }},
+        // At the first look past the rows: a band into the upright copy, nearly all of it to fill.
+        FillLoweredCase{"upright_copy_filled_unwatched", "open-fill-lowered", "turned.jpg", WriteTurnedPhoto,
+                        [] { return DecodedBytes() + 1; }}),
+    [](const ::testing::TestParamInfo<FillLoweredCase>& info) { return std::string(info.param.name); });
+
+// Save As y1.png, and while it encodes Save As y2.png, in a group that holds each save alone but
+// not two decodes beside the margin (2 GiB for a 15000 × 15000 photo): the second starts once the
+// window has shown, or lacked the memory for, the first's read-back; both PNGs are whole, and the
+// window shows the picture after, not a flat area where its fit was refused.
+TEST_F(MemoryGroupTest, TwoQueuedSavesWriteBothPngsAndThePictureShowsAfter)
+{
+    Order order{QStringLiteral("save-queued"), Photo(), Output(QStringLiteral("y1.png")),
+                kMargin + DecodedBytes() * 9 / 4};
+    order.second = Output(QStringLiteral("y2.png"));
+    SCOPED_TRACE(InMiB(order.amount));
+    const Outcome outcome = Run(order);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    ASSERT_EQ(outcome.Reported("held"), "1") << "the first save never reached its encoding";
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(QImage(order.output).size(), PhotoSize()) << "y1.png is not whole";
+    EXPECT_EQ(QImage(order.second).size(), PhotoSize()) << "y2.png is not whole";
+    EXPECT_EQ(outcome.Reported("shown_after"), Shown());
+    EXPECT_EQ(outcome.Reported("view_after"), "picture") << "the window shows no picture after the saves";
+}
+
+// Actual Size, and Save As while its decode runs, in a group where two decodes do not fit beside
+// the margin: the save waits for the decode and writes its pixels instead of decoding beside it;
+// the PNG is whole and Actual Size shows.
+TEST_F(MemoryGroupTest, ASaveAskedWhileActualSizeDecodesTakesItsPixels)
+{
+    const Order order{QStringLiteral("save-during-actual-size"), Photo(), Output(QStringLiteral("saved.png")),
+                      kMargin + DecodedBytes() * 3 / 2};
+    SCOPED_TRACE(InMiB(order.amount));
+    const Outcome outcome = Run(order);
+    SCOPED_TRACE(outcome.Said());
+    ASSERT_EQ(outcome.Reported("shown"), Shown());
+    ASSERT_EQ(outcome.Reported("held"), "1") << "Actual Size never began its decode";
+    EXPECT_EQ(outcome.Reported("save_ended"), "1");
+    EXPECT_EQ(QImage(order.output).size(), PhotoSize()) << "the PNG is not whole";
+    EXPECT_EQ(outcome.Reported("actual"), "shown");
+}
+
 struct CostCase
 {
     const char* name;
@@ -1076,14 +1337,15 @@ int Probe(const QString& route, quint64 limitMiB, const QString& photo)
 int main(int argc, char** argv)
 {
     using namespace MemoryGroupTests;
-    if (argc == 11 && std::strcmp(argv[1], "--in-group") == 0) {
+    if (argc == 12 && std::strcmp(argv[1], "--in-group") == 0) {
         const std::optional<MemoryGroup::Version> version = MemoryGroup::Files::VersionNamed(QString::fromUtf8(argv[2]));
         if (!version)
             return 3;
         const MemoryGroup::Files group{*version, QString::fromLocal8Bit(argv[3])};
         const Order order{QString::fromUtf8(argv[4]), QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]),
                           QByteArray(argv[7]).toULongLong(), QByteArray(argv[8]).toDouble(),
-                          QByteArray(argv[9]).toULongLong(), QByteArray(argv[10]).toULongLong()};
+                          QByteArray(argv[9]).toULongLong(), QByteArray(argv[10]).toULongLong(),
+                          QString::fromLocal8Bit(argv[11])};
         return RunChild(group, order, argc, argv);
     }
     // The child runs' settings, caches and temporary files stay out of the real home.
@@ -1092,6 +1354,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--write-photo") == 0)
         return WritePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--write-camera-photo") == 0)
+        return WriteCameraPhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc == 5 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(QString::fromUtf8(argv[2]), QByteArray(argv[3]).toULongLong(), QString::fromLocal8Bit(argv[4]));
     testing::InitGoogleTest(&argc, argv);
