@@ -33,6 +33,13 @@ function(kaleon_target_defaults target)
     endif()
 endfunction()
 
+# What every test entry runs in, whatever the machine's or the person's settings: the C locale in
+# UTF-8, so that the program's texts are its own English ones where a test chooses no language,
+# and the system's messages (strerror) are not translated. A test that needs another sets it itself.
+function(kaleon_test_environment)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8 LANGUAGE=unset:)
+endfunction()
+
 # The launcher's status for a program in which no test ran to its end (each one skipped, or the
 # global set-up skipped them all): CTest shows its entry as skipped, not passed.
 set(KALEON_TEST_SKIPPED_STATUS 77)
@@ -86,6 +93,7 @@ function(kaleon_discover_tests target)
         list(APPEND entries ${arg_NAME}.${test})
     endforeach()
     set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT} SKIP_RETURN_CODE ${KALEON_TEST_SKIPPED_STATUS})
+    kaleon_test_environment(${entries})
 endfunction()
 
 # A GoogleTest executable with its CTest entry.

@@ -4,6 +4,7 @@
 // start on it when one is installed, alone or one for a whole test run.
 
 #include "TestSupport.h"
+#include "TestSupport/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,13 @@ public:
             return;
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its configuration is the system's, as the packages install it, not one of the person
+        // running the tests (focus, placement, rules for every window), and its log is no file of theirs.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(m_home.Variables());
+        environment.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+        environment.remove(QStringLiteral("XDG_DATA_DIRS"));
+        m_process.setProcessEnvironment(environment);
         m_process.start(program, {QStringLiteral("--sm-disable")});
         // A window shown before the window manager has taken the screen may never be mapped.
         const XServer server;
@@ -186,6 +194,7 @@ private:
     // Once for the run, and its tests are skipped past it: well inside the bound of their entry.
     static constexpr int TAKE_BOUND_S = 10;
 
+    const TemporaryHome m_home;
     QProcess m_process;
     std::string m_missing;
 };
