@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # For each route of the picture window (open, Save As PNG, print to an A4 PDF), the smallest memory
-# cgroup limit in MiB in which it succeeds, and the peak the group reached there
-# (memory.max_usage_in_bytes, or memory.peak on cgroup v2). Run by hand, as root, on a machine with
+# cgroup limit in MiB in which it succeeds, the peak the group reached there
+# (memory.max_usage_in_bytes, or memory.peak on cgroup v2, which count the written file's pages
+# while they are cached) and the process's own resident peak. Run by hand, as root, on a machine with
 # a memory cgroup controller; not part of CI. Each try runs the route in a child process in a
 # group of its own (KaleonWorkspaceMemoryGroupTests --probe); a try the kernel ended is named: with
 # the memory budget in place that is a fault.
@@ -88,7 +89,9 @@ for route in open save print; do
         fi
     done
     peak=$(field peak_mib "$best")
-    echo "$route: succeeds from ${high} MiB, peak there ${peak} MiB ($(( high - peak )) MiB beyond it)"
+    resident=$(field resident_peak_mib "$best")
+    echo "$route: succeeds from ${high} MiB, peak there ${peak} MiB, the process's own ${resident} MiB" \
+        "($(( high - resident )) MiB beyond it), output $(field output_mib "$best") MiB"
 done
 
 if (( ${#kills[@]} > 0 )); then

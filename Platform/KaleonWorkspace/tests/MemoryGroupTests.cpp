@@ -66,6 +66,7 @@
 
 #include <jpeglib.h>
 #include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/vfs.h>
 
 namespace MemoryGroupTests {
@@ -1324,10 +1325,16 @@ int Probe(const QString& route, quint64 limitMiB, const QString& photo)
         QFile file(output);
         ok = ok && file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
     }
-    std::printf("route=%s limit_mib=%llu ok=%d oom_kill=%s peak_mib=%s exit=%d open=%s boxes=%s\n", qPrintable(route),
-                static_cast<unsigned long long>(limitMiB), ok ? 1 : 0,
+    // The group's peak counts the written file's pages while they are cached; the child's own
+    // resident peak does not (the only child this process waited for).
+    rusage children{};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    std::printf("route=%s limit_mib=%llu ok=%d oom_kill=%s peak_mib=%s resident_peak_mib=%ld output_mib=%lld exit=%d "
+                "open=%s boxes=%s\n",
+                qPrintable(route), static_cast<unsigned long long>(limitMiB), ok ? 1 : 0,
                 outcome.oomKills ? std::to_string(*outcome.oomKills).c_str() : "?",
-                outcome.peak ? std::to_string(*outcome.peak / kMiB).c_str() : "?", outcome.exitCode,
+                outcome.peak ? std::to_string(*outcome.peak / kMiB).c_str() : "?", children.ru_maxrss / 1024,
+                static_cast<long long>(QFileInfo(output).size() / qint64(kMiB)), outcome.exitCode,
                 reported("open").c_str(), outcome.Said().c_str());
     return 0;
 }
