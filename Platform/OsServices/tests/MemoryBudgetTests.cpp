@@ -238,14 +238,18 @@ TEST(MemoryBudgetTest, WorkersAskingAtOnceAreGrantedNoMoreThanFits)
 // Workers that each fit alone but no two together: one is granted, and the others see its share,
 // the check and the grant being one step. The answer takes a while, as reading /proc and the
 // cgroups does, so that a worker asking meanwhile would come between another's check and its
-// grant; and a decode under way looks whether its share is still covered, holding the budget while
-// it reads the answer, so that a worker that had checked would wait there for its grant. Every
-// round starts its workers at once.
+// grant: on one core it gives way to the others once, elsewhere it works about as long as a read.
+// It gives way only once, as each time costs a whole turn of whatever else runs on that core.
+// A decode under way looks whether its share is still covered, holding the budget while it reads
+// the answer, so that a worker that had checked would wait there for its grant. Every round starts
+// its workers at once.
 TEST(MemoryBudgetTest, OfWorkersAskingAtOnceForMoreThanHalfOneIsGranted)
 {
     Util::SetAvailableMemoryForTesting([] {
-        for (int i = 0; i < 20; ++i)
-            std::this_thread::yield();
+        std::this_thread::yield();
+        std::atomic<int> work{0};
+        for (int i = 0; i < 20000; ++i)
+            work.fetch_add(1, std::memory_order_relaxed);
         return std::optional<quint64>(kRoom + MemoryBudget::kMargin);
     });
     constexpr int kWorkers = 4;
@@ -267,10 +271,14 @@ TEST(MemoryBudgetTest, OfWorkersAskingAtOnceForMoreThanHalfOneIsGranted)
                 ++done;
             });
         }
+        // It gives way between looks, as work does between the rows it fills: on one core, a
+        // thread that takes the budget again the moment it lets go of it keeps the workers out.
         workers.emplace_back([&decode, &ready, &done] {
             ++ready;
-            while (done.load() < kWorkers)
+            while (done.load() < kWorkers) {
                 (void)decode.StillCovered();
+                std::this_thread::yield();
+            }
         });
         for (std::thread& worker : workers)
             worker.join();
