@@ -644,7 +644,7 @@ bool WritePhoto(const QString& path)
     return writer.write(TestSupport::Gradient(PhotoSize()));
 }
 
-// Random noise: its PNG takes about 3 bytes a pixel, twice the share a save's output is first given.
+// Random noise: its PNG takes about 3 bytes a pixel, twice what a save claims for its output.
 bool WriteNoisePhoto(const QString& path)
 {
     QImage image(PhotoSize(), QImage::Format_RGB32);
