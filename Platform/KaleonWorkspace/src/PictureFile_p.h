@@ -28,6 +28,8 @@ struct PictureFile
     QByteArray format = {};
     // Whether the image's colours were converted for the screen from those the file holds.
     bool converted = false;
+    // Whether the file was refused because the memory for its picture could not be had.
+    bool outOfMemory = false;
 };
 
 // Checks and decodes the file; safe on any thread. path is the name as the file system has it

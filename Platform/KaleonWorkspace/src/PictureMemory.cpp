@@ -3,6 +3,7 @@
 #include <QColorSpace>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Kaleon {
@@ -77,8 +78,9 @@ void SetFillProbeForTesting(void (*probe)(quint64 filled, quint64 share))
 
 bool FillWatch::Filled(int rows)
 {
-    const quint64 filled = m_before + quint64(m_rows.fetch_add(rows) + rows) * quint64(m_bytesPerLine);
     const std::lock_guard<std::mutex> lock(m_mutex);
+    m_rows += rows;
+    const quint64 filled = m_before + quint64(m_rows) * quint64(m_bytesPerLine);
     if (m_covered && filled >= m_filledAtLook + FILL_STEP) {
         m_filledAtLook = filled;
         m_covered = StillCoveredAt(m_memory, filled);

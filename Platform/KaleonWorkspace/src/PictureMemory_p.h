@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QSize>
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -52,8 +51,8 @@ private:
     Util::MemoryReservation& m_memory;
     const qsizetype m_bytesPerLine;
     const quint64 m_before;
-    std::atomic<qint64> m_rows{0};
     std::mutex m_mutex;
+    qint64 m_rows = 0;
     quint64 m_filledAtLook = 0;
     bool m_covered = true;
 };

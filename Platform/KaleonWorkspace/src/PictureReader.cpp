@@ -141,21 +141,24 @@ bool ConvertToSRgb(QImage& image, bool& converted)
         image = std::move(pixels);
         return false;
     }
-    const auto convert = [&pixels, &own, &sRgb, palette](int first, int end) {
+    // As Qt brings a palette to 32 bits: a grey ramp where there is none, opaque where there is
+    // no alpha channel.
+    QVector<QRgb> table;
+    if (palette) {
+        table = pixels.colorTable();
+        if (table.isEmpty()) {
+            for (int i = 0; i < 256; ++i)
+                table.append(qRgb(i, i, i));
+        }
+        table.resize(256);
+        if (own.format() == QImage::Format_RGB32) {
+            for (QRgb& entry : table)
+                entry |= 0xff000000u;
+        }
+    }
+    const auto convert = [&pixels, &own, &sRgb, &table, palette](int first, int end) {
         const int height = end - first;
         if (palette) {
-            // As Qt brings a palette to 32 bits: a grey ramp where there is none, opaque where
-            // there is no alpha channel.
-            QVector<QRgb> table = pixels.colorTable();
-            if (table.isEmpty()) {
-                for (int i = 0; i < 256; ++i)
-                    table.append(qRgb(i, i, i));
-            }
-            table.resize(256);
-            if (own.format() == QImage::Format_RGB32) {
-                for (QRgb& entry : table)
-                    entry |= 0xff000000u;
-            }
             const QImage mono = pixels.format() == QImage::Format_Indexed8
                                     ? QImage()
                                     : pixels.copy(0, first, pixels.width(), height).convertToFormat(QImage::Format_Indexed8);
@@ -376,9 +379,11 @@ PictureFile Refused(std::function<QString()> wording)
 // "name" cannot be opened, for reason (ReadFailure).
 PictureFile Refused(const QString& name, QImageReader::ImageReaderError reason, const DecodeRefusal& refusal = {})
 {
-    return Refused([name, reason, refusal] {
+    PictureFile refused = Refused([name, reason, refusal] {
         return WorkspaceWindow::tr("\"%1\" cannot be opened: %2").arg(name, ReadFailure(reason, refusal));
     });
+    refused.outOfMemory = refusal.reason == DecodeRefusal::OutOfMemory;
+    return refused;
 }
 
 PictureFile NoPicture(const QString& name)

@@ -426,7 +426,7 @@ void WorkspaceWindow::Opened(const QByteArray& path, PictureFile&& file)
     d->awaited = 0;
     UpdateBusy();
     QString error = file.error;
-    if (!error.isEmpty() && IsOutOfMemory(error.mid(error.lastIndexOf(QLatin1String(": ")) + 2)))
+    if (file.outOfMemory)
         error += HeldBy(Work::Open);
     // The open's memory is given back: what the view lacked may fit now.
     d->view->AskAgain();
