@@ -4,6 +4,7 @@
 // Size, said to lack memory where they are asked for.
 
 #include "DialogAnswer.h"
+#include "JpegPictures.h"
 #include "MemoryAnswer.h"
 #include "TestPictures.h"
 #include "TestSupport.h"
@@ -48,7 +49,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace MemoryRefusal {
 
@@ -64,30 +64,9 @@ constexpr quint64 kMiB = quint64(1) << 20;
 // decode costs its rows (1.6 GB) and libjpeg's coefficients of the whole picture (1.2 GB).
 QByteArray VastJpeg()
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = 16;
-    info.image_height = 16;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    info.arith_code = TRUE;
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(16 * 3, 128);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray jpeg(reinterpret_cast<const char*>(bytes), int(size));
-    std::free(bytes);
+    QImage flat(16, 16, QImage::Format_RGB32);
+    flat.fill(QColor(128, 128, 128));
+    QByteArray jpeg = TestSupport::LibjpegEncoded(flat, {"arithmetic progressive", true, 0, true});
     // The frame: marker (2), length (2), precision (1), then height and width, big-endian.
     const int frame = jpeg.indexOf(QByteArray("\xFF\xCA", 2));
     EXPECT_GT(frame, 0);

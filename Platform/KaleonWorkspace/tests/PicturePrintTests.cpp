@@ -1,12 +1,14 @@
 // A print given up: the window's end gives up the print under way, which must then put nothing on
 // paper, not even an empty page. A print's picture: as many of its own pixels as the printer has
-// dots for.
+// dots for. A print to a file: the file put in place whole, or left as it was.
 
 #include "PicturePrint_p.h"
 #include "PictureView_p.h"
+#include "Util/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -18,7 +20,12 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +179,104 @@ TEST(PicturePrintTest, APictureKeepsItsOwnPixelsUpToThePrintersDots)
         EXPECT_NEAR(sizes[0].height(), expected.height(), 4);
         EXPECT_LT(sizes[0].width(), c.picture.width());
     }
+}
+
+// A print to a file is written beside it and put in place whole: one stopped on its page leaves
+// any file of that name as it was, and nothing else beside it.
+TEST(PicturePrintTest, APrintToAFileIsPutInPlaceWholeOrNotAtAll)
+{
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    struct Case
+    {
+        const char* fault;
+        // Memory taken by others once the page is begun.
+        bool takenOnThePage;
+        // In a folder that does not exist.
+        bool nowhere;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a print stopped on its page left a cut file in place of the old one", true, false,
+         "there is not enough memory to print it. Nothing was printed."},
+        {"a file that cannot be made was not said to be one", false, true, "the file cannot be written."},
+        {"a whole print was not put in place of the old file", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(c.nowhere ? QStringLiteral("gone/print.pdf") : QStringLiteral("print.pdf"));
+        if (!c.nowhere) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old pages");
+        }
+        std::atomic<bool> taken{false};
+        Util::SetAvailableMemoryForTesting(
+            [&taken] { return std::optional<quint64>(taken.load() ? 0 : quint64(8) << 30); });
+        Kaleon::WatchPrintSteps([&taken, &c](Kaleon::PrintStep step, const std::atomic<bool>&) {
+            if (step == Kaleon::PrintStep::PageBegun && c.takenOnThePage)
+                taken = true;
+        });
+        Kaleon::PictureSource source(nullptr, "encoded",
+                                     [](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); });
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QSizeF(1.0, 1.0), QPageSize::Inch));
+        const std::atomic<bool> abandoned{false};
+        const QString said = Kaleon::PrintPicture(printer, picture, source, abandoned);
+        Kaleon::WatchPrintSteps({});
+        Util::SetAvailableMemoryForTesting({});
+
+        EXPECT_EQ(said, QString::fromUtf8(c.said));
+        if (c.nowhere)
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pages = file.readAll();
+        if (said.isEmpty())
+            EXPECT_TRUE(pages.startsWith("%PDF") && pages.trimmed().endsWith("%%EOF"));
+        else
+            EXPECT_EQ(pages, QByteArray("old pages"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("print.pdf")})
+            << "the pages written beside the file were left there";
+    }
+}
+
+// A FIFO where the file goes takes the pages as they come: there is no file to put in its place.
+TEST(PicturePrintTest, APrintToAFifoGoesToItsReader)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+    QByteArray read;
+    std::thread reader([&path, &read] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::ReadOnly))
+            read = fifo.readAll();
+    });
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    Kaleon::PictureSource source(nullptr, "encoded",
+                                 [](const QByteArray&, const std::atomic<bool>*, QString*) { return QImage(); });
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const std::atomic<bool> abandoned{false};
+    const QString said = Kaleon::PrintPicture(printer, picture, source, abandoned);
+    // A reader still waiting in its open, as the print never opened the FIFO, is let go.
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0)
+        ::close(writer);
+    reader.join();
+
+    EXPECT_EQ(said, QString());
+    EXPECT_TRUE(read.startsWith("%PDF") && read.trimmed().endsWith("%%EOF")) << read.left(64).constData();
+    struct stat info {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO was replaced by a file";
 }
 
 } // namespace
