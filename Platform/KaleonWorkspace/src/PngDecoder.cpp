@@ -46,8 +46,9 @@ struct Decoding
     bool interlaced;
     QImage::Format format;
     size_t stride;
-    // The rows decoded so far, mapped for them and grown as they arrive: a file that declares a
-    // vast picture and holds little of it costs little before it is refused.
+    // The rows decoded so far, mapped for them: at once for as many as the file's data can give,
+    // and grown beyond as they arrive, so that a file that declares a vast picture and holds
+    // little of it costs little before it is refused.
     uchar* pixels;
     size_t rows;
     // The share of the memory budget its peak takes, from once its header is read (a frame above
@@ -195,6 +196,21 @@ void Grow(Decoding& decoding, size_t rows)
     decoding.rows = rows;
 }
 
+// What deflate gives at the most for each byte it reads: 258 bytes for a match it codes in two bits.
+constexpr quint64 DEFLATE_MOST_PER_BYTE = 1032;
+
+// The most rows the bytes left in the file can give, each its filter byte and its bytes as stored;
+// none where the device does not tell how many it holds. Before libpng is told the rows' format.
+size_t RowsTheDataCanGive(const Decoding& decoding)
+{
+    QIODevice& device = *decoding.device;
+    const qint64 left = device.isSequential() ? 0 : device.size() - device.pos();
+    if (left <= 0)
+        return 0;
+    const quint64 stored = quint64(png_get_rowbytes(decoding.png, decoding.info)) + 1;
+    return size_t(std::min<quint64>(decoding.height, quint64(left) * DEFLATE_MOST_PER_BYTE / stored + 1));
+}
+
 // Rows mapped for a picture, unmapped with it.
 struct Mapping
 {
@@ -252,7 +268,12 @@ void DecodeRows(Decoding& decoding)
     *decoding.memory = Util::MemoryBudget::Reserve(PeakCost(decoding));
     if (!*decoding.memory)
         Stop(decoding, DecodeRefusal::OutOfMemory);
+    // Rows the kernel has moved as it grew their mapping are slow to be read for the first time on
+    // some machines (a virtual one's page tables): a picture the file can hold is mapped whole, its
+    // pages still used only as rows are written. An interlaced one's rows come sparse.
+    const size_t rows = decoding.interlaced ? 0 : RowsTheDataCanGive(decoding);
     const int passes = GiveRowsInFormat(decoding);
+    Grow(decoding, rows);
     // Never so, but a row libpng gave longer would be written past the picture's.
     if (png_get_rowbytes(decoding.png, decoding.info) > decoding.stride)
         Stop(decoding, DecodeRefusal::Damaged);
