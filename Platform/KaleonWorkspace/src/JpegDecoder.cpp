@@ -230,8 +230,9 @@ struct Decoding
     unsigned long long scanVisits;
     unsigned long long blocks;
     Outcome outcome;
-    // The rows decoded so far (malloc'ed), grown as they arrive: a file that declares a vast
-    // picture and holds little of it costs little before it is refused.
+    // The picture's rows, mapped whole (MapRows) once its share is granted: their pages are used
+    // only as rows are decoded, so that a file that declares a vast picture and holds little of it
+    // costs little before it is refused.
     uchar* pixels;
     size_t rows;
     size_t stride;
@@ -625,15 +626,13 @@ quint64 PeakCost(jpeg_decompress_struct& info, bool grey, int orientation)
     return std::max(rows + coefficients, turned);
 }
 
-// Makes room for rows rows of the picture: the pages are used only as rows are written.
-void Grow(Decoding& decoding, size_t rows)
+// Maps the picture's rows whole.
+void MapPicture(Decoding& decoding)
 {
-    if (rows <= decoding.rows)
-        return;
-    void* grown = std::realloc(decoding.pixels, rows * decoding.stride);
-    if (grown == nullptr)
+    const size_t rows = decoding.info.output_height;
+    decoding.pixels = MapRows(nullptr, 0, rows * decoding.stride);
+    if (decoding.pixels == nullptr)
         Stop(reinterpret_cast<j_common_ptr>(&decoding.info), Outcome::OutOfMemory);
-    decoding.pixels = static_cast<uchar*>(grown);
     decoding.rows = rows;
 }
 
@@ -694,12 +693,11 @@ void DecodeRows(Decoding& decoding)
     JSAMPARRAY own = direct ? nullptr
                             : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                         info.output_width * JDIMENSION(info.output_components), 1);
+    MapPicture(decoding);
     while (info.output_scanline < info.output_height) {
         StopIfAbandoned(reinterpret_cast<j_common_ptr>(&info));
         const JDIMENSION first = info.output_scanline;
         const JDIMENSION batch = std::min(ROWS_PER_BATCH, info.output_height - first);
-        // Doubled as the rows come, up to the picture's height.
-        Grow(decoding, std::min(size_t(info.output_height), std::max(size_t(first + batch), 2 * decoding.rows)));
         if (direct) {
             JSAMPROW rows[ROWS_PER_BATCH];
             for (JDIMENSION i = 0; i < batch; ++i)
@@ -847,15 +845,15 @@ QImage DecodeJpeg(JpegBytes& bytes, const std::atomic<bool>* abandoned, DecodeRe
         profile = QByteArray(reinterpret_cast<const char*>(decoding.profile), int(decoding.profileSize));
     std::free(decoding.profile);
     if (outcome != Outcome::Whole) {
-        std::free(decoding.pixels);
+        UnmapRows(decoding.pixels, decoding.rows * decoding.stride);
         refusal.reason = ReasonOf(outcome);
         return {};
     }
 
-    QImage image(decoding.pixels, width, height, int(decoding.stride),
-                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32, std::free, decoding.pixels);
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    QImage image = ImageOverMappedRows(decoding.pixels, decoding.rows * decoding.stride, width, height,
+                                       qsizetype(decoding.stride), format);
     if (image.isNull()) {
-        std::free(decoding.pixels);
         refusal.reason = DecodeRefusal::Damaged;
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include <QColorSpace>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -101,6 +103,46 @@ bool FillInBands(const QImage& target, FillWatch& watch, const std::function<voi
             return false;
     }
     return true;
+}
+
+uchar* MapRows(uchar* at, size_t had, size_t bytes)
+{
+    constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+    void* mapped = at == nullptr ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, kFlags, -1, 0)
+                                 : ::mremap(at, had, bytes, MREMAP_MAYMOVE);
+    return mapped == MAP_FAILED ? nullptr : static_cast<uchar*>(mapped);
+}
+
+void UnmapRows(uchar* at, size_t bytes)
+{
+    if (at != nullptr)
+        ::munmap(at, bytes);
+}
+
+namespace {
+
+struct MappedRows
+{
+    uchar* at;
+    size_t bytes;
+};
+
+void UnmapMapped(void* rows)
+{
+    auto* mapped = static_cast<MappedRows*>(rows);
+    UnmapRows(mapped->at, mapped->bytes);
+    delete mapped;
+}
+
+} // namespace
+
+QImage ImageOverMappedRows(uchar* at, size_t bytes, int width, int height, qsizetype stride, QImage::Format format)
+{
+    auto* mapped = new MappedRows{at, bytes};
+    QImage image(at, width, height, stride, format, UnmapMapped, mapped);
+    if (image.isNull())
+        UnmapMapped(mapped);
+    return image;
 }
 
 } // namespace Kaleon

@@ -64,4 +64,14 @@ private:
 bool FillInBands(const QImage& target, FillWatch& watch, const std::function<void(int first, int end)>& fill,
                  const std::function<bool()>& stopped = {});
 
+// A decoder's rows in memory mapped for them: the kernel grows or moves the mapping without a copy
+// beside it, as an allocator's realloc may leave one resident and untold to the rows' share, and
+// its pages are used only as rows are written. at, had bytes mapped (null, none), grown to bytes;
+// null, at still mapped, where the kernel cannot map them.
+uchar* MapRows(uchar* at, size_t had, size_t bytes);
+void UnmapRows(uchar* at, size_t bytes);
+// An image over rows mapped with MapRows, which unmaps them as it ends; null, the rows unmapped,
+// where none can be made.
+QImage ImageOverMappedRows(uchar* at, size_t bytes, int width, int height, qsizetype stride, QImage::Format format);
+
 } // namespace Kaleon

@@ -170,16 +170,22 @@ QString PrintPicture(QPrinter& printer, const QImage& held, PictureSource& sourc
     const QRect place = PlaceImage(image.size().scaled(page.size(), Qt::KeepAspectRatio), page);
     // Averaged down only to the dots it takes on paper; a picture with fewer pixels goes as it
     // is, and the printer enlarges it.
-    if (place.width() < image.width())
+    const bool averaged = place.width() < image.width();
+    const bool alpha = image.hasAlphaChannel();
+    const QImage::Format pageFormat =
+        !averaged ? image.format() : alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    // Taken before the page copy's share, as one peak with it: a print that cannot have both is
+    // refused before it spends its time averaging, and before the page is begun, so that it has
+    // written nothing.
+    Util::MemoryReservation engine =
+        Util::MemoryBudget::Reserve(PieceEngineBytes(averaged ? place.size() : image.size(), pageFormat, alpha));
+    if (!engine)
+        return LacksMemory();
+    if (averaged)
         image = AreaAveraged(image, place.size(), [&abandoned] { return abandoned.load(); });
     if (abandoned.load())
         return {};
-    if (image.isNull())
-        return LacksMemory();
-    // Taken before the page is begun: a print refused then has written nothing.
-    Util::MemoryReservation engine = Util::MemoryBudget::Reserve(
-        PieceEngineBytes(image.size(), image.format(), image.hasAlphaChannel()));
-    if (!engine || !StillCoveredAt(engine, 0))
+    if (image.isNull() || !StillCoveredAt(engine, 0))
         return LacksMemory();
     // A file is written beside its place and put there whole: a print stopped on the page leaves
     // any file of that name as it was. A FIFO or a device there takes the pages as they come.

@@ -19,7 +19,6 @@
 #include <cstring>
 
 #include <png.h>
-#include <sys/mman.h>
 
 namespace Kaleon {
 
@@ -179,20 +178,16 @@ int GiveRowsInFormat(Decoding& decoding)
     return passes;
 }
 
-// Makes room for rows rows of the picture, doubled as they come up to its height, in memory mapped
-// for them: the kernel grows or moves it without copying what it holds, and its pages are used only
-// as rows are written.
+// Makes room for rows rows of the picture, doubled as they come up to its height (MapRows).
 void Grow(Decoding& decoding, size_t rows)
 {
     if (rows <= decoding.rows)
         return;
     rows = std::min(size_t(decoding.height), std::max(rows, 2 * decoding.rows));
-    void* grown = decoding.pixels == nullptr
-                      ? ::mmap(nullptr, rows * decoding.stride, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                      : ::mremap(decoding.pixels, decoding.rows * decoding.stride, rows * decoding.stride, MREMAP_MAYMOVE);
-    if (grown == MAP_FAILED)
+    uchar* grown = MapRows(decoding.pixels, decoding.rows * decoding.stride, rows * decoding.stride);
+    if (grown == nullptr)
         Stop(decoding, DecodeRefusal::OutOfMemory);
-    decoding.pixels = static_cast<uchar*>(grown);
+    decoding.pixels = grown;
     decoding.rows = rows;
 }
 
@@ -211,24 +206,9 @@ size_t RowsTheDataCanGive(const Decoding& decoding)
     return size_t(std::min<quint64>(decoding.height, quint64(left) * DEFLATE_MOST_PER_BYTE / stored + 1));
 }
 
-// Rows mapped for a picture, unmapped with it.
-struct Mapping
-{
-    void* at;
-    size_t bytes;
-};
-
-void Unmap(void* mapping)
-{
-    auto* mapped = static_cast<Mapping*>(mapping);
-    ::munmap(mapped->at, mapped->bytes);
-    delete mapped;
-}
-
 void Unmap(const Decoding& decoding)
 {
-    if (decoding.pixels != nullptr)
-        ::munmap(decoding.pixels, decoding.rows * decoding.stride);
+    UnmapRows(decoding.pixels, decoding.rows * decoding.stride);
 }
 
 // Whether libpng first writes to row in pass: an interlaced picture's first pass writes to every
@@ -404,13 +384,10 @@ QImage Picture(Decoding& decoding)
     const QVector<QRgb> colours = indexed ? ColoursOf(png, info, decoding.depth) : QVector<QRgb>();
     AsQtGivesIt(decoding, indexed && colours.size() < (1 << decoding.depth) ? colours.size() : 256,
                 decoding.format == QImage::Format_ARGB32 && decoding.type == PNG_COLOR_TYPE_GRAY && decoding.depth >= 2);
-    auto* mapping = new Mapping{decoding.pixels, decoding.rows * decoding.stride};
-    QImage image(decoding.pixels, int(decoding.width), int(decoding.height), int(decoding.stride), decoding.format,
-                 Unmap, mapping);
-    if (image.isNull()) {
-        Unmap(mapping);
+    QImage image = ImageOverMappedRows(decoding.pixels, decoding.rows * decoding.stride, int(decoding.width),
+                                       int(decoding.height), qsizetype(decoding.stride), decoding.format);
+    if (image.isNull())
         return image;
-    }
     if (indexed)
         image.setColorTable(colours);
     image.setColorSpace(ColourSpaceOf(png, info));

@@ -12,12 +12,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
 #include <utility>
 
-#include <unistd.h>
+#include <sys/mman.h>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" void __sanitizer_purge_allocator();
@@ -41,10 +42,14 @@ public:
 
 // While it lives, the process may have room bytes beyond the memory it had made resident when the
 // answer began, less what it has made resident since, as a memory group charges its processes the
-// pages they use; the limit may be lowered meanwhile. What it made resident is read every
-// millisecond too, its most kept (Peak()). Under AddressSanitizer the memory its allocator holds
+// pages they use and cannot take back (Resident()); the limit may be lowered meanwhile. What it
+// made resident is read every millisecond too, its most kept (Peak()). Under AddressSanitizer the memory its allocator holds
 // back from reuse is given back before each reading, as a plain allocator gives it back, and its
 // shadow of the program's memory, which a build without it does not have, is left out.
+//
+// KALEON_RESIDENT_BESIDE_MIB stands in for a machine whose kernel, libraries and processor make
+// more resident beside the work than this one: that many MiB are made resident as the answer
+// begins, and held while it lives.
 class ResidentAnswer
 {
 public:
@@ -61,6 +66,13 @@ public:
         });
         Purge();
         m_start = Resident();
+        m_besideBytes = quint64(qEnvironmentVariableIntValue("KALEON_RESIDENT_BESIDE_MIB")) << 20;
+        if (m_besideBytes != 0) {
+            // Mapped: an allocator's shadow or caches would not be the machine's.
+            m_beside = ::mmap(nullptr, m_besideBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (m_beside != MAP_FAILED)
+                std::memset(m_beside, 1, m_besideBytes);
+        }
         m_started = true;
         Util::SetAvailableMemoryForTesting([this] {
             const quint64 grown = Grown();
@@ -73,6 +85,8 @@ public:
         m_stop = true;
         m_sampler.join();
         Util::SetAvailableMemoryForTesting({});
+        if (m_besideBytes != 0 && m_beside != MAP_FAILED)
+            ::munmap(m_beside, m_besideBytes);
     }
     ResidentAnswer(const ResidentAnswer&) = delete;
     ResidentAnswer& operator=(const ResidentAnswer&) = delete;
@@ -94,14 +108,22 @@ public:
     quint64 Room() const { return m_room.load(); }
 
 private:
-    // What the process has resident, but for AddressSanitizer's shadow: on x86-64 the shadow lies
-    // between 0x7fff8000 and 0x10007fff8000, below every mapping of the program's own.
+    // What the process has resident that a memory group ends it for: its anonymous and shared
+    // pages, but for AddressSanitizer's shadow. Pages of files (its libraries, fonts) are left
+    // out: what a program's libraries map differs from machine to machine, with the libraries'
+    // builds and what the page cache holds, and the kernel takes such pages back from a group
+    // short of memory rather than end a process. On x86-64 the shadow lies between 0x7fff8000
+    // and 0x10007fff8000, below every mapping of the program's own.
     static quint64 Resident()
     {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        if (!statm.open(QIODevice::ReadOnly))
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
             return 0;
-        const quint64 resident = statm.readAll().split(' ').value(1).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
+        quint64 resident = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon:") || line.startsWith("RssShmem:"))
+                resident += line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0).toULongLong() * 1024;
+        }
 #ifdef __SANITIZE_ADDRESS__
         QFile maps(QStringLiteral("/proc/self/smaps"));
         if (!maps.open(QIODevice::ReadOnly))
@@ -133,6 +155,8 @@ private:
 
     std::atomic<quint64> m_room;
     quint64 m_start = 0;
+    quint64 m_besideBytes = 0;
+    void* m_beside = MAP_FAILED;
     mutable std::atomic<quint64> m_peak{0};
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stop{false};

@@ -43,8 +43,11 @@ using Util::MemoryBudget;
 
 constexpr quint64 kMiB = quint64(1) << 20;
 // What the process makes resident besides a route's work as it runs it (the test's own threads,
-// the libraries' buffers), given to each route beside what it needs.
-constexpr quint64 kAround = 6 * kMiB;
+// the libraries' buffers, the kernel's huge pages, threads' stacks and allocators' caches), given
+// to each route beside what it needs. Here it is 3 to 12 MiB; another machine's kernel, libraries
+// and processor make more, so a route is given well beyond that, and each fault below still costs
+// far more than this.
+constexpr quint64 kAround = 20 * kMiB;
 
 // What a route did: its result, or why not (translated).
 struct Outcome
@@ -179,9 +182,9 @@ TEST_F(MemoryRoutesTest, ADecodeAndItsConversionKeepToTheirShares)
     constexpr QSize kGrey(5000, 5000);
     const QString grey = Write(QStringLiteral("grey.png"), GreyWithGamma(kGrey));
     // A work's share counted twice is refused only where what it counts twice is more than the
-    // margin less the slack: a photo whose coefficients take 120 MiB, two thirds of which are done
-    // while the last component's scan runs.
-    constexpr QSize kScans(4600, 4600);
+    // margin less the slack and what the route is given besides: a photo whose coefficients take
+    // 180 MiB, two thirds of which are done while the last component's scan runs.
+    constexpr QSize kScans(5600, 5600);
     const QString scans = Write(QStringLiteral("scans.jpg"), ComponentByComponent(kScans));
     const Case cases[] = {
         // Its rows, and a band of them converted through 32 bits at a time.
@@ -235,8 +238,11 @@ TEST_F(MemoryRoutesTest, APrintsPageCopyAndAJpegsFlattenedCopyKeepToTheirShares)
         const QString said = Kaleon::PrintPicture(printer, printed, source, abandoned);
         return Outcome{said.isEmpty(), said};
     };
-    // Flattened onto white for a JPEG: a copy of 4 bytes a pixel beside the output.
-    QImage translucent(QSize(3000, 2000), QImage::Format_ARGB32);
+    // Flattened onto white for a JPEG: a copy of 4 bytes a pixel beside the output, well more
+    // than what the route is given besides.
+    constexpr QSize kTranslucent(4000, 3000);
+    const quint64 translucentPixels = quint64(kTranslucent.width()) * quint64(kTranslucent.height());
+    QImage translucent(kTranslucent, QImage::Format_ARGB32);
     translucent.fill(QColor(200, 30, 30, 128));
     const auto flatten = [this, &translucent] {
         Kaleon::SaveOrder order;
@@ -249,7 +255,8 @@ TEST_F(MemoryRoutesTest, APrintsPageCopyAndAJpegsFlattenedCopyKeepToTheirShares)
     const Case cases[] = {
         // Beside what the printer takes as it is set up.
         {"a print refused though its page copy fits", print, pageCopy + 8 * kMiB},
-        {"a JPEG refused though its flattened copy fits", flatten, 3000 * 2000 * 4 + 3000 * 2000 / 2 + 2 * kMiB},
+        {"a JPEG refused though its flattened copy fits", flatten,
+         translucentPixels * 4 + translucentPixels / 2 + 2 * kMiB},
     };
     for (const Case& c : cases)
         Run(c);
