@@ -43,9 +43,10 @@ public:
 // While it lives, the process may have room bytes beyond the memory it had made resident when the
 // answer began, less what it has made resident since, as a memory group charges its processes the
 // pages they use and cannot take back (Resident()); the limit may be lowered meanwhile. What it
-// made resident is read every millisecond too, its most kept (Peak()). Under AddressSanitizer the memory its allocator holds
-// back from reuse is given back before each reading, as a plain allocator gives it back, and its
-// shadow of the program's memory, which a build without it does not have, is left out.
+// made resident is read every millisecond too, its most kept (Peak()). Under AddressSanitizer the
+// memory its allocator holds back from reuse is given back before each reading, as a plain
+// allocator gives it back, and its shadow of the program's memory, which a build without it does
+// not have, is left out.
 //
 // KALEON_RESIDENT_BESIDE_MIB stands in for a machine whose kernel, libraries and processor make
 // more resident beside the work than this one: that many MiB are made resident as the answer
