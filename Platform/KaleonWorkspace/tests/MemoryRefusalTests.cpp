@@ -118,12 +118,25 @@ protected:
         return Write(name, jpeg);
     }
 
-    QString WriteLargePhoto() const
+    // Shaded smoothly across, so that its PNG is small beside its pixels: what a save holds
+    // besides its decode stays small.
+    static QImage Shading(const QSize& size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), 128);
+        }
+        return image;
+    }
+
+    QString WriteLargePhoto(const QSize& size) const
     {
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(Gradient(QSize(3000, 2000))));
+        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(Shading(size)));
         return Write(QStringLiteral("large.jpg"), jpeg);
     }
 
@@ -622,9 +635,11 @@ TEST_F(MemoryRefusalTest, ASaveAtActualSizeWritesThePixelsTheWindowHolds)
 
 namespace MemoryRefusal {
 
-// A photo large beside what the process makes resident around the work: 24 MB of pixels.
-constexpr QSize kLarge(3000, 2000);
-constexpr quint64 kLargeBytes = quint64(3000) * 2000 * 4;
+// A photo large beside what the process makes resident around the work: 48 MB of pixels, half of
+// which is more than the 20 MiB given beside a decode and a half, so that two decodes never fit.
+constexpr QSize kLarge(4000, 3000);
+constexpr quint64 kLargeBytes = quint64(kLarge.width()) * quint64(kLarge.height()) * 4;
+constexpr quint64 kBeside = 20 * kMiB;
 
 // Holds every save at the start of its encoding, before its decode, until let go.
 class SaveHeld
@@ -767,7 +782,7 @@ TEST_F(MemoryRefusalTest, WorkAskedAfterQueuedSavesAndPrintsGivesWayToTheirWhole
 // the window shows the last one.
 TEST_F(MemoryRefusalTest, TwoSavesAskedOneAfterTheOtherAreBothWritten)
 {
-    const QString photo = WriteLargePhoto();
+    const QString photo = WriteLargePhoto(kLarge);
     const quint64 decode = kLargeBytes;
     Kaleon::WorkspaceWindow window(nullptr, nullptr);
     Kaleon::PictureView* view = OpenFitted(window, photo);
@@ -779,7 +794,7 @@ TEST_F(MemoryRefusalTest, TwoSavesAskedOneAfterTheOtherAreBothWritten)
     {
         // A decode and half a decode more, beside the output's first share and what the window and
         // the libraries make resident meanwhile.
-        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + decode * 3 / 2 + 10 * kMiB);
+        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + decode * 3 / 2 + kBeside);
         {
             SaveHeld held;
             window.BeginSave(first);
@@ -800,7 +815,7 @@ TEST_F(MemoryRefusalTest, TwoSavesAskedOneAfterTheOtherAreBothWritten)
 // it is done, rather than decoding them again beside it where two decodes do not fit.
 TEST_F(MemoryRefusalTest, ASaveAskedWhileActualSizeDecodesTakesItsPixels)
 {
-    const QString photo = WriteLargePhoto();
+    const QString photo = WriteLargePhoto(kLarge);
     Kaleon::WorkspaceWindow window(nullptr, nullptr);
     Kaleon::PictureView* view = OpenFitted(window, photo);
     ASSERT_NE(view, nullptr);
@@ -808,7 +823,7 @@ TEST_F(MemoryRefusalTest, ASaveAskedWhileActualSizeDecodesTakesItsPixels)
     QString said;
     const DialogAnswers answers({DialogAnswers::Press(QMessageBox::Ok, &said)});
     {
-        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + kLargeBytes * 3 / 2 + 10 * kMiB);
+        const TestSupport::ResidentAnswer memory(Util::MemoryBudget::kMargin + kLargeBytes * 3 / 2 + kBeside);
         const DecodeHeld held;
         window.GetActions(Kaleon::IWorkspaceWindow::EDIT_MENU_ACTIONS)[1]->trigger();
         ASSERT_TRUE(WaitUntil([] { return DecodeHeld::held.load(); }));
