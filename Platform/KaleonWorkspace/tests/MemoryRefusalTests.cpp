@@ -801,7 +801,8 @@ TEST_F(MemoryRefusalTest, TwoSavesAskedOneAfterTheOtherAreBothWritten)
             ASSERT_TRUE(WaitUntil([&held] { return held.Reached(); }));
             window.BeginSave(second);
         }
-        ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 120000));
+        // Within the test's own bound, so that a stalled save is named here.
+        ASSERT_TRUE(WaitUntil([&window] { return !window.IsSavingOrPrinting(); }, 100000));
         EXPECT_EQ(said.toStdString(), "") << "a save refused";
         EXPECT_EQ(QImage(first).size(), kLarge) << "the first PNG is not whole";
         EXPECT_EQ(QImage(second).size(), kLarge) << "the second PNG is not whole";
